@@ -73,3 +73,18 @@ std::string Satir::metin(std::string_view a) const { return deger(a).metin(); }
 Tarih Satir::tarih(std::string_view a) const { return deger(a).tarih(); }
 
 }  // namespace qx
+
+#include "foundation/HaritaSatir.h"
+
+namespace qx {
+bool BuyukKucukDuyarsizKiyas::operator()(std::string_view a, std::string_view b) const {
+    const std::size_t n = a.size() < b.size() ? a.size() : b.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        char x = a[i], y = b[i];
+        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+        if (x != y) return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
+    }
+    return a.size() < b.size();
+}
+}  // namespace qx

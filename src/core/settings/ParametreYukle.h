@@ -1,0 +1,29 @@
+#pragma once
+// The four loaders that read the parameter tables of the base data folder into Parametreler.
+// A table that cannot be opened is an error naming the file; the parameters then keep
+// what they held (each loader reads into a copy and assigns only when it succeeded).
+#include <string>
+#include <vector>
+
+#include "settings/Parametreler.h"
+
+namespace qx {
+
+class Depo;
+
+// Rows of "Tablo.DB" outside 1..15 x 1..9 are not stored; they are returned for a message.
+struct TabloUyarisi {
+    int derece = 0, kademe = 0;
+    double gosterge = 0;
+};
+
+std::vector<TabloUyarisi> TabloDBOku(Depo& bordroKlasoru, Parametreler& p);
+void SabitBilOku(Depo& bordroKlasoru, Parametreler& p);
+void VergiOrnOku(Depo& bordroKlasoru, Parametreler& p);
+// The institution's row is the one whose KlasorAdi equals kurumKlasoru.
+void BnSnEdOnBilOku(Depo& bordroKlasoru, const std::string& kurumKlasoru, Parametreler& p);
+
+// All four, in their order.
+Parametreler parametreleriYukle(Depo& bordroKlasoru, const std::string& kurumKlasoru);
+
+}  // namespace qx
