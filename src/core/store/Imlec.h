@@ -3,6 +3,7 @@
 // append, cancel, delete. The cursor remembers the rows selected when it was opened (or
 // refreshed), so edits and appends never disturb the walk.
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,10 @@
 #include "foundation/Satir.h"
 #include "foundation/Deger.h"
 #include "store/TabloTanimi.h"
+
+namespace SQLite {
+class Statement;
+}
 
 namespace qx {
 
@@ -69,6 +74,9 @@ private:
     std::vector<Deger> satir_;
     std::vector<bool> degisti_;
     Durum durum_ = Durum::Gozat;
+    std::unique_ptr<SQLite::Statement> okuSt_;
+    std::size_t okuSutun_ = 0;
+    std::string okuTakma_;
 };
 
 }  // namespace qx

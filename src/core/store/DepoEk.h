@@ -1,0 +1,18 @@
+#pragma once
+// An attached table file (inside the store only).
+#include <filesystem>
+#include <string>
+
+#include "store/Depo.h"
+
+namespace qx {
+
+struct Depo::Ek {
+    std::string takma;
+    std::filesystem::path yol;
+    TabloTanimi sema;
+    long sonKullanim = 0;
+    int acikImlec = 0;
+};
+
+}  // namespace qx
