@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages the build, the tests and the demo need.
+set -euo pipefail
+export DEBIAN_FRONTEND=noninteractive
+if [ "$(id -u)" = 0 ]; then SUDO=""; else SUDO="sudo"; fi
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends \
+  g++ make cmake ninja-build ccache pkg-config \
+  qt6-base-dev libqt6sql6-sqlite qt6-translations-l10n libsqlite3-dev libsqlitecpp-dev \
+  libgtest-dev libgmock-dev libbenchmark-dev libcurl4-openssl-dev nlohmann-json3-dev libsodium-dev \
+  xvfb xauth fonts-dejavu-core poppler-utils python3 >/dev/null
