@@ -1,6 +1,7 @@
 #include "store/Imlec.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
 
 #include <cmath>
 
@@ -12,6 +13,18 @@
 #include "store/SqlBag.h"
 
 namespace qx {
+
+struct Imlec::HamIfade {
+    sqlite3_stmt* h = nullptr;
+    HamIfade(sqlite3* db, const std::string& sql) {
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &h, nullptr) != SQLITE_OK) {
+            const std::string m = sqlite3_errmsg(db);
+            sqlite3_finalize(h);
+            throw Hata("Tablo okunamadı: " + m);
+        }
+    }
+    ~HamIfade() { sqlite3_finalize(h); }
+};
 
 namespace {
 std::string kirp(std::string s) {
@@ -25,6 +38,7 @@ Imlec::Imlec(Depo& depo, std::string dosyaAdi, std::string filtre, std::string s
     : depo_(depo), dosya_(std::move(dosyaAdi)), filtre_(std::move(filtre)),
       siralama_(std::move(siralama)) {
     Depo::Ek& ek = depo_.ekle(dosya_);
+    ek_ = &ek;  // stays attached while this cursor is open
     ++ek.acikImlec;
     try {
         sec();
@@ -36,14 +50,14 @@ Imlec::Imlec(Depo& depo, std::string dosyaAdi, std::string filtre, std::string s
 
 Imlec::~Imlec() {
     okuSt_.reset();
-    auto it = depo_.ekler_.find(depo_.anahtarAdi(dosya_));
-    if (it != depo_.ekler_.end()) --it->second->acikImlec;
+    guncelle_.clear();
+    --ek_->acikImlec;
 }
 
 const TabloTanimi& Imlec::sema() const { return *sema_; }
 
 void Imlec::sec() {
-    Depo::Ek& ek = depo_.ekle(dosya_);
+    Depo::Ek& ek = *ek_;
     sema_ = &ek.sema;
     const TabloTanimi& t = ek.sema;
     auto bul = [&t](std::string_view ad) -> std::optional<std::string> {
@@ -133,22 +147,39 @@ void Imlec::oku() {
     satir_.assign(n, Deger());
     degisti_.assign(n, false);
     if (eof()) return;
-    Depo::Ek& ek = depo_.ekle(dosya_);
-    // The row statement is prepared once per layout: rows are read one at a time.
+    Depo::Ek& ek = *ek_;
+    // The row statement is prepared once per layout: rows are read one at a time, so this
+    // is the hot path of every walk over a table (raw API: no per-column allocations).
     if (!okuSt_ || okuSutun_ != n || okuTakma_ != ek.takma) {
         std::string sql = "SELECT ";
         for (std::size_t i = 0; i < n; ++i) sql += (i ? ", \"" : "\"") + sema_->alanlar[i].ad + "\"";
         sql += " FROM " + ek.takma + "." + kIcTabloAdi + " WHERE rowid = ?";
-        okuSt_ = std::make_unique<SQLite::Statement>(depo_.baglanti(), sql);
+        okuSt_ = std::make_unique<HamIfade>(depo_.baglanti().getHandle(), sql);
         okuSutun_ = n;
         okuTakma_ = ek.takma;
     }
-    SQLite::Statement& st = *okuSt_;
-    st.reset();
-    st.bind(1, static_cast<int64_t>(rowidler_[konum_]));
-    if (!st.executeStep()) return;  // deleted by someone else: reads as empty
-    for (std::size_t i = 0; i < n; ++i) satir_[i] = sqlSutun(st.getColumn(static_cast<int>(i)));
-    st.reset();
+    sqlite3_stmt* st = okuSt_->h;
+    sqlite3_reset(st);
+    sqlite3_bind_int64(st, 1, rowidler_[konum_]);
+    if (sqlite3_step(st) != SQLITE_ROW) {  // deleted by someone else: reads as empty
+        sqlite3_reset(st);
+        return;
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        const int c = static_cast<int>(i);
+        switch (sqlite3_column_type(st, c)) {
+            case SQLITE_INTEGER: satir_[i] = Deger(static_cast<int64_t>(sqlite3_column_int64(st, c))); break;
+            case SQLITE_FLOAT: satir_[i] = Deger(sqlite3_column_double(st, c)); break;
+            case SQLITE_TEXT:
+            case SQLITE_BLOB: {
+                const auto* m = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
+                satir_[i] = Deger(std::string(m ? m : "", static_cast<std::size_t>(sqlite3_column_bytes(st, c))));
+                break;
+            }
+            default: break;
+        }
+    }
+    sqlite3_reset(st);
 }
 
 bool Imlec::ilk() {
@@ -260,7 +291,7 @@ std::string anahtarIhlaliMi(const std::exception& e) {
 
 void Imlec::kaydet() {
     if (durum_ == Durum::Gozat) return;
-    Depo::Ek& ek = depo_.ekle(dosya_);
+    Depo::Ek& ek = *ek_;
     const std::string tablo = ek.takma + "." + kIcTabloAdi;
     try {
         if (durum_ == Durum::Duzenle) {
@@ -272,12 +303,17 @@ void Imlec::kaydet() {
                     sutunlar.push_back(i);
                 }
             if (!sutunlar.empty()) {
-                SQLite::Statement st(depo_.baglanti(),
-                                     "UPDATE " + tablo + " SET " + sql + " WHERE rowid = ?");
+                // Walks that write the same columns row after row reuse one statement.
+                const std::string tam = "UPDATE " + tablo + " SET " + sql + " WHERE rowid = ?";
+                auto& st = guncelle_[tam];
+                if (!st) st = std::make_unique<SQLite::Statement>(depo_.baglanti(), tam);
+                st->reset();
+                st->clearBindings();
                 int b = 1;
-                for (std::size_t i : sutunlar) sqlBagla(st, b++, satir_[i]);
-                st.bind(b, static_cast<int64_t>(rowidler_[konum_]));
-                st.exec();
+                for (std::size_t i : sutunlar) sqlBagla(*st, b++, satir_[i]);
+                st->bind(b, static_cast<int64_t>(rowidler_[konum_]));
+                st->exec();
+                st->reset();
             }
         } else {
             // A new auto-increment value is the largest so far plus one.
@@ -331,7 +367,7 @@ void Imlec::sil() {
     }
     durum_ = Durum::Gozat;
     if (eof()) throw Hata("Silinecek kayıt yok: " + dosya_);
-    Depo::Ek& ek = depo_.ekle(dosya_);
+    Depo::Ek& ek = *ek_;
     try {
         SQLite::Statement st(depo_.baglanti(),
                              "DELETE FROM " + ek.takma + "." + kIcTabloAdi + " WHERE rowid = ?");

@@ -3,6 +3,7 @@
 // append, cancel, delete. The cursor remembers the rows selected when it was opened (or
 // refreshed), so edits and appends never disturb the walk.
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 
 #include "foundation/Satir.h"
 #include "foundation/Deger.h"
+#include "store/Depo.h"
 #include "store/TabloTanimi.h"
 
 namespace SQLite {
@@ -65,6 +67,7 @@ private:
     Deger uygunla(int sira, const Deger& d, bool kesinMi) const;
 
     Depo& depo_;
+    Depo::Ek* ek_ = nullptr;
     std::string dosya_;
     std::string filtre_;
     std::string siralama_;
@@ -74,7 +77,9 @@ private:
     std::vector<Deger> satir_;
     std::vector<bool> degisti_;
     Durum durum_ = Durum::Gozat;
-    std::unique_ptr<SQLite::Statement> okuSt_;
+    struct HamIfade;
+    std::unique_ptr<HamIfade> okuSt_;
+    std::map<std::string, std::unique_ptr<SQLite::Statement>> guncelle_;
     std::size_t okuSutun_ = 0;
     std::string okuTakma_;
 };
