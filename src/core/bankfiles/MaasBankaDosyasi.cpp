@@ -1,0 +1,211 @@
+#include "bankfiles/MaasBankaDosyasi.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "foundation/Hata.h"
+#include "store/Depo.h"
+#include "store/Filtre.h"
+#include "store/Imlec.h"
+#include "tables/Tablolar.h"
+
+namespace qx {
+
+namespace {
+
+std::string kirp(std::string_view s) {
+    std::size_t a = 0, b = s.size();
+    while (a < b && static_cast<unsigned char>(s[a]) <= ' ') ++a;
+    while (b > a && static_cast<unsigned char>(s[b - 1]) <= ' ') --b;
+    return std::string(s.substr(a, b - a));
+}
+
+// The personnel column holding the tax refund of a month.
+const char* ayAlani(int ay) {
+    static const char* const adlar[] = {"Ocak",   "Subat",   "Mart",  "Nisan",
+                                        "Mayis",  "Haziran", "Temmuz", "Agustos",
+                                        "Eylul",  "Ekim",    "Kasim", "Aralik"};
+    return ay >= 1 && ay <= 12 ? adlar[ay - 1] : "";
+}
+
+}  // namespace
+
+KurumSatiri kurumSatiriOku(Depo& bordroDeposu, const std::string& klasorAdi) {
+    if (!bordroDeposu.varMi("BnSnEdOn.DB"))
+        throw Hata("Kurum bilgileri tablosu \"BnSnEdOn.DB\" bulunamadı: " +
+                   bordroDeposu.klasor().string());
+    Imlec c(bordroDeposu, "BnSnEdOn.DB", "KlasorAdi= " + filtreMetni(klasorAdi));
+    if (c.bosMu())
+        throw Hata("\"BnSnEdOn.DB\" tablosunda \"" + klasorAdi +
+                   "\" klasörünün kurum satırı yok; banka bilgisi okunamadı.");
+    KurumSatiri k;
+    k.banka.DaireAdi = c.metin("DaireAdi");
+    k.banka.FirmaKodu = c.metin("FirmaKodu");
+    k.banka.SubeKodu = c.metin("SubeKodu");
+    k.banka.BorcluHesab = c.metin("BorcluHesab");
+    k.banka.BorDiskAcik = c.metin("BorDiskAcik");
+    k.bankaSayisi = static_cast<int>(c.tamsayi("BankaSayisi"));
+    for (int i = 0; i < 6; ++i)
+        k.bankalar[static_cast<std::size_t>(i)] = c.metin(std::string("Banka") + char('A' + i));
+    return k;
+}
+
+std::string maasSecimFiltresi(const MaasBankaSecenekleri& s) {
+    std::string f = "(Durum= 'E*' )";
+    if (s.seciliPersonel) f += std::string(" And ") + "TerfiOzeti = 'J*' ";
+    // The combined list takes either amount, like the bank list beside it.
+    if (s.birlesik)
+        f += std::string(" And ( ") + "NetMaasi > 0 " + " OR " + "FarkNetUcr > 0 " + " ) ";
+    else if (s.kip == MaasBordroKipi::Aylik)
+        f += std::string(" And   ") + "NetMaasi > 0 ";
+    else
+        f += std::string(" And ( ") + "FarkNetUcr > 0 " + " ) ";
+    return f;
+}
+
+MaasTutari maasTutari(const Satir& p, const MaasBankaSecenekleri& s,
+                      const KesintiHesabi& kesinti) {
+    MaasTutari t;
+    const bool aylik = s.kip == MaasBordroKipi::Aylik;
+    if (aylik || s.birlesik) t.odenecek += p.sayi("NetMaasi");
+    if (!aylik || s.birlesik) t.odenecek += p.sayi("FarkNetUcr");
+    if (aylik && s.yil < 2008) t.iade = p.sayi(ayAlani(s.ay));
+    if (s.kesinti) {
+        if (!kesinti) throw Hata("Mutemet kesintisi hesaplanamıyor: kesinti hesabı verilmedi.");
+        t.kesinti = kesinti(p, t.odenecek);
+    }
+    return t;
+}
+
+MaasBankaSonucu maasBankaDosyasiHazirla(Depo& kurumDeposu, const KurumSatiri& kurum,
+                                        int bankaAnahtari, const MaasBankaSecenekleri& s,
+                                        const KesintiHesabi& kesinti, const Tarih& bugun) {
+    auto banka = bankaBul(BordroCesidi::Maas, bankaAnahtari);
+    if (!banka)
+        throw Hata("Maaş bordrosunda " + std::to_string(bankaAnahtari) +
+                   " anahtarlı banka yok (201..211).");
+    MaasBankaSonucu out;
+    out.duzen = banka->duzen;
+    out.dosyaAdi = bankaDosyaAdi(BordroCesidi::Maas, banka->duzen, kurum.banka.FirmaKodu);
+
+    // Several salary banks: each file pays only the persons of its own bank.
+    const int bankaSayisi = kurum.bankaSayisi;
+    std::string harf;
+    if (bankaSayisi >= 2) {
+        const char son = static_cast<char>('A' + std::min(bankaSayisi, 6) - 1);
+        if (!s.bankaHarfi)
+            throw Hata("Kurum " + std::to_string(bankaSayisi) +
+                       " bankayla çalışıyor; dosyanın hangi bankanın kişileri için yazılacağını "
+                       "seçin (A.." + std::string(1, son) + ").");
+        if (*s.bankaHarfi < 'A' || *s.bankaHarfi > son)
+            throw Hata(std::string("Banka harfi \"") + *s.bankaHarfi +
+                       "\" kurumun kullandığı bankalardan biri değil (A.." + std::string(1, son) +
+                       ").");
+        harf = std::string(1, *s.bankaHarfi);
+    } else if (s.bankaHarfi) {
+        throw Hata("Kurum tek bankayla çalışıyor; banka harfi seçilmez.");
+    }
+
+    const std::string dosya = PersonelDosyaAdi(s.yil);
+    if (!kurumDeposu.varMi(dosya))
+        throw Hata("Personel tablosu \"" + dosya + "\" bulunamadı: " +
+                   kurumDeposu.klasor().string());
+    Imlec c(kurumDeposu, dosya, maasSecimFiltresi(s), "SiraNo, PerKodu");
+
+    BankaDosyasiBaglami baglam;
+    baglam.bordro = BordroCesidi::Maas;
+    baglam.kurum = kurum.banka;
+    baglam.odeme = donemOdemeTarihi(s.yil, s.ay, yaziciFarklari(BordroCesidi::Maas).odemeGunu);
+    baglam.bugun = bugun;
+
+    std::vector<BankaAlicisi> alicilar;
+    alicilar.reserve(c.kayitSayisi());
+    for (bool var = c.ilk(); var; var = c.sonraki()) {
+        BankaAlicisi a;
+        a.adi = c.metin("Adi");
+        a.soyAdi = c.metin("SoyAdi");
+        // Rows not carried into this period would pay another month's amounts.
+        if (c.tamsayi("Ay") != s.ay || c.tamsayi("Yil") != s.yil)
+            throw Hata(kirp(a.adi + " " + a.soyAdi) + " kişisinin satırı " +
+                       std::to_string(c.tamsayi("Ay")) + "/" + std::to_string(c.tamsayi("Yil")) +
+                       " döneminde; " + std::to_string(s.ay) + "/" + std::to_string(s.yil) +
+                       " dönemine girilmeden bu dönemin banka dosyası yazılamaz.");
+        if (!harf.empty()) {
+            const std::string kisiHarfi = kirp(c.metin("BankaAdi"));
+            const bool tanimli = kisiHarfi.size() == 1 && kisiHarfi[0] >= 'A' &&
+                                 kisiHarfi[0] < 'A' + std::min(bankaSayisi, 6);
+            if (!tanimli) {
+                out.bankasizlar.push_back({kirp(a.adi + " " + a.soyAdi), kisiHarfi});
+                continue;
+            }
+            if (kisiHarfi != harf) continue;
+        }
+        a.hesapNo = c.metin("BankaNo");
+        a.iban = c.metin("IBanNO");
+        a.tcKimNo = c.metin("TcKimNo");
+        a.mebSisNo = c.metin("MebSisNo");
+        const MaasTutari t = maasTutari(c, s, kesinti);
+        a.tutar = t.net();
+        a.odenecek = t.odenecek;
+        alicilar.push_back(std::move(a));
+    }
+    out.dosya = bankaDosyasiOlustur(banka->duzen, baglam, alicilar);
+    return out;
+}
+
+std::filesystem::path bankaDosyasiKaydet(const std::filesystem::path& klasor,
+                                         const std::string& dosyaAdi,
+                                         const std::string& icerik) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!fs::is_directory(klasor, ec))
+        throw Hata("Banka dosyasının klasörü yok: " + klasor.string());
+    const fs::path hedef = klasor / dosyaAdi;
+    std::string gecici = (klasor / ("." + dosyaAdi + ".yaziliyor-XXXXXX")).string();
+    auto hata = [&](const std::string& ne, int no) -> Hata {
+        return Hata("Banka dosyası " + hedef.string() + " yazılamadı (" + ne +
+                    "): " + std::strerror(no));
+    };
+    int fd = ::mkstemp(gecici.data());
+    if (fd < 0) throw hata("dosya açılamadı", errno);
+    // A file handed to the bank is read by others: not the private mode of mkstemp.
+    ::fchmod(fd, 0644);
+    const char* p = icerik.data();
+    std::size_t kalan = icerik.size();
+    int no = 0;
+    const char* ne = nullptr;
+    while (kalan > 0) {
+        ssize_t n = ::write(fd, p, kalan);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            no = errno;
+            ne = "yazma";
+            break;
+        }
+        p += n;
+        kalan -= static_cast<std::size_t>(n);
+    }
+    if (!ne && ::fsync(fd) != 0) {
+        no = errno;
+        ne = "diske aktarma";
+    }
+    if (::close(fd) != 0 && !ne) {
+        no = errno;
+        ne = "kapatma";
+    }
+    if (!ne && ::rename(gecici.c_str(), hedef.c_str()) != 0) {
+        no = errno;
+        ne = "yeniden adlandırma";
+    }
+    if (ne) {
+        ::unlink(gecici.c_str());
+        throw hata(ne, no);
+    }
+    return hedef;
+}
+
+}  // namespace qx
