@@ -1,0 +1,327 @@
+#include "report/qt/RaporCizici.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QMessageBox>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "foundation/Hata.h"
+
+namespace qx::rapor {
+
+namespace {
+
+// The report font ships with the system (fonts-dejavu-core); should fontconfig not list it,
+// load the files directly so Turkish letters never fall back to a font without them.
+void yaziTipleriniHazirla() {
+    static const bool hazir = [] {
+        if (!QFontDatabase::families().contains(QStringLiteral("DejaVu Sans"))) {
+            for (const char* dosya : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSans-Oblique.ttf",
+                                      "DejaVuSans-BoldOblique.ttf"})
+                QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/truetype/dejavu/") +
+                                                  QString::fromLatin1(dosya));
+        }
+        return true;
+    }();
+    (void)hazir;
+}
+
+QColor renk(Renk r) { return QColor(r.r, r.g, r.b); }
+
+QString qs(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+QPageSize kagit(KagitBoyu b) {
+    return QPageSize(b == KagitBoyu::A3 ? QPageSize::A3 : QPageSize::A4);
+}
+
+QPageLayout::Orientation yon(Yon y) {
+    return y == Yon::Yatay ? QPageLayout::Landscape : QPageLayout::Portrait;
+}
+
+// Maps paper millimetres to device pixels, with the content scale folded in.
+struct Donusum {
+    double f;          // device pixels per content millimetre
+    double puntoCarpani;  // font point sizes are multiplied by this
+
+    QPointF p(double x, double y) const { return {x * f, y * f}; }
+    QRectF r(const Alan& a) const { return {a.x * f, a.y * f, a.gen * f, a.yuk * f}; }
+};
+
+QFont yaziTipi(const YaziTipi& y, double punto) {
+    QFont f(qs(y.aile));
+    f.setPointSizeF(std::max(punto, 0.5));
+    f.setBold(y.kalin);
+    f.setItalic(y.italik);
+    // Positions come from the document; hinting would pull glyphs off them at low resolution.
+    f.setHintingPreference(QFont::PreferNoHinting);
+    return f;
+}
+
+// Fonts and their metrics for one paint job: a payroll page has hundreds of texts in a
+// handful of styles, and resolving a font for each is the bulk of the painting time.
+class YaziOnbellegi {
+public:
+    struct Kayit {
+        QFont font;
+        QFontMetricsF olcu;
+    };
+
+    explicit YaziOnbellegi(const QPaintDevice* cihaz) : cihaz_(cihaz) {}
+
+    const Kayit& al(const YaziTipi& y, double punto) {
+        const QString anahtar = qs(y.aile) + QLatin1Char('|') + QString::number(std::lround(punto * 100)) +
+                                (y.kalin ? QLatin1Char('B') : QLatin1Char('-')) +
+                                (y.italik ? QLatin1Char('I') : QLatin1Char('-'));
+        auto it = kayitlar_.find(anahtar);
+        if (it == kayitlar_.end()) {
+            QFont f = yaziTipi(y, punto);
+            // QPaintDevice is only read by QFontMetricsF, its constructor is not const-correct.
+            it = kayitlar_.emplace(anahtar, Kayit{f, QFontMetricsF(f, const_cast<QPaintDevice*>(cihaz_))}).first;
+        }
+        return it->second;
+    }
+
+private:
+    const QPaintDevice* cihaz_;
+    std::map<QString, Kayit> kayitlar_;
+};
+
+void metinCiz(QPainter& ressam, const MetinOgesi& m, const Donusum& d, YaziOnbellegi& yazilar) {
+    if (m.metin.empty()) return;
+    const QRectF kutu = d.r(m.alan);
+    const QString metin = qs(m.metin);
+    const MetinStili& s = m.stil;
+    double punto = s.yazi.punto;
+    const YaziOnbellegi::Kayit* y = &yazilar.al(s.yazi, punto * d.puntoCarpani);
+
+    if (s.kaydir) {
+        ressam.save();
+        if (s.kirp) ressam.setClipRect(kutu, Qt::IntersectClip);
+        ressam.setFont(y->font);
+        ressam.setPen(renk(s.renk));
+        int bayrak = Qt::TextWordWrap;
+        bayrak |= s.hiza == Hiza::Sol ? Qt::AlignLeft : s.hiza == Hiza::Orta ? Qt::AlignHCenter : Qt::AlignRight;
+        bayrak |= s.dikey == DikeyHiza::Ust ? Qt::AlignTop : s.dikey == DikeyHiza::Orta ? Qt::AlignVCenter : Qt::AlignBottom;
+        bayrak |= Qt::TextDontClip;
+        ressam.drawText(kutu, bayrak, metin);
+        ressam.restore();
+        return;
+    }
+
+    // One line: place the baseline ourselves and clip only text that leaves its box, which
+    // keeps the PDF small and the painting fast.
+    double genislik = y->olcu.horizontalAdvance(metin);
+    if (s.sigdir) {
+        while (punto > s.enKucukPunto && genislik > kutu.width()) {
+            punto = std::max(s.enKucukPunto, punto - 0.25);
+            y = &yazilar.al(s.yazi, punto * d.puntoCarpani);
+            genislik = y->olcu.horizontalAdvance(metin);
+        }
+    }
+    const double yukari = y->olcu.ascent(), asagi = y->olcu.descent();
+    double x = kutu.left();
+    if (s.hiza == Hiza::Orta) x += (kutu.width() - genislik) / 2;
+    else if (s.hiza == Hiza::Sag) x = kutu.right() - genislik;
+    double taban;
+    switch (s.dikey) {
+        case DikeyHiza::Ust: taban = kutu.top() + yukari; break;
+        case DikeyHiza::Alt: taban = kutu.bottom() - asagi; break;
+        default: taban = kutu.top() + (kutu.height() - yukari - asagi) / 2 + yukari; break;
+    }
+    const bool tasar = genislik > kutu.width() + 0.5 || yukari + asagi > kutu.height() + 0.5;
+    const bool kes = s.kirp && tasar;
+    if (kes) {
+        ressam.save();
+        ressam.setClipRect(kutu, Qt::IntersectClip);
+    }
+    ressam.setFont(y->font);
+    ressam.setPen(renk(s.renk));
+    ressam.drawText(QPointF(x, taban), metin);
+    if (kes) ressam.restore();
+}
+
+void resimCiz(QPainter& ressam, const ResimOgesi& r, const Donusum& d) {
+    QImage resim(qs(r.dosya));
+    if (resim.isNull()) return;  // a missing picture leaves its box empty, the report still prints
+    const QRectF kutu = d.r(r.alan);
+    QSizeF boyut = QSizeF(resim.size()).scaled(kutu.size(), Qt::KeepAspectRatio);
+    QRectF hedef(QPointF(), boyut);
+    hedef.moveCenter(kutu.center());
+    ressam.drawImage(hedef, resim);
+}
+
+void sayfaCizIc(QPainter& ressam, const Belge& belge, std::size_t sayfa, double pikselMm,
+                YaziOnbellegi& yazilar);
+
+// Paints pages [ilk, son] of the document, `kopya` times, on a painter already begun.
+void sayfalariCiz(QPainter& ressam, QPagedPaintDevice& cihaz, const Belge& belge, std::size_t ilk,
+                  std::size_t son, int kopya) {
+    const double pikselMm = cihaz.width() / belge.duzen.genislik();
+    YaziOnbellegi yazilar(&cihaz);
+    bool ilkSayfa = true;
+    for (int k = 0; k < kopya; ++k)
+        for (std::size_t i = ilk; i <= son; ++i) {
+            if (!ilkSayfa) cihaz.newPage();
+            ilkSayfa = false;
+            sayfaCizIc(ressam, belge, i, pikselMm, yazilar);
+        }
+}
+
+void cihaziHazirla(QPagedPaintDevice& cihaz, const Belge& belge) {
+    QPageLayout duzen(kagit(belge.duzen.boyut), yon(belge.duzen.yon), QMarginsF(0, 0, 0, 0),
+                      QPageLayout::Millimeter);
+    cihaz.setPageLayout(duzen);
+}
+
+void sayfaCizIc(QPainter& ressam, const Belge& belge, std::size_t sayfa, double pikselMm,
+                YaziOnbellegi& yazilar) {
+    yaziTipleriniHazirla();
+    const double olcek = belge.baski.olcek / 100.0;
+    Donusum d;
+    d.f = pikselMm * olcek;
+    // Point sizes are turned into pixels with the device's own resolution; scale them so a
+    // point is as large as the millimetre mapping says.
+    const double cihazPikselMm = ressam.device()->logicalDpiY() / 25.4;
+    d.puntoCarpani = d.f / cihazPikselMm;
+
+    ressam.save();
+    ressam.setRenderHint(QPainter::Antialiasing, true);
+    ressam.setRenderHint(QPainter::TextAntialiasing, true);
+    const auto& ogeler = belge.sayfalar[sayfa].ogeler;
+    // Fills first: a row background must never hide what was placed before it.
+    ressam.setPen(Qt::NoPen);
+    for (const Oge& o : ogeler)
+        if (const auto* k = std::get_if<KutuOgesi>(&o); k && k->dolgu)
+            ressam.fillRect(d.r(k->alan), renk(*k->dolgu));
+    for (const Oge& o : ogeler) {
+        if (const auto* m = std::get_if<MetinOgesi>(&o)) {
+            metinCiz(ressam, *m, d, yazilar);
+        } else if (const auto* c = std::get_if<CizgiOgesi>(&o)) {
+            QPen kalem(renk(c->renk), std::max(c->kalinlik * d.f, 0.5));
+            kalem.setCapStyle(Qt::FlatCap);
+            ressam.setPen(kalem);
+            ressam.drawLine(d.p(c->x1, c->y1), d.p(c->x2, c->y2));
+        } else if (const auto* k = std::get_if<KutuOgesi>(&o)) {
+            if (!k->cerceve) continue;
+            QPen kalem(renk(k->cerceveRengi), std::max(k->kalinlik * d.f, 0.5));
+            kalem.setJoinStyle(Qt::MiterJoin);
+            ressam.setPen(kalem);
+            ressam.setBrush(Qt::NoBrush);
+            ressam.drawRect(d.r(k->alan));
+        } else if (const auto* r = std::get_if<ResimOgesi>(&o)) {
+            resimCiz(ressam, *r, d);
+        }
+    }
+    ressam.restore();
+}
+
+}  // namespace
+
+void sayfaCiz(QPainter& ressam, const Belge& belge, std::size_t sayfa, double pikselMm) {
+    if (sayfa >= belge.sayfalar.size()) return;
+    YaziOnbellegi yazilar(ressam.device());
+    sayfaCizIc(ressam, belge, sayfa, pikselMm, yazilar);
+}
+
+void pdfYaz(const Belge& belge, const std::string& yol) {
+    if (belge.sayfalar.empty()) throw Hata("Raporda yazılacak sayfa yok.");
+    const QString dosya = qs(yol);
+    const QFileInfo bilgi(dosya);
+    if (!bilgi.absoluteDir().exists())
+        throw Hata("PDF dosyası yazılamadı: \"" + bilgi.absolutePath().toStdString() + "\" klasörü yok.");
+    QPdfWriter yazar(dosya);
+    yazar.setResolution(600);
+    yazar.setCreator(QStringLiteral("QXBordro"));
+    yazar.setTitle(qs(belge.baski.belgeAdi));
+    cihaziHazirla(yazar, belge);
+    QPainter ressam;
+    if (!ressam.begin(&yazar))
+        throw Hata("PDF dosyası yazılamadı: \"" + yol + "\". Dosya başka bir programda açık olabilir ya da klasöre yazma izniniz yok.");
+    sayfalariCiz(ressam, yazar, belge, 0, belge.sayfalar.size() - 1, 1);
+    if (!ressam.end()) throw Hata("PDF dosyası yazılırken hata oluştu: \"" + yol + "\".");
+}
+
+void yaziciyaBas(const Belge& belge, QPrinter& yazici) {
+    if (belge.sayfalar.empty()) throw Hata("Raporda yazdırılacak sayfa yok.");
+    yazici.setFullPage(true);
+    cihaziHazirla(yazici, belge);
+    if (!belge.baski.belgeAdi.empty()) yazici.setDocName(qs(belge.baski.belgeAdi));
+    std::size_t ilk = 0, son = belge.sayfalar.size() - 1;
+    if (yazici.printRange() == QPrinter::PageRange && yazici.fromPage() > 0) {
+        ilk = std::min<std::size_t>(std::size_t(yazici.fromPage()) - 1, son);
+        if (yazici.toPage() > 0) son = std::min<std::size_t>(std::size_t(yazici.toPage()) - 1, son);
+        if (son < ilk) son = ilk;
+    }
+    // A driver that makes copies itself gets the count; otherwise the pages go out again.
+    const int kopya = std::max(1, yazici.copyCount());
+    const int elleKopya = yazici.supportsMultipleCopies() ? 1 : kopya;
+    QPainter ressam;
+    if (!ressam.begin(&yazici))
+        throw Hata("Yazıcıya bağlanılamadı. Yazıcının açık ve hazır olduğunu denetleyip yeniden deneyin.");
+    sayfalariCiz(ressam, yazici, belge, ilk, son, elleKopya);
+    if (!ressam.end()) throw Hata("Rapor yazıcıya gönderilirken hata oluştu.");
+}
+
+bool pdfOlarakKaydet(const Belge& belge, QWidget* ebeveyn) {
+    QString ad = qs(belge.baski.belgeAdi.empty() ? std::string("Rapor") : belge.baski.belgeAdi);
+    const QString dosya = QFileDialog::getSaveFileName(ebeveyn, QStringLiteral("PDF Olarak Kaydet"),
+                                                       ad + QStringLiteral(".pdf"),
+                                                       QStringLiteral("PDF Dosyası (*.pdf)"));
+    if (dosya.isEmpty()) return false;
+    try {
+        pdfYaz(belge, dosya.toStdString());
+    } catch (const Hata& h) {
+        QMessageBox::warning(ebeveyn, QStringLiteral("PDF Olarak Kaydet"), QString::fromUtf8(h.what()));
+        return false;
+    }
+    return true;
+}
+
+bool yazdir(const Belge& belge, QWidget* ebeveyn) {
+    if (QPrinterInfo::availablePrinters().isEmpty()) {
+        QMessageBox kutu(QMessageBox::Warning, QStringLiteral("Yazıcı Bulunamadı"),
+                         QStringLiteral("Bu bilgisayarda kurulu bir yazıcı bulunamadı.\n"
+                                        "Raporu yazdırmak için önce bir yazıcı kurun ya da raporu "
+                                        "PDF dosyası olarak kaydedip sonra yazdırın."),
+                         QMessageBox::NoButton, ebeveyn);
+        QPushButton* pdf = kutu.addButton(QStringLiteral("PDF Olarak Kaydet"), QMessageBox::AcceptRole);
+        kutu.addButton(QStringLiteral("Vazgeç"), QMessageBox::RejectRole);
+        kutu.exec();
+        if (kutu.clickedButton() != pdf) return false;
+        return pdfOlarakKaydet(belge, ebeveyn);
+    }
+    QPrinter yazici(QPrinter::HighResolution);
+    yazici.setFullPage(true);
+    cihaziHazirla(yazici, belge);
+    yazici.setCopyCount(belge.baski.kopya);
+    yazici.setDocName(qs(belge.baski.belgeAdi));
+    QPrintDialog pencere(&yazici, ebeveyn);
+    pencere.setWindowTitle(QStringLiteral("Yazdır"));
+    pencere.setMinMax(1, int(belge.sayfalar.size()));
+    pencere.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    if (pencere.exec() != QDialog::Accepted) return false;
+    try {
+        yaziciyaBas(belge, yazici);
+    } catch (const Hata& h) {
+        QMessageBox::warning(ebeveyn, QStringLiteral("Yazdır"), QString::fromUtf8(h.what()));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace qx::rapor
