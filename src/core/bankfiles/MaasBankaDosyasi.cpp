@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 
@@ -31,6 +32,75 @@ const char* ayAlani(int ay) {
                                         "Eylul",  "Ekim",    "Kasim", "Aralik"};
     return ay >= 1 && ay <= 12 ? adlar[ay - 1] : "";
 }
+
+// The selected personnel rows, read in one query with only the columns a bank file and the
+// paymaster deduction use: a row-by-row cursor reads every column of every row.
+class PersonelSecimi {
+public:
+    PersonelSecimi(Depo& depo, const std::string& dosya, const std::string& filtre) {
+        const TabloTanimi& t = depo.sema(dosya);
+        std::string sql;
+        for (const char* ad : kSutunlar) {
+            if (const AlanTanimi* a = t.alan(ad)) sql += (sql.empty() ? "" : ", ") + ("\"" + a->ad + "\"");
+        }
+        auto bul = [&t](std::string_view ad) -> std::optional<std::string> {
+            if (const AlanTanimi* a = t.alan(ad)) return a->ad;
+            return std::nullopt;
+        };
+        const SqlKosulu k = filtreCevir(filtre, bul);
+        // The condition's positional values become named parameters of the store's query.
+        std::string kosul;
+        SqlParametreleri p;
+        for (std::size_t i = 0; i < k.sql.size(); ++i) {
+            if (k.sql[i] == '?' && i + 1 < k.sql.size() && std::isdigit(static_cast<unsigned char>(k.sql[i + 1]))) {
+                std::size_t j = i + 1;
+                while (j < k.sql.size() && std::isdigit(static_cast<unsigned char>(k.sql[j]))) ++j;
+                const std::string no = k.sql.substr(i + 1, j - i - 1);
+                kosul += ":f" + no;
+                p[":f" + no] = k.degerler.at(std::stoul(no) - 1);
+                i = j - 1;
+            } else {
+                kosul += k.sql[i];
+            }
+        }
+        sql = "SELECT " + sql + " FROM \"" + dosya + "\"";
+        if (!kosul.empty()) sql += " WHERE " + kosul;
+        sql += " ORDER BY \"SiraNo\", \"PerKodu\"";
+        r_ = depo.sorgu(sql, p);
+    }
+    std::size_t kayitSayisi() const { return r_.satirlar.size(); }
+    const SorguSonucu& sonuc() const { return r_; }
+
+    static constexpr const char* kSutunlar[] = {
+        "SiraNo",   "PerKodu",  "Ay",       "Yil",      "Adi",      "SoyAdi",   "BankaAdi",
+        "BankaNo",  "IBanNO",   "TcKimNo",  "MebSisNo", "NetMaasi", "FarkNetUcr", "Kesinti1",
+        "Kesinti2", "Kesinti3", "Kesinti4", "Kesinti5", "Kesinti6", "Kesinti7", "Kesinti8",
+        "Ocak",     "Subat",    "Mart",     "Nisan",    "Mayis",    "Haziran",  "Temmuz",
+        "Agustos",  "Eylul",    "Ekim",     "Kasim",    "Aralik"};
+
+private:
+    SorguSonucu r_;
+};
+
+// One selected row. A column the table lacks reads as empty, as in every table; a column
+// the selection did not read is an error rather than a silent zero.
+class SecimSatiri : public Satir {
+public:
+    SecimSatiri(const PersonelSecimi& s, std::size_t i) : s_(s), i_(i) {}
+    bool alanVarMi(std::string_view alan) const override { return s_.sonuc().sutun(alan) >= 0; }
+    Deger deger(std::string_view alan) const override {
+        const int j = s_.sonuc().sutun(alan);
+        if (j >= 0) return s_.sonuc().satirlar[i_][static_cast<std::size_t>(j)];
+        for (const char* ad : PersonelSecimi::kSutunlar)
+            if (adEsitMi(ad, alan)) return Deger();
+        throw Hata("Banka dosyası personel satırının \"" + std::string(alan) +
+                   "\" alanını okumuyor.");
+    }
+
+private:
+    const PersonelSecimi& s_;
+    std::size_t i_;
+};
 
 }  // namespace
 
@@ -114,7 +184,7 @@ MaasBankaSonucu maasBankaDosyasiHazirla(Depo& kurumDeposu, const KurumSatiri& ku
     if (!kurumDeposu.varMi(dosya))
         throw Hata("Personel tablosu \"" + dosya + "\" bulunamadı: " +
                    kurumDeposu.klasor().string());
-    Imlec c(kurumDeposu, dosya, maasSecimFiltresi(s), "SiraNo, PerKodu");
+    const PersonelSecimi secim(kurumDeposu, dosya, maasSecimFiltresi(s));
 
     BankaDosyasiBaglami baglam;
     baglam.bordro = BordroCesidi::Maas;
@@ -123,8 +193,9 @@ MaasBankaSonucu maasBankaDosyasiHazirla(Depo& kurumDeposu, const KurumSatiri& ku
     baglam.bugun = bugun;
 
     std::vector<BankaAlicisi> alicilar;
-    alicilar.reserve(c.kayitSayisi());
-    for (bool var = c.ilk(); var; var = c.sonraki()) {
+    alicilar.reserve(secim.kayitSayisi());
+    for (std::size_t i = 0; i < secim.kayitSayisi(); ++i) {
+        const SecimSatiri c(secim, i);
         BankaAlicisi a;
         a.adi = c.metin("Adi");
         a.soyAdi = c.metin("SoyAdi");

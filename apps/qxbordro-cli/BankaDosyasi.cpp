@@ -1,0 +1,123 @@
+// qxbordro-cli banka-dosyasi: writes the salary payroll's bank payment file of a period.
+#include <cstdio>
+#include <ctime>
+#include <string>
+
+#include "Komutlar.h"
+#include "bankfiles/MaasBankaDosyasi.h"
+#include "foundation/Hata.h"
+#include "store/Depo.h"
+#include "store/Imlec.h"
+#include "tables/Klasorler.h"
+
+namespace {
+
+qx::Tarih bugun() {
+    std::time_t t = std::time(nullptr);
+    std::tm yerel{};
+    localtime_r(&t, &yerel);
+    return {yerel.tm_year + 1900, yerel.tm_mon + 1, yerel.tm_mday};
+}
+
+std::string tutarMetni(int64_t kurus) {
+    std::string tam = std::to_string(kurus / 100), out;
+    for (std::size_t i = 0; i < tam.size(); ++i) {
+        if (i > 0 && (tam.size() - i) % 3 == 0) out += '.';
+        out += tam[i];
+    }
+    char k[4];
+    std::snprintf(k, sizeof k, "%02d", static_cast<int>(kurus % 100));
+    return out + "," + k;
+}
+
+int calistir(qxcli::Argumanlar& a) {
+    const std::string kok = a.gerekli("--kok");
+    auto kurumSecenegi = a.secenek("--kurum");
+    const int ay = a.tamsayi("--ay");
+    const int yil = a.tamsayi("--yil");
+    const int anahtar = a.tamsayi("--banka");
+    auto harf = a.secenek("--banka-harfi");
+    auto klasor = a.secenek("--klasor");
+    qx::MaasBankaSecenekleri s;
+    s.yil = yil;
+    s.ay = ay;
+    s.seciliPersonel = a.bayrak("--secili");
+    s.birlesik = a.bayrak("--birlesik");
+    s.kesinti = a.bayrak("--kesinti");
+    const std::string kip = a.secenek("--kip").value_or("aylik");
+    a.bitir();
+
+    if (ay < 1 || ay > 12) throw qx::Hata("--ay 1 ile 12 arasında olmalı.");
+    if (kip == "aylik")
+        s.kip = qx::MaasBordroKipi::Aylik;
+    else if (kip == "fark")
+        s.kip = qx::MaasBordroKipi::Fark;
+    else
+        throw qx::Hata("--kip aylik ya da fark olmalı: \"" + kip + "\"");
+    if (harf) {
+        if (harf->size() != 1 || (*harf)[0] < 'A' || (*harf)[0] > 'F')
+            throw qx::Hata("--banka-harfi A ile F arasında tek bir harf olmalı: \"" + *harf +
+                           "\"");
+        s.bankaHarfi = (*harf)[0];
+    }
+    if (s.kesinti)
+        throw qx::Hata(
+            "--kesinti henüz kullanılamıyor: mutemet kesintisi hesabı bu sürümde yok.");
+
+    qx::Klasorler k{std::filesystem::path(kok)};
+    if (!std::filesystem::is_directory(k.bordroKlasoru()))
+        throw qx::Hata("Ana veri klasörü bulunamadı: " + k.bordroKlasoru().string());
+    qx::Depo bordro(k.bordroKlasoru());
+    std::string kurumAdi;
+    if (kurumSecenegi) {
+        kurumAdi = *kurumSecenegi;
+    } else {
+        qx::Imlec c(bordro, "BnSnEdOn.DB");
+        if (c.bosMu()) throw qx::Hata("\"BnSnEdOn.DB\" tablosunda kurum yok.");
+        kurumAdi = c.metin("KlasorAdi");
+    }
+    qx::kurumKlasorAdiDenetle(kurumAdi);
+    const qx::KurumSatiri kurum = qx::kurumSatiriOku(bordro, kurumAdi);
+    const auto kurumKlasoru = k.kurumKlasoru(kurumAdi);
+    if (!std::filesystem::is_directory(kurumKlasoru))
+        throw qx::Hata("Kurum klasörü bulunamadı: " + kurumKlasoru.string());
+    qx::Depo kurumDeposu(kurumKlasoru);
+
+    const auto sonuc =
+        qx::maasBankaDosyasiHazirla(kurumDeposu, kurum, anahtar, s, {}, bugun());
+    const auto yol = qx::bankaDosyasiKaydet(klasor ? std::filesystem::path(*klasor) : kurumKlasoru,
+                                            sonuc.dosyaAdi, sonuc.dosya.icerik);
+    for (const auto& b : sonuc.bankasizlar)
+        std::fprintf(stderr,
+                     "Uyarı: %s dosyaya alınmadı: banka harfi \"%s\" kurumun bankalarından biri "
+                     "değil.\n",
+                     b.adSoyad.c_str(), b.bankaAdi.c_str());
+    std::printf("%s\n%zu kayıt, toplam %s TL (%s)\n", yol.string().c_str(),
+                sonuc.dosya.kayitSayisi, tutarMetni(sonuc.dosya.toplamKurus).c_str(),
+                qx::duzenAdi(sonuc.duzen).c_str());
+    return 0;
+}
+
+const qxcli::KomutKaydi kayit{{
+    "banka-dosyasi",
+    "maaş bordrosunun banka ödeme dosyasını yazar",
+    "Kullanım: qxbordro-cli banka-dosyasi --kok KLASÖR [--kurum KURUM] --ay AY --yil YIL\n"
+    "          --banka ANAHTAR [--banka-harfi HARF] [--klasor KLASÖR] [--secili]\n"
+    "          [--birlesik] [--kesinti] [--kip aylik|fark]\n\n"
+    "Dönemin personel tablosundan bankanın ödeme dosyasını yazar (Windows-1254, CR LF).\n"
+    "  --banka        201 Ak Bank, 202 Finans Bank, 203 HSBC, 204 İş Bankası,\n"
+    "                 205 Yeni Yapı Kredi (Koç Bank), 206 Halk Bank, 207 Vakıf Bank,\n"
+    "                 208 Yapı Kredi, 209 Ziraat Bankası, 210 Garanti Bankası,\n"
+    "                 211 ????  Bankası\n"
+    "  --banka-harfi  kurum birden çok bankayla çalışıyorsa: dosya bu harfin (A..F)\n"
+    "                 kişilerini öder; o zaman gereklidir\n"
+    "  --klasor       dosyanın yazılacağı klasör (varsayılan: kurum klasörü)\n"
+    "  --secili       yalnız seçili personel (TerfiOzeti 'J')\n"
+    "  --birlesik     maaş ve fark birlikte (Birleşik Liste)\n"
+    "  --kesinti      mutemet kesintisi düşülür\n"
+    "  --kip          aylik (NetMaasi, varsayılan) ya da fark (FarkNetUcr)\n"
+    "  --kurum        kurum klasörünün adı (varsayılan: BnSnEdOn.DB'deki ilk kurum)",
+    calistir,
+}};
+
+}  // namespace
