@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 
 #include "foundation/Hata.h"
+#include "report/model/MetinOlcusu.h"
 #include "report/model/Rapor.h"
 #include "report/qt/OnizlemePenceresi.h"
 #include "report/qt/RaporCizici.h"
@@ -263,4 +265,26 @@ TEST(Onizleme, SayfalarArasindaGezinirYakinlasirVeSayfayiCizer) {
         for (int x = 20; x < goruntu.width() - 20; ++x)
             if (qGray(goruntu.pixel(x, y)) < 160) ++koyu;
     EXPECT_GT(koyu, 2000);
+}
+
+// The Qt-free width table must agree with what the renderer measures when it prints.
+TEST(Cizici, TablodanOlculenGenislikYazdirilanGenislikleUyusur) {
+    uygulama();
+    QImage cihaz(10, 10, QImage::Format_RGB32);
+    cihaz.setDotsPerMeterX(int(1200 / 0.0254));
+    cihaz.setDotsPerMeterY(int(1200 / 0.0254));
+    const double pikselMm = cihaz.logicalDpiX() / 25.4;
+    for (bool kalin : {false, true})
+        for (const char* metin : {"ŞÜKRÜ ÇAĞLAYANGÖZOĞLU", "İıŞşĞğÇçÖöÜü", "1.234.567,89", "Gerçekleştirme Yetkilisi"}) {
+            YaziTipi y;
+            y.punto = 8;
+            y.kalin = kalin;
+            QFont f(QStringLiteral("DejaVu Sans"));
+            f.setPointSizeF(8);
+            f.setBold(kalin);
+            f.setHintingPreference(QFont::PreferNoHinting);
+            f.setKerning(false);  // as the renderer prints
+            const double qt = QFontMetricsF(f, &cihaz).horizontalAdvance(QString::fromUtf8(metin)) / pikselMm;
+            EXPECT_NEAR(metinGenisligi(metin, y), qt, qt * 0.003) << metin << (kalin ? " kalın" : "");
+        }
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/Hata.h"
+#include "report/model/MetinOlcusu.h"
 #include "report/model/Rapor.h"
 
 using namespace qx::rapor;
@@ -332,4 +333,32 @@ TEST(Belge, KagitOlculeriYoneGoreDegisir) {
         EXPECT_DOUBLE_EQ(s.genislik(), d.en);
         EXPECT_DOUBLE_EQ(s.yukseklik(), d.boy);
     }
+}
+
+TEST(MetinOlcusu, GenislikYaziTipindenGelirSigenPuntoCeyrekPuntoAdimlariylaKuculur) {
+    YaziTipi normal;
+    normal.punto = 10;
+    YaziTipi kalin = normal;
+    kalin.kalin = true;
+    // "İı" in DejaVu Sans: 604 + 569 units of 2048 per em; bold 762 + 702.
+    EXPECT_NEAR(metinGenisligi("İı", normal), (604 + 569) / 2048.0 * 10 * 25.4 / 72, 1e-9);
+    EXPECT_NEAR(metinGenisligi("İı", kalin), (762 + 702) / 2048.0 * 10 * 25.4 / 72, 1e-9);
+    EXPECT_DOUBLE_EQ(metinGenisligi("", normal), 0);
+    // Unknown characters and broken UTF-8 are measured, not dropped.
+    EXPECT_GT(metinGenisligi("\xE2\x82", normal), 0);
+    EXPECT_NEAR(metinGenisligi("ab", normal) * 2, metinGenisligi("ab", YaziTipi{"DejaVu Sans", 20, false, false}), 1e-9);
+
+    const std::string ad = "ŞÜKRÜ ÇAĞLAYANGÖZOĞLU";
+    YaziTipi sekiz;
+    sekiz.punto = 8;
+    const double tam = metinGenisligi(ad, sekiz);
+    EXPECT_DOUBLE_EQ(sigenPunto(ad, sekiz, tam, 6), 8);
+    const double p = sigenPunto(ad, sekiz, tam * 0.8, 5);
+    EXPECT_LT(p, 8);
+    YaziTipi y = sekiz;
+    y.punto = p;
+    EXPECT_LE(metinGenisligi(ad, y), tam * 0.8);
+    y.punto = p + 0.25;
+    EXPECT_GT(metinGenisligi(ad, y), tam * 0.8);
+    EXPECT_DOUBLE_EQ(sigenPunto(ad, sekiz, 1, 6), 6);
 }

@@ -69,6 +69,9 @@ QFont yaziTipi(const YaziTipi& y, double punto) {
     f.setItalic(y.italik);
     // Positions come from the document; hinting would pull glyphs off them at low resolution.
     f.setHintingPreference(QFont::PreferNoHinting);
+    // Without kerning the printed width is the sum of the advances, which is what the
+    // Qt-free measure (report/model/MetinOlcusu.h) computes for the report definitions.
+    f.setKerning(false);
     return f;
 }
 
