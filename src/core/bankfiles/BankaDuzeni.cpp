@@ -5,6 +5,7 @@
 
 #include "bankfiles/Cp1254.h"
 #include "foundation/Hata.h"
+#include "foundation/MetinIslemleri.h"
 #include "foundation/Utf8.h"
 
 namespace qx {
@@ -269,7 +270,6 @@ public:
         if (gun_.size() != 2) throw Hata("Ödeme günü iki haneli olmalı.");
         bugunTam_ = dortHane(b.bugun.yil) + ikiHane(b.bugun.ay) + ikiHane(b.bugun.gun);
         odemeTam_ = b.odeme.yil + b.odeme.ay + gun_;
-        halkEki_ = cevirici_.cevir(f_.halkAdEki).value();
         isEki_ = cevirici_.cevir(f_.isBankasiAdEki).value();
     }
 
@@ -302,6 +302,7 @@ private:
     struct Kisi {
         std::string adSoyadUtf8;  // for messages
         std::string adi, soyAdi, adSoyad, hesap, iban, tc, mebSis;
+        std::string buyukAdi, buyukAdSoyadEkli;  // tab layouts: Turkish upper case
         int64_t kurus = 0;
         int64_t odenecekKurus = 0;
     };
@@ -350,6 +351,11 @@ private:
         k.iban = kisiAlani(kim, kirp(a.iban), "IBAN");
         k.tc = kisiAlani(kim, kirp(a.tcKimNo), "TC kimlik numarası");
         k.mebSis = kisiAlani(kim, kirp(a.mebSisNo), "MEB sistem numarası");
+        if (d_ == BankaDuzeni::AdsizBankaSekmeli)
+            k.buyukAdi = kisiAlani(kim, HarfDuzenle(adi, "B"), "adı");
+        if (d_ == BankaDuzeni::HalkBankSekmeli)
+            k.buyukAdSoyadEkli =
+                kisiAlani(kim, HarfDuzenle(adi + " " + soyAdi + f_.halkAdEki, "B"), "adı soyadı");
         k.kurus = kurusa(a.tutar);
         if (k.kurus < 0)
             throw Hata(kim + " kişisine ödenecek tutar eksi çıkıyor (" + tutarMetni(k.kurus) +
@@ -519,23 +525,15 @@ private:
                 return b_.odeme.yil + b_.odeme.ay + "15" + '\t' + txt(firma_, 8) + '\t' +
                        txt(sube_, 3) + '\t' + txt(borclu_, 8) + '\t' + txt(sube_, 3) + '\t' +
                        sifir(k.hesap, 7) + '\t' + amt(k.kurus, 15, ',', kim, "tutar") + '\t' +
-                       k.tc + '\t' + buyukHarf(k.adSoyad + halkEki_);
+                       k.tc + '\t' + k.buyukAdSoyadEkli;
             case BankaDuzeni::AdsizBankaSekmeli: {
                 std::string tam = std::to_string(k.kurus / 100);
                 return txt(sube_, 3) + '\t' + "C" + '\t' + txt(borclu_, 8) + '\t' + "MT" +
-                       '\t' + "001" + '\t' + buyukHarf(k.adi) + '\t' + k.soyAdi + '\t' + tam +
+                       '\t' + "001" + '\t' + k.buyukAdi + '\t' + k.soyAdi + '\t' + tam +
                        ',' + ikiHane(int(k.kurus % 100)) + '\t' + k.iban;
             }
         }
         return {};
-    }
-
-    // Turkish upper case as the name-case routine gives it: trailing blanks off, at most 150
-    // characters.
-    static std::string buyukHarf(const std::string& v) {
-        std::string k = kirp(v);
-        if (k.size() > 150) k.resize(150);
-        return cp1254BuyukHarf(k);
     }
 
     BankaDuzeni d_;
@@ -544,7 +542,7 @@ private:
     Cp1254Cevirici cevirici_;
     std::string firma_, sube_, borclu_, daire_, aciklama_;
     std::string gun_, bugunTam_, odemeTam_;
-    std::string halkEki_, isEki_;
+    std::string isEki_;
 };
 
 }  // namespace

@@ -45,21 +45,4 @@ std::optional<std::string> Cp1254Cevirici::cevir(std::string_view utf8, std::str
     return out;
 }
 
-std::string cp1254BuyukHarf(std::string_view s) {
-    std::string out(s);
-    for (char& ch : out) {
-        auto c = static_cast<unsigned char>(ch);
-        if (c == 'i')
-            c = 0xDD;  // İ
-        else if (c >= 'a' && c <= 'z')
-            c = static_cast<unsigned char>(c - 'a' + 'A');
-        else if (c == 0xFD)
-            c = 'I';  // ı
-        else if (c == 0xE7 || c == 0xF0 || c == 0xF6 || c == 0xFC || c == 0xFE)
-            c = static_cast<unsigned char>(c - 0x20);  // ç ğ ö ü ş -> Ç Ğ Ö Ü Ş
-        ch = static_cast<char>(c);
-    }
-    return out;
-}
-
 }  // namespace qx

@@ -25,8 +25,4 @@ private:
     iconv_t cd_;
 };
 
-// Turkish upper case of cp1254 text: i -> İ, ı -> I and the other Turkish pairs, ASCII
-// letters as usual, every other byte unchanged.
-std::string cp1254BuyukHarf(std::string_view cp1254);
-
 }  // namespace qx

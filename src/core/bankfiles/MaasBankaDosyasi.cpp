@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "foundation/Hata.h"
+#include "foundation/MetinIslemleri.h"
 #include "store/Depo.h"
 #include "store/Filtre.h"
 #include "store/Imlec.h"
@@ -23,14 +24,6 @@ std::string kirp(std::string_view s) {
     while (a < b && static_cast<unsigned char>(s[a]) <= ' ') ++a;
     while (b > a && static_cast<unsigned char>(s[b - 1]) <= ' ') --b;
     return std::string(s.substr(a, b - a));
-}
-
-// The personnel column holding the tax refund of a month.
-const char* ayAlani(int ay) {
-    static const char* const adlar[] = {"Ocak",   "Subat",   "Mart",  "Nisan",
-                                        "Mayis",  "Haziran", "Temmuz", "Agustos",
-                                        "Eylul",  "Ekim",    "Kasim", "Aralik"};
-    return ay >= 1 && ay <= 12 ? adlar[ay - 1] : "";
 }
 
 // The selected personnel rows, read in one query with only the columns a bank file and the
@@ -143,7 +136,7 @@ MaasTutari maasTutari(const Satir& p, const MaasBankaSecenekleri& s,
     const bool aylik = s.kip == MaasBordroKipi::Aylik;
     if (aylik || s.birlesik) t.odenecek += p.sayi("NetMaasi");
     if (!aylik || s.birlesik) t.odenecek += p.sayi("FarkNetUcr");
-    if (aylik && s.yil < 2008) t.iade = p.sayi(ayAlani(s.ay));
+    if (aylik && s.yil < 2008) t.iade = p.sayi(AyAlanAdi(s.ay));
     if (s.kesinti) {
         if (!kesinti) throw Hata("Mutemet kesintisi hesaplanamıyor: kesinti hesabı verilmedi.");
         t.kesinti = kesinti(p, t.odenecek);
