@@ -288,3 +288,21 @@ TEST(Cizici, TablodanOlculenGenislikYazdirilanGenislikleUyusur) {
             EXPECT_NEAR(metinGenisligi(metin, y), qt, qt * 0.003) << metin << (kalin ? " kalın" : "");
         }
 }
+
+TEST(Cizici, PdfYazimiIlerlemeBildirirDurdurulursaYarimDosyaBirakmaz) {
+    uygulama();
+    QTemporaryDir dizin;
+    const QString yol = dizin.filePath(QStringLiteral("ilerleme.pdf"));
+    std::vector<std::pair<int, int>> adimlar;
+    pdfYaz(ornekBelge(), yol.toStdString(), [&](int biten, int toplam) {
+        adimlar.emplace_back(biten, toplam);
+        return true;
+    });
+    EXPECT_EQ(adimlar, (std::vector<std::pair<int, int>>{{1, 3}, {2, 3}, {3, 3}}));
+    ASSERT_TRUE(QFile::exists(yol));
+
+    const QString yarim = dizin.filePath(QStringLiteral("yarim.pdf"));
+    EXPECT_THROW(pdfYaz(ornekBelge(), yarim.toStdString(), [](int biten, int) { return biten < 2; }),
+                 RaporDurduruldu);
+    EXPECT_FALSE(QFile::exists(yarim));
+}

@@ -362,3 +362,15 @@ TEST(MetinOlcusu, GenislikYaziTipindenGelirSigenPuntoCeyrekPuntoAdimlariylaKucul
     EXPECT_GT(metinGenisligi(ad, y), tam * 0.8);
     EXPECT_DOUBLE_EQ(sigenPunto(ad, sekiz, 1, 6), 6);
 }
+
+TEST(Rapor, DevamMiHayirDerseRaporDurur) {
+    Liste l(50);
+    std::vector<long> gorulen;
+    l.r.devamMi = [&](const RaporDurumu& d) {
+        gorulen.push_back(d.kayitNo);
+        return d.kayitNo < 3;
+    };
+    EXPECT_THROW(l.r.olustur(), RaporDurduruldu);
+    EXPECT_THAT(gorulen, ElementsAre(1, 2, 3));
+    EXPECT_EQ(l.i, 2);  // no record was asked for after the stop
+}

@@ -217,6 +217,7 @@ Belge Rapor::olustur() {
                 }
                 while (alt->etkin && alt->veriVarMi()) y.bantBas(*alt);
             }
+            if (devamMi && !devamMi(d)) throw RaporDurduruldu();
         }
     }
     d.veriBitti = true;

@@ -61,9 +61,16 @@
 #include <string>
 #include <vector>
 
+#include "foundation/Hata.h"
 #include "report/model/Belge.h"
 
 namespace qx::rapor {
+
+// Thrown by Rapor::olustur when Rapor::devamMi answers false: the clerk stopped the run.
+class RaporDurduruldu : public Hata {
+public:
+    RaporDurduruldu() : Hata("Rapor hazırlanması durduruldu.") {}
+};
 
 // Written in a text item, replaced by the number of pages once the document is complete.
 inline constexpr const char* kSayfaSayisi = "{SAYFA_SAYISI}";
@@ -134,12 +141,16 @@ public:
     // "Is there another record?" Called before every detail; false ends the records.
     std::function<bool()> veriVarMi;
     int sayfaBasinaSatir = 0;  // break after this many detail/sub-detail bands; 0: when full
+    // Called after every record with the run's state (for a progress bar, letting pending
+    // input through); false stops the run and olustur throws RaporDurduruldu.
+    std::function<bool(const RaporDurumu&)> devamMi;
 
     const SayfaDuzeni& duzen() const { return duzen_; }
     BaskiAyarlari& baski() { return baski_; }
 
     // Runs the report once and returns the document. Throws Hata when a band is taller than
-    // a whole page can hold.
+    // a whole page can hold, RaporDurduruldu when devamMi stops it; handlers' exceptions
+    // pass through.
     Belge olustur();
 
 private:

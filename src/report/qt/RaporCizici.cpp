@@ -1,5 +1,7 @@
 #include "report/qt/RaporCizici.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFont>
@@ -14,6 +16,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProgressDialog>
 #include <QPushButton>
 
 #include <algorithm>
@@ -21,6 +24,7 @@
 #include <map>
 
 #include "foundation/Hata.h"
+#include "report/model/Rapor.h"
 
 namespace qx::rapor {
 
@@ -172,8 +176,11 @@ void sayfaCizIc(QPainter& ressam, const Belge& belge, std::size_t sayfa, double 
                 YaziOnbellegi& yazilar);
 
 // Paints pages [ilk, son] of the document, `kopya` times, on a painter already begun.
-void sayfalariCiz(QPainter& ressam, QPagedPaintDevice& cihaz, const Belge& belge, std::size_t ilk,
-                  std::size_t son, int kopya) {
+// Returns false when `ilerleme` stopped it.
+bool sayfalariCiz(QPainter& ressam, QPagedPaintDevice& cihaz, const Belge& belge, std::size_t ilk,
+                  std::size_t son, int kopya, const SayfaIlerlemesi& ilerleme = {}) {
+    const int toplam = int(son - ilk + 1) * kopya;
+    int biten = 0;
     const double pikselMm = cihaz.width() / belge.duzen.genislik();
     YaziOnbellegi yazilar(&cihaz);
     bool ilkSayfa = true;
@@ -182,7 +189,9 @@ void sayfalariCiz(QPainter& ressam, QPagedPaintDevice& cihaz, const Belge& belge
             if (!ilkSayfa) cihaz.newPage();
             ilkSayfa = false;
             sayfaCizIc(ressam, belge, i, pikselMm, yazilar);
+            if (ilerleme && !ilerleme(++biten, toplam)) return false;
         }
+    return true;
 }
 
 void cihaziHazirla(QPagedPaintDevice& cihaz, const Belge& belge) {
@@ -233,6 +242,29 @@ void sayfaCizIc(QPainter& ressam, const Belge& belge, std::size_t sayfa, double 
     ressam.restore();
 }
 
+// A progress window for a long paint job; the clerk can stop it.
+class IlerlemePenceresi {
+public:
+    IlerlemePenceresi(const QString& yazi, QWidget* ebeveyn)
+        : pencere_(yazi, QStringLiteral("Durdur"), 0, 100, ebeveyn) {
+        pencere_.setWindowTitle(QStringLiteral("Lütfen Bekleyin"));
+        pencere_.setWindowModality(Qt::WindowModal);
+        pencere_.setMinimumDuration(500);
+    }
+
+    SayfaIlerlemesi geriCagir() {
+        return [this](int biten, int toplam) {
+            pencere_.setMaximum(toplam);
+            pencere_.setValue(biten);
+            QCoreApplication::processEvents();
+            return !pencere_.wasCanceled();
+        };
+    }
+
+private:
+    QProgressDialog pencere_;
+};
+
 }  // namespace
 
 void sayfaCiz(QPainter& ressam, const Belge& belge, std::size_t sayfa, double pikselMm) {
@@ -241,7 +273,7 @@ void sayfaCiz(QPainter& ressam, const Belge& belge, std::size_t sayfa, double pi
     sayfaCizIc(ressam, belge, sayfa, pikselMm, yazilar);
 }
 
-void pdfYaz(const Belge& belge, const std::string& yol) {
+void pdfYaz(const Belge& belge, const std::string& yol, const SayfaIlerlemesi& ilerleme) {
     if (belge.sayfalar.empty()) throw Hata("Raporda yazılacak sayfa yok.");
     const QString dosya = qs(yol);
     const QFileInfo bilgi(dosya);
@@ -255,11 +287,16 @@ void pdfYaz(const Belge& belge, const std::string& yol) {
     QPainter ressam;
     if (!ressam.begin(&yazar))
         throw Hata("PDF dosyası yazılamadı: \"" + yol + "\". Dosya başka bir programda açık olabilir ya da klasöre yazma izniniz yok.");
-    sayfalariCiz(ressam, yazar, belge, 0, belge.sayfalar.size() - 1, 1);
-    if (!ressam.end()) throw Hata("PDF dosyası yazılırken hata oluştu: \"" + yol + "\".");
+    const bool tamam = sayfalariCiz(ressam, yazar, belge, 0, belge.sayfalar.size() - 1, 1, ilerleme);
+    const bool kapandi = ressam.end();
+    if (!tamam) {
+        QFile::remove(dosya);
+        throw RaporDurduruldu();
+    }
+    if (!kapandi) throw Hata("PDF dosyası yazılırken hata oluştu: \"" + yol + "\".");
 }
 
-void yaziciyaBas(const Belge& belge, QPrinter& yazici) {
+void yaziciyaBas(const Belge& belge, QPrinter& yazici, const SayfaIlerlemesi& ilerleme) {
     if (belge.sayfalar.empty()) throw Hata("Raporda yazdırılacak sayfa yok.");
     yazici.setFullPage(true);
     cihaziHazirla(yazici, belge);
@@ -276,8 +313,10 @@ void yaziciyaBas(const Belge& belge, QPrinter& yazici) {
     QPainter ressam;
     if (!ressam.begin(&yazici))
         throw Hata("Yazıcıya bağlanılamadı. Yazıcının açık ve hazır olduğunu denetleyip yeniden deneyin.");
-    sayfalariCiz(ressam, yazici, belge, ilk, son, elleKopya);
-    if (!ressam.end()) throw Hata("Rapor yazıcıya gönderilirken hata oluştu.");
+    const bool tamam = sayfalariCiz(ressam, yazici, belge, ilk, son, elleKopya, ilerleme);
+    const bool kapandi = ressam.end();
+    if (!tamam) throw RaporDurduruldu();
+    if (!kapandi) throw Hata("Rapor yazıcıya gönderilirken hata oluştu.");
 }
 
 bool pdfOlarakKaydet(const Belge& belge, QWidget* ebeveyn) {
@@ -287,7 +326,10 @@ bool pdfOlarakKaydet(const Belge& belge, QWidget* ebeveyn) {
                                                        QStringLiteral("PDF Dosyası (*.pdf)"));
     if (dosya.isEmpty()) return false;
     try {
-        pdfYaz(belge, dosya.toStdString());
+        IlerlemePenceresi ilerleme(QStringLiteral("PDF dosyası yazılıyor..."), ebeveyn);
+        pdfYaz(belge, dosya.toStdString(), ilerleme.geriCagir());
+    } catch (const RaporDurduruldu&) {
+        return false;
     } catch (const Hata& h) {
         QMessageBox::warning(ebeveyn, QStringLiteral("PDF Olarak Kaydet"), QString::fromUtf8(h.what()));
         return false;
@@ -319,7 +361,10 @@ bool yazdir(const Belge& belge, QWidget* ebeveyn) {
     pencere.setOption(QAbstractPrintDialog::PrintPageRange, true);
     if (pencere.exec() != QDialog::Accepted) return false;
     try {
-        yaziciyaBas(belge, yazici);
+        IlerlemePenceresi ilerleme(QStringLiteral("Rapor yazıcıya gönderiliyor..."), ebeveyn);
+        yaziciyaBas(belge, yazici, ilerleme.geriCagir());
+    } catch (const RaporDurduruldu&) {
+        return false;
     } catch (const Hata& h) {
         QMessageBox::warning(ebeveyn, QStringLiteral("Yazdır"), QString::fromUtf8(h.what()));
         return false;

@@ -8,6 +8,7 @@
 // Text is set in the family each item names (DejaVu Sans by default, which has every
 // Turkish letter); the PDF embeds the glyphs it uses, so the file reads the same on a
 // machine without the font.
+#include <functional>
 #include <string>
 
 #include "report/model/Belge.h"
@@ -23,18 +24,23 @@ namespace qx::rapor {
 // to the content here, so every target shows the same thing.
 void sayfaCiz(QPainter& ressam, const Belge& belge, std::size_t sayfa, double pikselMm);
 
+// Called after each page with (pages done, pages in all); false stops the job.
+using SayfaIlerlemesi = std::function<bool(int, int)>;
+
 // Writes every page once into a PDF file (copies are a printer matter). Throws Hata with a
-// Turkish message when the document is empty or the file cannot be written.
-void pdfYaz(const Belge& belge, const std::string& yol);
+// Turkish message when the document is empty or the file cannot be written, and
+// RaporDurduruldu (removing the unfinished file) when `ilerleme` stops it.
+void pdfYaz(const Belge& belge, const std::string& yol, const SayfaIlerlemesi& ilerleme = {});
 
 // Paints the document on a printer the caller has set up (page range and copies as chosen
-// in its dialog; copies the driver cannot make are painted one after another).
-void yaziciyaBas(const Belge& belge, QPrinter& yazici);
+// in its dialog; copies the driver cannot make are painted one after another). Throws
+// RaporDurduruldu when `ilerleme` stops it (pages already sent stay sent).
+void yaziciyaBas(const Belge& belge, QPrinter& yazici, const SayfaIlerlemesi& ilerleme = {});
 
 // The GUI's print command: warns in Turkish and offers a PDF file when the system has no
 // printer (Qt would otherwise quietly print into a PDF nobody asked for), else shows the
-// system's print dialog with the document's copies and prints. Returns whether something
-// was printed or saved.
+// system's print dialog with the document's copies and prints, with a progress window that
+// can stop the job. Returns whether something was printed or saved.
 bool yazdir(const Belge& belge, QWidget* ebeveyn);
 
 // Asks for a file name and writes a PDF there; returns whether it was written. Errors are
