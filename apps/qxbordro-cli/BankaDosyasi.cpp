@@ -56,13 +56,11 @@ int calistir(qxcli::Argumanlar& a) {
         throw qx::Hata("--kip aylik ya da fark olmalı: \"" + kip + "\"");
     if (harf) {
         if (harf->size() != 1 || (*harf)[0] < 'A' || (*harf)[0] > 'F')
-            throw qx::Hata("--banka-harfi A ile F arasında tek bir harf olmalı: \"" + *harf +
-                           "\"");
+            throw qx::Hata("--banka-harfi A ile F arasında tek bir harf olmalı: \"" + *harf + "\"");
         s.bankaHarfi = (*harf)[0];
     }
     if (s.kesinti)
-        throw qx::Hata(
-            "--kesinti henüz kullanılamıyor: mutemet kesintisi hesabı bu sürümde yok.");
+        throw qx::Hata("--kesinti henüz kullanılamıyor: mutemet kesintisi hesabı bu sürümde yok.");
 
     qx::Klasorler k{std::filesystem::path(kok)};
     if (!std::filesystem::is_directory(k.bordroKlasoru()))
@@ -83,8 +81,7 @@ int calistir(qxcli::Argumanlar& a) {
         throw qx::Hata("Kurum klasörü bulunamadı: " + kurumKlasoru.string());
     qx::Depo kurumDeposu(kurumKlasoru);
 
-    const auto sonuc =
-        qx::maasBankaDosyasiHazirla(kurumDeposu, kurum, anahtar, s, {}, bugun());
+    const auto sonuc = qx::maasBankaDosyasiHazirla(kurumDeposu, kurum, anahtar, s, {}, bugun());
     const auto yol = qx::bankaDosyasiKaydet(klasor ? std::filesystem::path(*klasor) : kurumKlasoru,
                                             sonuc.dosyaAdi, sonuc.dosya.icerik);
     for (const auto& b : sonuc.bankasizlar)
@@ -92,9 +89,8 @@ int calistir(qxcli::Argumanlar& a) {
                      "Uyarı: %s dosyaya alınmadı: banka harfi \"%s\" kurumun bankalarından biri "
                      "değil.\n",
                      b.adSoyad.c_str(), b.bankaAdi.c_str());
-    std::printf("%s\n%zu kayıt, toplam %s TL (%s)\n", yol.string().c_str(),
-                sonuc.dosya.kayitSayisi, tutarMetni(sonuc.dosya.toplamKurus).c_str(),
-                qx::duzenAdi(sonuc.duzen).c_str());
+    std::printf("%s\n%zu kayıt, toplam %s TL (%s)\n", yol.string().c_str(), sonuc.dosya.kayitSayisi,
+                tutarMetni(sonuc.dosya.toplamKurus).c_str(), qx::duzenAdi(sonuc.duzen).c_str());
     return 0;
 }
 

@@ -25,15 +25,14 @@ std::string altinOku(const std::string& ad) {
 
 KurumBankaBilgisi kurum() {
     // Surrounding blanks are trimmed; DaireAdi is longer than the İş Bankası field.
-    return {"Atatürk İlköğretim Okulu Müdürlüğü ", " ANK1234567", "456", "7654321 ",
-            "Ocak maaşı"};
+    return {"Atatürk İlköğretim Okulu Müdürlüğü ", " ANK1234567", "456", "7654321 ", "Ocak maaşı"};
 }
 
 std::vector<BankaAlicisi> kisiler() {
-    BankaAlicisi a{"Şükrü", "Öztürk", "12345678", "TR120001000000012345678901",
-                   "12345678901", "987654", 1234.5, {}};
+    BankaAlicisi a{"Şükrü",       "Öztürk", "12345678", "TR120001000000012345678901",
+                   "12345678901", "987654", 1234.5,     {}};
     BankaAlicisi b{"İsmail Çağrı", " Işıklıoğlu", "98765", "TR330006100519786457841326",
-                   "10000000146", "12", 25000.0, {}};
+                   "10000000146",  "12",          25000.0, {}};
     BankaAlicisi c{"ayşe", "Güneş", "555", "", "22222222222", "", 0.07, {}};
     return {a, b, c};
 }
@@ -59,9 +58,8 @@ class AltinDosyalar : public ::testing::TestWithParam<AltinDurum> {};
 TEST_P(AltinDosyalar, BaytBaytAyni) {
     const auto& d = GetParam();
     const auto& fark = yaziciFarklari(d.bordro);
-    OdemeTarihi o = d.bordro == BordroCesidi::EkDers
-                        ? odemeTarihiMetinden("05.02.2026")
-                        : donemOdemeTarihi(2026, 1, fark.odemeGunu);
+    OdemeTarihi o = d.bordro == BordroCesidi::EkDers ? odemeTarihiMetinden("05.02.2026")
+                                                     : donemOdemeTarihi(2026, 1, fark.odemeGunu);
     auto kisi = d.kisiVar ? kisiler() : std::vector<BankaAlicisi>{};
     std::string beklenen = altinOku(d.dosya);
     // The amounts and separators must not follow the machine's locale.
@@ -77,49 +75,49 @@ TEST_P(AltinDosyalar, BaytBaytAyni) {
 
 using B = BordroCesidi;
 using D = BankaDuzeni;
-INSTANTIATE_TEST_SUITE_P(
-    Duzenler, AltinDosyalar,
-    ::testing::Values(
-        // Every layout on the salary payroll.
-        AltinDurum{B::Maas, D::AkBank, true, "maas_akbank.txt"},
-        AltinDurum{B::Maas, D::FinansBank, true, "maas_finans.txt"},
-        AltinDurum{B::Maas, D::Hsbc, true, "maas_hsbc.txt"},
-        AltinDurum{B::Maas, D::IsBankasi, true, "maas_isbankasi.txt"},
-        AltinDurum{B::Maas, D::KocBank, true, "maas_kocbank.txt"},
-        AltinDurum{B::Maas, D::HalkBankSekmeli, true, "maas_halk.txt"},
-        AltinDurum{B::Maas, D::VakifBank, true, "maas_vakif.txt"},
-        AltinDurum{B::Maas, D::YapiKredi, true, "maas_yapikredi.txt"},
-        AltinDurum{B::Maas, D::ZiraatBankasi, true, "maas_ziraat.txt"},
-        AltinDurum{B::Maas, D::GarantiBankasi, true, "maas_garanti.txt"},
-        AltinDurum{B::Maas, D::AdsizBankaSekmeli, true, "maas_adsiz.txt"},
-        // No selected record: headers and trailers alone, or an empty file.
-        AltinDurum{B::Maas, D::AkBank, false, "bos_akbank.txt"},
-        AltinDurum{B::Maas, D::FinansBank, false, "bos_finans.txt"},
-        AltinDurum{B::Maas, D::Hsbc, false, "bos_hsbc.txt"},
-        AltinDurum{B::Maas, D::IsBankasi, false, "bos_isbankasi.txt"},
-        AltinDurum{B::Maas, D::KocBank, false, "bos_kocbank.txt"},
-        AltinDurum{B::Maas, D::HalkBankSekmeli, false, "bos_halk.txt"},
-        AltinDurum{B::Maas, D::VakifBank, false, "bos_vakif.txt"},
-        AltinDurum{B::Maas, D::YapiKredi, false, "bos_yapikredi.txt"},
-        AltinDurum{B::Maas, D::ZiraatBankasi, false, "bos_ziraat.txt"},
-        AltinDurum{B::Maas, D::GarantiBankasi, false, "bos_garanti.txt"},
-        AltinDurum{B::Maas, D::AdsizBankaSekmeli, false, "bos_adsiz.txt"},
-        AltinDurum{B::EkDers, D::PamukBank, false, "bos_pamuk.txt"},
-        // Where the side payrolls differ.
-        AltinDurum{B::EkDers, D::PamukBank, true, "ekders_pamuk.txt"},
-        AltinDurum{B::EkDers, D::YapiKredi, true, "ekders_yapikredi.txt"},
-        AltinDurum{B::EkDers, D::VakifBank, true, "ekders_vakif.txt"},
-        AltinDurum{B::Nobet, D::HalkBankSekmeli, true, "nobet_halk.txt"},
-        AltinDurum{B::Nobet, D::KocBank, true, "nobet_kocbank.txt"},
-        AltinDurum{B::Nobet, D::VakifBank, true, "nobet_vakif.txt"},
-        AltinDurum{B::Nobet, D::ZiraatBankasi, true, "nobet_ziraat.txt"},
-        AltinDurum{B::DonerSermaye, D::VakifBank, true, "doner_vakif.txt"},
-        AltinDurum{B::DonerSermaye, D::IsBankasi, true, "doner_isbankasi.txt"},
-        AltinDurum{B::DonerSermaye, D::HalkBankSekmeli, true, "doner_halk.txt"}),
-    [](const ::testing::TestParamInfo<AltinDurum>& i) {
-        std::string ad = i.param.dosya;
-        return ad.substr(0, ad.find('.'));
-    });
+INSTANTIATE_TEST_SUITE_P(Duzenler, AltinDosyalar,
+                         ::testing::Values(
+                             // Every layout on the salary payroll.
+                             AltinDurum{B::Maas, D::AkBank, true, "maas_akbank.txt"},
+                             AltinDurum{B::Maas, D::FinansBank, true, "maas_finans.txt"},
+                             AltinDurum{B::Maas, D::Hsbc, true, "maas_hsbc.txt"},
+                             AltinDurum{B::Maas, D::IsBankasi, true, "maas_isbankasi.txt"},
+                             AltinDurum{B::Maas, D::KocBank, true, "maas_kocbank.txt"},
+                             AltinDurum{B::Maas, D::HalkBankSekmeli, true, "maas_halk.txt"},
+                             AltinDurum{B::Maas, D::VakifBank, true, "maas_vakif.txt"},
+                             AltinDurum{B::Maas, D::YapiKredi, true, "maas_yapikredi.txt"},
+                             AltinDurum{B::Maas, D::ZiraatBankasi, true, "maas_ziraat.txt"},
+                             AltinDurum{B::Maas, D::GarantiBankasi, true, "maas_garanti.txt"},
+                             AltinDurum{B::Maas, D::AdsizBankaSekmeli, true, "maas_adsiz.txt"},
+                             // No selected record: headers and trailers alone, or an empty file.
+                             AltinDurum{B::Maas, D::AkBank, false, "bos_akbank.txt"},
+                             AltinDurum{B::Maas, D::FinansBank, false, "bos_finans.txt"},
+                             AltinDurum{B::Maas, D::Hsbc, false, "bos_hsbc.txt"},
+                             AltinDurum{B::Maas, D::IsBankasi, false, "bos_isbankasi.txt"},
+                             AltinDurum{B::Maas, D::KocBank, false, "bos_kocbank.txt"},
+                             AltinDurum{B::Maas, D::HalkBankSekmeli, false, "bos_halk.txt"},
+                             AltinDurum{B::Maas, D::VakifBank, false, "bos_vakif.txt"},
+                             AltinDurum{B::Maas, D::YapiKredi, false, "bos_yapikredi.txt"},
+                             AltinDurum{B::Maas, D::ZiraatBankasi, false, "bos_ziraat.txt"},
+                             AltinDurum{B::Maas, D::GarantiBankasi, false, "bos_garanti.txt"},
+                             AltinDurum{B::Maas, D::AdsizBankaSekmeli, false, "bos_adsiz.txt"},
+                             AltinDurum{B::EkDers, D::PamukBank, false, "bos_pamuk.txt"},
+                             // Where the side payrolls differ.
+                             AltinDurum{B::EkDers, D::PamukBank, true, "ekders_pamuk.txt"},
+                             AltinDurum{B::EkDers, D::YapiKredi, true, "ekders_yapikredi.txt"},
+                             AltinDurum{B::EkDers, D::VakifBank, true, "ekders_vakif.txt"},
+                             AltinDurum{B::Nobet, D::HalkBankSekmeli, true, "nobet_halk.txt"},
+                             AltinDurum{B::Nobet, D::KocBank, true, "nobet_kocbank.txt"},
+                             AltinDurum{B::Nobet, D::VakifBank, true, "nobet_vakif.txt"},
+                             AltinDurum{B::Nobet, D::ZiraatBankasi, true, "nobet_ziraat.txt"},
+                             AltinDurum{B::DonerSermaye, D::VakifBank, true, "doner_vakif.txt"},
+                             AltinDurum{B::DonerSermaye, D::IsBankasi, true, "doner_isbankasi.txt"},
+                             AltinDurum{B::DonerSermaye, D::HalkBankSekmeli, true,
+                                        "doner_halk.txt"}),
+                         [](const ::testing::TestParamInfo<AltinDurum>& i) {
+                             std::string ad = i.param.dosya;
+                             return ad.substr(0, ad.find('.'));
+                         });
 
 std::string hataMetni(const std::function<void()>& f) {
     try {
@@ -142,7 +140,12 @@ TEST(TutarAlanlari, KesikTutarYerineHataVeyaGenisBicim) {
     // Ziraat: the 9-character amount keeps six integer digits; a larger amount takes the
     // layout's 18-character form (53-character line) instead of losing its leading digits.
     auto z = tekKisi(B::Maas, D::ZiraatBankasi, kisi(1234567.89));
-    EXPECT_EQ(z.icerik, "456AN7654321""1234567   ""42          ""000000001234567.89""M\r\n");
+    EXPECT_EQ(z.icerik,
+              "456AN7654321"
+              "1234567   "
+              "42          "
+              "000000001234567.89"
+              "M\r\n");
     auto z2 = tekKisi(B::Maas, D::ZiraatBankasi, kisi(999999.99));
     EXPECT_EQ(z2.icerik.size(), 44u + 2u);
 
@@ -164,9 +167,9 @@ TEST(TutarAlanlari, KesikTutarYerineHataVeyaGenisBicim) {
         EXPECT_NE(m.find(d.alan), std::string::npos) << m;
         EXPECT_NE(m.find("tutar alanına"), std::string::npos) << m;
     }
-    EXPECT_NE(hataMetni([] { tekKisi(B::EkDers, D::VakifBank, kisi(1000000)); })
-                  .find("1.000.000,00 TL"),
-              std::string::npos);
+    EXPECT_NE(
+        hataMetni([] { tekKisi(B::EkDers, D::VakifBank, kisi(1000000)); }).find("1.000.000,00 TL"),
+        std::string::npos);
     // Just below the limit is written in full.
     EXPECT_NO_THROW(tekKisi(B::EkDers, D::VakifBank, kisi(999999.99)));
 
@@ -177,8 +180,8 @@ TEST(TutarAlanlari, KesikTutarYerineHataVeyaGenisBicim) {
 
 TEST(TutarAlanlari, ToplamIkiHanedeAlinmisTutarlarinToplami) {
     BankaAlicisi a = kisi(0.333), b = kisi(0.333);
-    auto f = bankaDosyasiOlustur(D::IsBankasi, baglam(B::Maas, donemOdemeTarihi(2026, 1, "15")),
-                                 {a, b});
+    auto f =
+        bankaDosyasiOlustur(D::IsBankasi, baglam(B::Maas, donemOdemeTarihi(2026, 1, "15")), {a, b});
     EXPECT_EQ(f.toplamKurus, 66);
     EXPECT_NE(f.icerik.find("3000000000000000002000000000000.66\r\n"), std::string::npos);
     EXPECT_EQ(kurusa(0.1 + 0.2), 30);

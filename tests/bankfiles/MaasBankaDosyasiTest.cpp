@@ -1,7 +1,6 @@
 // The salary bank file over a small institution built in the test: who is paid, how much,
 // through which bank, and how the file reaches the disk.
 #include <gtest/gtest.h>
-
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -101,8 +100,7 @@ struct Kurum {
         Depo b(bordro);
         return kurumSatiriOku(b, "Okul");
     }
-    MaasBankaSonucu yaz(int anahtar, const MaasBankaSecenekleri& s,
-                        const KesintiHesabi& kes = {}) {
+    MaasBankaSonucu yaz(int anahtar, const MaasBankaSecenekleri& s, const KesintiHesabi& kes = {}) {
         Depo d(kurum);
         return maasBankaDosyasiHazirla(d, satir(), anahtar, s, kes, Tarih{2026, 1, 9});
     }
@@ -144,12 +142,12 @@ TEST(MaasBankaDosyasi, SecimVeOdenecek) {
     EXPECT_EQ(k.yaz(202, secenek(K::Fark)).dosya.icerik,
               finans({{"SULE", "300.00"}, {"ZEYNEP", "150.00"}}));
     // Combined list: either amount selects, both are paid.
-    EXPECT_EQ(k.yaz(202, secenek(K::Aylik, true)).dosya.icerik,
-              finans({{"CAN", "700.00"}, {"ALI", "1000.00"}, {"SULE", "2300.50"},
-                      {"ZEYNEP", "150.00"}}));
-    EXPECT_EQ(k.yaz(202, secenek(K::Fark, true)).dosya.icerik,
-              finans({{"CAN", "700.00"}, {"ALI", "1000.00"}, {"SULE", "2300.50"},
-                      {"ZEYNEP", "150.00"}}));
+    EXPECT_EQ(
+        k.yaz(202, secenek(K::Aylik, true)).dosya.icerik,
+        finans({{"CAN", "700.00"}, {"ALI", "1000.00"}, {"SULE", "2300.50"}, {"ZEYNEP", "150.00"}}));
+    EXPECT_EQ(
+        k.yaz(202, secenek(K::Fark, true)).dosya.icerik,
+        finans({{"CAN", "700.00"}, {"ALI", "1000.00"}, {"SULE", "2300.50"}, {"ZEYNEP", "150.00"}}));
     // Selected persons only.
     EXPECT_EQ(k.yaz(202, secenek(K::Aylik, false, true)).dosya.icerik,
               finans({{"SULE", "2000.50"}}));
@@ -174,7 +172,8 @@ TEST(MaasBankaDosyasi, KesintiAnahtari) {
     });
     EXPECT_DOUBLE_EQ(gorulen, 2300.5);
     s.kesinti = false;
-    EXPECT_NO_THROW(k.yaz(202, s, [](const Satir&, double) -> double { throw Hata("sorulmamalı"); }));
+    EXPECT_NO_THROW(
+        k.yaz(202, s, [](const Satir&, double) -> double { throw Hata("sorulmamalı"); }));
     s.kesinti = true;
     EXPECT_THROW(k.yaz(202, s, {}), Hata);
 }
@@ -212,7 +211,8 @@ TEST(MaasBankaDosyasi, BirdenCokBanka) {
     EXPECT_EQ(a.bankasizlar[0].bankaAdi, "G");
     s.bankaHarfi = 'B';
     auto b = k.yaz(210, s);  // Garanti: its trailer counts and sums this bank only
-    EXPECT_NE(b.dosya.icerik.find(std::string("T") + "0000001" + "000000000002300.50" + "\r\n"), std::string::npos);
+    EXPECT_NE(b.dosya.icerik.find(std::string("T") + "0000001" + "000000000002300.50" + "\r\n"),
+              std::string::npos);
     EXPECT_EQ(b.dosya.kayitSayisi, 1u);
     s.bankaHarfi = 'C';
     EXPECT_THROW(k.yaz(202, s), Hata);
@@ -229,7 +229,9 @@ TEST(MaasBankaDosyasi, DosyaAdiDonemVeAnahtar) {
     Kurum k;
     auto r = k.yaz(201, secenek());
     EXPECT_EQ(r.dosyaAdi, "ANK1234.Txt");
-    EXPECT_EQ(r.dosya.icerik.substr(0, 15), "ANK12340260115" "0");
+    EXPECT_EQ(r.dosya.icerik.substr(0, 15),
+              "ANK12340260115"
+              "0");
     EXPECT_EQ(k.yaz(209, secenek()).dosyaAdi, "Maaslar.Txt");
     EXPECT_THROW(k.yaz(6, secenek()), Hata);
     // A period the table has not been carried into.
@@ -291,6 +293,32 @@ TEST(BankaDosyasiKaydet, YazarVeBasarisizlikteYarimDosyaBirakmaz) {
     EXPECT_EQ(WEXITSTATUS(durum), 0);
     EXPECT_EQ(oku(k.yol / "Maaslar.Txt"), "yeni\r\n");
     EXPECT_EQ(klasorIcerigi(k.yol), std::vector<std::string>{"Maaslar.Txt"});
+
+    // A folder the clerk may not write into.
+    const fs::path salt = k.yol / "salt";
+    fs::create_directory(salt);
+    fs::permissions(salt, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                              fs::perms::group_exec | fs::perms::others_read |
+                              fs::perms::others_exec);
+    pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        // As root every folder is writable: drop to an ordinary user first.
+        if (::getuid() == 0 && ::setuid(65534) != 0) ::_exit(3);
+        try {
+            bankaDosyasiKaydet(salt, "Maaslar.Txt", "x");
+        } catch (const Hata& h) {
+            std::string m = h.what();
+            ::_exit(m.find("Maaslar.Txt yazılamadı (dosya açılamadı)") != std::string::npos ? 0
+                                                                                            : 2);
+        }
+        ::_exit(1);
+    }
+    ::waitpid(pid, &durum, 0);
+    ASSERT_TRUE(WIFEXITED(durum));
+    EXPECT_EQ(WEXITSTATUS(durum), 0);
+    EXPECT_TRUE(fs::is_empty(salt));
+    fs::remove(salt);
 
     // The real name is taken by a folder: reported, nothing left behind.
     fs::create_directory(k.yol / "EkOdeme.Txt");

@@ -1,6 +1,7 @@
 #include "bankfiles/BankaDuzeni.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 
 #include "bankfiles/Cp1254.h"
@@ -15,18 +16,30 @@ namespace qx {
 
 std::string duzenAdi(BankaDuzeni d) {
     switch (d) {
-        case BankaDuzeni::AkBank: return "Ak Bank";
-        case BankaDuzeni::FinansBank: return "Finans Bank";
-        case BankaDuzeni::Hsbc: return "HSBC";
-        case BankaDuzeni::IsBankasi: return "İş Bankası";
-        case BankaDuzeni::KocBank: return "Koç Bank";
-        case BankaDuzeni::PamukBank: return "Pamuk Bank";
-        case BankaDuzeni::VakifBank: return "Vakıf Bank";
-        case BankaDuzeni::YapiKredi: return "Yapı Kredi";
-        case BankaDuzeni::ZiraatBankasi: return "Ziraat Bankası";
-        case BankaDuzeni::GarantiBankasi: return "Garanti Bankası";
-        case BankaDuzeni::HalkBankSekmeli: return "Halk Bank";
-        case BankaDuzeni::AdsizBankaSekmeli: return "????  Bankası";
+        case BankaDuzeni::AkBank:
+            return "Ak Bank";
+        case BankaDuzeni::FinansBank:
+            return "Finans Bank";
+        case BankaDuzeni::Hsbc:
+            return "HSBC";
+        case BankaDuzeni::IsBankasi:
+            return "İş Bankası";
+        case BankaDuzeni::KocBank:
+            return "Koç Bank";
+        case BankaDuzeni::PamukBank:
+            return "Pamuk Bank";
+        case BankaDuzeni::VakifBank:
+            return "Vakıf Bank";
+        case BankaDuzeni::YapiKredi:
+            return "Yapı Kredi";
+        case BankaDuzeni::ZiraatBankasi:
+            return "Ziraat Bankası";
+        case BankaDuzeni::GarantiBankasi:
+            return "Garanti Bankası";
+        case BankaDuzeni::HalkBankSekmeli:
+            return "Halk Bank";
+        case BankaDuzeni::AdsizBankaSekmeli:
+            return "????  Bankası";
     }
     return {};
 }
@@ -78,12 +91,16 @@ const std::vector<BankaMenuGirdisi>& bankaMenusu(BordroCesidi b) {
         {11, "   ???  Bankası", D::AdsizBankaSekmeli},
     };
     switch (b) {
-        case BordroCesidi::Maas: return maas;
-        case BordroCesidi::Nobet: return nobet;
-        case BordroCesidi::DonerSermaye: return doner;
+        case BordroCesidi::Maas:
+            return maas;
+        case BordroCesidi::Nobet:
+            return nobet;
+        case BordroCesidi::DonerSermaye:
+            return doner;
         case BordroCesidi::EkDers:
         case BordroCesidi::FazlaMesai:
-        case BordroCesidi::EkOdeme: return yan;
+        case BordroCesidi::EkOdeme:
+            return yan;
     }
     return yan;
 }
@@ -150,12 +167,18 @@ const YaziciFarklari& yaziciFarklari(BordroCesidi b) {
         return f;
     }();
     switch (b) {
-        case BordroCesidi::Maas: return maas;
-        case BordroCesidi::EkDers: return ekDers;
-        case BordroCesidi::Nobet: return nobet;
-        case BordroCesidi::DonerSermaye: return doner;
-        case BordroCesidi::FazlaMesai: return fazlaMesai;
-        case BordroCesidi::EkOdeme: return ekOdeme;
+        case BordroCesidi::Maas:
+            return maas;
+        case BordroCesidi::EkDers:
+            return ekDers;
+        case BordroCesidi::Nobet:
+            return nobet;
+        case BordroCesidi::DonerSermaye:
+            return doner;
+        case BordroCesidi::FazlaMesai:
+            return fazlaMesai;
+        case BordroCesidi::EkOdeme:
+            return ekOdeme;
     }
     return maas;
 }
@@ -178,8 +201,9 @@ std::string bankaDosyaAdi(BordroCesidi b, BankaDuzeni d, const std::string& firm
     if (!f.akBankDosyaAdi.empty()) return f.akBankDosyaAdi;
     std::string ad = kirp(karakterKes(kirp(firmaKodu), 7));
     if (ad.empty())
-        throw Hata("Ak Bank dosyasının adı firma kodundan yapılır, ama kurumun firma kodu boş. "
-                   "Banka bilgisine firma kodunu girin.");
+        throw Hata(
+            "Ak Bank dosyasının adı firma kodundan yapılır, ama kurumun firma kodu boş. "
+            "Banka bilgisine firma kodunu girin.");
     for (char c : ad)
         if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < ' ' || c == ':')
             throw Hata("Firma kodu \"" + ad +
@@ -220,6 +244,8 @@ OdemeTarihi odemeTarihiMetinden(const std::string& metin) {
 }
 
 int64_t kurusa(double tutar) {
+    if (!std::isfinite(tutar) || std::fabs(tutar) >= 1e16)
+        throw Hata("Tutar okunamıyor ya da çok büyük.");
     // Two decimals as the amount is printed, whatever the machine's locale.
     char b[64];
     auto [p, ec] = std::to_chars(b, b + sizeof b, tutar, std::chars_format::fixed, 2);
@@ -230,7 +256,6 @@ int64_t kurusa(double tutar) {
     int64_t k = 0;
     for (char c : s) {
         if (c == '.') continue;
-        if (k > (INT64_MAX - 9) / 10) throw Hata("Tutar çok büyük.");
         k = k * 10 + (c - '0');
     }
     return eksi ? -k : k;
@@ -256,7 +281,7 @@ std::string tutarMetni(int64_t kurus) {
 // Builds one file. Every text value is converted to cp1254 first, so widths count bytes,
 // which are characters in that code page.
 class Yazici {
-public:
+  public:
     Yazici(BankaDuzeni d, const BankaDosyasiBaglami& b)
         : d_(d), b_(b), f_(yaziciFarklari(b.bordro)) {
         firma_ = kurumAlani(b.kurum.FirmaKodu, "firma kodu");
@@ -298,7 +323,7 @@ public:
         return out;
     }
 
-private:
+  private:
     struct Kisi {
         std::string adSoyadUtf8;  // for messages
         std::string adi, soyAdi, adSoyad, hesap, iban, tc, mebSis;
@@ -334,8 +359,9 @@ private:
     static void denetle(const std::string& v, const std::string& ne) {
         for (unsigned char c : v)
             if (c < ' ')
-                throw Hata(ne + " bir denetim karakteri (sekme veya satır sonu) taşıyor; "
-                                "düzeltin. Dosya yazılmadı.");
+                throw Hata(ne +
+                           " bir denetim karakteri (sekme veya satır sonu) taşıyor; "
+                           "düzeltin. Dosya yazılmadı.");
     }
 
     Kisi kisiHazirla(const BankaAlicisi& a) {
@@ -356,11 +382,15 @@ private:
         if (d_ == BankaDuzeni::HalkBankSekmeli)
             k.buyukAdSoyadEkli =
                 kisiAlani(kim, HarfDuzenle(adi + " " + soyAdi + f_.halkAdEki, "B"), "adı soyadı");
-        k.kurus = kurusa(a.tutar);
+        try {
+            k.kurus = kurusa(a.tutar);
+            k.odenecekKurus = a.odenecek ? kurusa(*a.odenecek) : k.kurus;
+        } catch (const Hata& h) {
+            throw Hata(kim + " kişisinin tutarı yazılamıyor: " + h.what() + " Dosya yazılmadı.");
+        }
         if (k.kurus < 0)
             throw Hata(kim + " kişisine ödenecek tutar eksi çıkıyor (" + tutarMetni(k.kurus) +
                        " TL): kesintiler ödemeden büyük. Banka dosyası yazılmadı.");
-        k.odenecekKurus = a.odenecek ? kurusa(*a.odenecek) : k.kurus;
         return k;
     }
 
@@ -381,8 +411,8 @@ private:
 
     [[noreturn]] void sigmiyor(const std::string& kim, int64_t kurus, const std::string& alan,
                                std::size_t n) const {
-        throw Hata(kim + " için " + tutarMetni(kurus) + " TL, " + duzenAdi(d_) +
-                   " dosyasının " + alan + " alanına (" + std::to_string(n) +
+        throw Hata(kim + " için " + tutarMetni(kurus) + " TL, " + duzenAdi(d_) + " dosyasının " +
+                   alan + " alanına (" + std::to_string(n) +
                    " karakter) sığmıyor; tutar kesilerek yazılamaz. Dosya yazılmadı.");
     }
 
@@ -427,7 +457,8 @@ private:
                        dortHane(b_.bugun.yil) + bosluk(11) +
                        d15(toplam, "Dosyanın toplamı", "toplam tutar") +
                        sayac(sayi, 5, "kayıt sayısı") + bosluk(42);
-            case BankaDuzeni::Hsbc: return "B" + bugunTam_ + bugunTam_ + bosluk(230);
+            case BankaDuzeni::Hsbc:
+                return "B" + bugunTam_ + bugunTam_ + bosluk(230);
             case BankaDuzeni::IsBankasi:
                 return "106" + txt(sube_, 4) + txt(firma_, 12) + txt(daire_, 25) + "TRY ";
             case BankaDuzeni::KocBank:
@@ -437,7 +468,8 @@ private:
                        b_.odeme.yil + "MTRL";
             case BankaDuzeni::GarantiBankasi:
                 return "H" + txt(firma_, 5) + txt(sube_, 3) + txt(borclu_, 7) + "0YTL";
-            default: return {};
+            default:
+                return {};
         }
     }
 
@@ -453,7 +485,8 @@ private:
             case BankaDuzeni::GarantiBankasi:
                 return "T" + sayac(sayi, 7, "kayıt sayısı") +
                        amt(toplam, 18, '.', kim, "toplam tutar");
-            default: return {};
+            default:
+                return {};
         }
     }
 
@@ -467,8 +500,8 @@ private:
         switch (d_) {
             case BankaDuzeni::AkBank:
                 return akBas('1') + sifir(k.hesap, 26) + bosluk(2) + ikiHane(b_.bugun.ay) +
-                       dortHane(b_.bugun.yil) + sagBosluk(k.tc, 11) +
-                       d15(k.kurus, kim, "tutar") + "00000" + bosluk(42);
+                       dortHane(b_.bugun.yil) + sagBosluk(k.tc, 11) + d15(k.kurus, kim, "tutar") +
+                       "00000" + bosluk(42);
             case BankaDuzeni::FinansBank:
                 return txt(k.hesap, 10) + amt(k.kurus, 18, '.', kim, "tutar");
             case BankaDuzeni::Hsbc:
@@ -483,8 +516,7 @@ private:
                        amt(k.kurus, 15, ',', kim, "tutar") +
                        txt(k.adSoyad + isEki_, static_cast<std::size_t>(f_.isBankasiAdGenislik));
             case BankaDuzeni::KocBank:
-                return txt(k.hesap, 8) + txt(k.adi, 12) + txt(k.soyAdi, 13) +
-                       mebSis(k, 9) +
+                return txt(k.hesap, 8) + txt(k.adi, 12) + txt(k.soyAdi, 13) + mebSis(k, 9) +
                        amt(k.kurus, 15, '.', kim, "tutar");
             case BankaDuzeni::PamukBank:
                 return odemeTam_ + txt(firma_, 8) + txt(borclu_, 11) + txt(k.hesap, 11) +
@@ -501,21 +533,16 @@ private:
                        "M";
             case BankaDuzeni::YapiKredi:
                 if (f_.yapiKredi == YapiKrediBicimi::A)
-                    return txt(sube_, 3) + txt(k.hesap, 7) + txt(k.adi, 12) +
-                           txt(k.soyAdi, 13) +
-                           mebSis(k, 9) +
-                           amt(k.kurus, 15, '.', kim, "tutar");
-                return txt(sube_, 3) + txt(k.hesap, 7) + txt(k.adSoyad, 25) +
-                       mebSis(k, 9) +
+                    return txt(sube_, 3) + txt(k.hesap, 7) + txt(k.adi, 12) + txt(k.soyAdi, 13) +
+                           mebSis(k, 9) + amt(k.kurus, 15, '.', kim, "tutar");
+                return txt(sube_, 3) + txt(k.hesap, 7) + txt(k.adSoyad, 25) + mebSis(k, 9) +
                        amt(k.kurus, 12, '.', kim, "tutar");
             case BankaDuzeni::ZiraatBankasi: {
                 // The 9-character field keeps only six integer digits; larger amounts go
                 // into the layout's 18-character form instead of losing digits.
-                const bool genis = k.odenecekKurus > 99999999900LL ||
-                                   k.kurus >= 100000000LL;
+                const bool genis = k.odenecekKurus > 99999999900LL || k.kurus >= 100000000LL;
                 return txt(sube_, 3) + txt(firma_, 2) + txt(borclu_, 7) + txt(k.hesap, 10) +
-                       mebSis(k, 12) +
-                       amt(k.kurus, genis ? 18 : 9, '.', kim, "tutar") + "M";
+                       mebSis(k, 12) + amt(k.kurus, genis ? 18 : 9, '.', kim, "tutar") + "M";
             }
             case BankaDuzeni::GarantiBankasi:
                 return "D" + txt(sube_, 3) + txt(k.hesap, 7) + "0" + txt(k.adSoyad, 26) +
@@ -528,9 +555,9 @@ private:
                        k.tc + '\t' + k.buyukAdSoyadEkli;
             case BankaDuzeni::AdsizBankaSekmeli: {
                 std::string tam = std::to_string(k.kurus / 100);
-                return txt(sube_, 3) + '\t' + "C" + '\t' + txt(borclu_, 8) + '\t' + "MT" +
-                       '\t' + "001" + '\t' + k.buyukAdi + '\t' + k.soyAdi + '\t' + tam +
-                       ',' + ikiHane(int(k.kurus % 100)) + '\t' + k.iban;
+                return txt(sube_, 3) + '\t' + "C" + '\t' + txt(borclu_, 8) + '\t' + "MT" + '\t' +
+                       "001" + '\t' + k.buyukAdi + '\t' + k.soyAdi + '\t' + tam + ',' +
+                       ikiHane(int(k.kurus % 100)) + '\t' + k.iban;
             }
         }
         return {};

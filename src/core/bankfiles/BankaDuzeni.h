@@ -26,8 +26,8 @@ enum class BankaDuzeni {
     YapiKredi,
     ZiraatBankasi,
     GarantiBankasi,
-    HalkBankSekmeli,   // tab-separated, amounts with ","
-    AdsizBankaSekmeli, // the tab-separated layout of the "????  Bankası" entry
+    HalkBankSekmeli,    // tab-separated, amounts with ","
+    AdsizBankaSekmeli,  // the tab-separated layout of the "????  Bankası" entry
 };
 
 // The payrolls that write bank files.
@@ -37,8 +37,8 @@ enum class BordroCesidi { Maas, EkDers, Nobet, DonerSermaye, FazlaMesai, EkOdeme
 std::string duzenAdi(BankaDuzeni d);
 
 struct BankaMenuGirdisi {
-    int anahtar;          // the entry's key
-    std::string baslik;   // menu caption, blanks included
+    int anahtar;         // the entry's key
+    std::string baslik;  // menu caption, blanks included
     BankaDuzeni duzen;
 };
 
@@ -54,10 +54,10 @@ struct YaziciFarklari {
     // Payment day on the payrolls paid by period; empty: the payroll's own payment date
     // (extra lesson). The Halk Bank tab layout always carries day "15".
     std::string odemeGunu;
-    std::string akBankDosyaAdi;  // empty: first 7 characters of FirmaKodu + ".Txt"
-    std::string dosyaAdi;        // every other bank
-    std::string halkAdEki;       // " MAAŞ" or " DÖNER" after the name in the Halk tab layout
-    bool mebSisNoYazilir = true; // false: blanks in Koç/Yapı Kredi/Ziraat, 12 zeros in Vakıf
+    std::string akBankDosyaAdi;   // empty: first 7 characters of FirmaKodu + ".Txt"
+    std::string dosyaAdi;         // every other bank
+    std::string halkAdEki;        // " MAAŞ" or " DÖNER" after the name in the Halk tab layout
+    bool mebSisNoYazilir = true;  // false: blanks in Koç/Yapı Kredi/Ziraat, 12 zeros in Vakıf
     int vakifBorcluGenislik = 5;
     int vakifHesapGenislik = 12;
     int vakifTutarGenislik = 18;

@@ -11,7 +11,7 @@
 namespace qx {
 
 class Cp1254Cevirici {
-public:
+  public:
     Cp1254Cevirici();
     ~Cp1254Cevirici();
     Cp1254Cevirici(const Cp1254Cevirici&) = delete;
@@ -21,7 +21,7 @@ public:
     // and then *sorunlu holds that character (UTF-8) for the message.
     std::optional<std::string> cevir(std::string_view utf8, std::string* sorunlu = nullptr);
 
-private:
+  private:
     iconv_t cd_;
 };
 

@@ -29,12 +29,13 @@ std::string kirp(std::string_view s) {
 // The selected personnel rows, read in one query with only the columns a bank file and the
 // paymaster deduction use: a row-by-row cursor reads every column of every row.
 class PersonelSecimi {
-public:
+  public:
     PersonelSecimi(Depo& depo, const std::string& dosya, const std::string& filtre) {
         const TabloTanimi& t = depo.sema(dosya);
         std::string sql;
         for (const char* ad : kSutunlar) {
-            if (const AlanTanimi* a = t.alan(ad)) sql += (sql.empty() ? "" : ", ") + ("\"" + a->ad + "\"");
+            if (const AlanTanimi* a = t.alan(ad))
+                sql += (sql.empty() ? "" : ", ") + ("\"" + a->ad + "\"");
         }
         auto bul = [&t](std::string_view ad) -> std::optional<std::string> {
             if (const AlanTanimi* a = t.alan(ad)) return a->ad;
@@ -45,7 +46,8 @@ public:
         std::string kosul;
         SqlParametreleri p;
         for (std::size_t i = 0; i < k.sql.size(); ++i) {
-            if (k.sql[i] == '?' && i + 1 < k.sql.size() && std::isdigit(static_cast<unsigned char>(k.sql[i + 1]))) {
+            if (k.sql[i] == '?' && i + 1 < k.sql.size() &&
+                std::isdigit(static_cast<unsigned char>(k.sql[i + 1]))) {
                 std::size_t j = i + 1;
                 while (j < k.sql.size() && std::isdigit(static_cast<unsigned char>(k.sql[j]))) ++j;
                 const std::string no = k.sql.substr(i + 1, j - i - 1);
@@ -65,20 +67,20 @@ public:
     const SorguSonucu& sonuc() const { return r_; }
 
     static constexpr const char* kSutunlar[] = {
-        "SiraNo",   "PerKodu",  "Ay",       "Yil",      "Adi",      "SoyAdi",   "BankaAdi",
+        "SiraNo",   "PerKodu",  "Ay",       "Yil",      "Adi",      "SoyAdi",     "BankaAdi",
         "BankaNo",  "IBanNO",   "TcKimNo",  "MebSisNo", "NetMaasi", "FarkNetUcr", "Kesinti1",
-        "Kesinti2", "Kesinti3", "Kesinti4", "Kesinti5", "Kesinti6", "Kesinti7", "Kesinti8",
-        "Ocak",     "Subat",    "Mart",     "Nisan",    "Mayis",    "Haziran",  "Temmuz",
+        "Kesinti2", "Kesinti3", "Kesinti4", "Kesinti5", "Kesinti6", "Kesinti7",   "Kesinti8",
+        "Ocak",     "Subat",    "Mart",     "Nisan",    "Mayis",    "Haziran",    "Temmuz",
         "Agustos",  "Eylul",    "Ekim",     "Kasim",    "Aralik"};
 
-private:
+  private:
     SorguSonucu r_;
 };
 
 // One selected row. A column the table lacks reads as empty, as in every table; a column
 // the selection did not read is an error rather than a silent zero.
 class SecimSatiri : public Satir {
-public:
+  public:
     SecimSatiri(const PersonelSecimi& s, std::size_t i) : s_(s), i_(i) {}
     bool alanVarMi(std::string_view alan) const override { return s_.sonuc().sutun(alan) >= 0; }
     Deger deger(std::string_view alan) const override {
@@ -90,7 +92,7 @@ public:
                    "\" alanını okumuyor.");
     }
 
-private:
+  private:
     const PersonelSecimi& s_;
     std::size_t i_;
 };
@@ -130,8 +132,7 @@ std::string maasSecimFiltresi(const MaasBankaSecenekleri& s) {
     return f;
 }
 
-MaasTutari maasTutari(const Satir& p, const MaasBankaSecenekleri& s,
-                      const KesintiHesabi& kesinti) {
+MaasTutari maasTutari(const Satir& p, const MaasBankaSecenekleri& s, const KesintiHesabi& kesinti) {
     MaasTutari t;
     const bool aylik = s.kip == MaasBordroKipi::Aylik;
     if (aylik || s.birlesik) t.odenecek += p.sayi("NetMaasi");
@@ -163,7 +164,8 @@ MaasBankaSonucu maasBankaDosyasiHazirla(Depo& kurumDeposu, const KurumSatiri& ku
         if (!s.bankaHarfi)
             throw Hata("Kurum " + std::to_string(bankaSayisi) +
                        " bankayla çalışıyor; dosyanın hangi bankanın kişileri için yazılacağını "
-                       "seçin (A.." + std::string(1, son) + ").");
+                       "seçin (A.." +
+                       std::string(1, son) + ").");
         if (*s.bankaHarfi < 'A' || *s.bankaHarfi > son)
             throw Hata(std::string("Banka harfi \"") + *s.bankaHarfi +
                        "\" kurumun kullandığı bankalardan biri değil (A.." + std::string(1, son) +
@@ -175,8 +177,8 @@ MaasBankaSonucu maasBankaDosyasiHazirla(Depo& kurumDeposu, const KurumSatiri& ku
 
     const std::string dosya = PersonelDosyaAdi(s.yil);
     if (!kurumDeposu.varMi(dosya))
-        throw Hata("Personel tablosu \"" + dosya + "\" bulunamadı: " +
-                   kurumDeposu.klasor().string());
+        throw Hata("Personel tablosu \"" + dosya +
+                   "\" bulunamadı: " + kurumDeposu.klasor().string());
     const PersonelSecimi secim(kurumDeposu, dosya, maasSecimFiltresi(s));
 
     BankaDosyasiBaglami baglam;
@@ -222,8 +224,7 @@ MaasBankaSonucu maasBankaDosyasiHazirla(Depo& kurumDeposu, const KurumSatiri& ku
 }
 
 std::filesystem::path bankaDosyasiKaydet(const std::filesystem::path& klasor,
-                                         const std::string& dosyaAdi,
-                                         const std::string& icerik) {
+                                         const std::string& dosyaAdi, const std::string& icerik) {
     namespace fs = std::filesystem;
     std::error_code ec;
     if (!fs::is_directory(klasor, ec))

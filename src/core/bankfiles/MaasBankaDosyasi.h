@@ -19,8 +19,8 @@ class Depo;
 // The institution's row of "BnSnEdOn.DB" as the bank files need it.
 struct KurumSatiri {
     KurumBankaBilgisi banka;
-    int bankaSayisi = 0;                 // salary banks in use, letters A..
-    std::array<std::string, 6> bankalar; // BankaA .. BankaF
+    int bankaSayisi = 0;                  // salary banks in use, letters A..
+    std::array<std::string, 6> bankalar;  // BankaA .. BankaF
 };
 // bordroDeposu: the base data folder. A missing row is an error naming the folder.
 KurumSatiri kurumSatiriOku(Depo& bordroDeposu, const std::string& klasorAdi);
@@ -75,7 +75,6 @@ MaasBankaSonucu maasBankaDosyasiHazirla(Depo& kurumDeposu, const KurumSatiri& ku
 // when complete, so a failure never leaves a half file under the real name. Returns the
 // path written; a failure is an error giving the reason.
 std::filesystem::path bankaDosyasiKaydet(const std::filesystem::path& klasor,
-                                         const std::string& dosyaAdi,
-                                         const std::string& icerik);
+                                         const std::string& dosyaAdi, const std::string& icerik);
 
 }  // namespace qx
