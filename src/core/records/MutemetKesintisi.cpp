@@ -1,0 +1,16 @@
+#include "records/MutemetKesintisi.h"
+
+#include <string>
+
+namespace qx {
+
+double MutemetKesintisiTabani(bool bayrak, double tutar, const Parametreler& p,
+                              const Satir& personel) {
+    if (!bayrak) return 0;
+    if (p.MutemedKesYuz > 0) return tutar * p.MutemedKesYuzde() / 100.0;
+    double toplam = 0;
+    for (int i = 1; i <= 8; ++i) toplam += personel.sayi("Kesinti" + std::to_string(i));
+    return toplam;
+}
+
+}  // namespace qx
