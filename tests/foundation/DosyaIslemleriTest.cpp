@@ -1,5 +1,3 @@
-#include "foundation/DosyaIslemleri.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -7,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "foundation/DosyaIslemleri.h"
 #include "foundation/Hata.h"
 
 namespace fs = std::filesystem;
@@ -14,7 +13,7 @@ namespace fs = std::filesystem;
 namespace {
 
 class GeciciKlasor : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         kok_ = fs::temp_directory_path() /
                ("qx_dosya_" + std::to_string(::getpid()) + "_" +

@@ -1,5 +1,3 @@
-#include "foundation/Internet.h"
-
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -14,11 +12,13 @@
 #include <thread>
 #include <vector>
 
+#include "foundation/Internet.h"
+
 namespace {
 
 // A tiny HTTP server on 127.0.0.1: "/200", "/302" and "/404" answer with that status.
 class YerelSunucu {
-public:
+  public:
     YerelSunucu() {
         soket_ = ::socket(AF_INET, SOCK_STREAM, 0);
         int evet = 1;
@@ -49,7 +49,7 @@ public:
         return istekler_;
     }
 
-private:
+  private:
     void dongu() {
         while (!dur_) {
             pollfd p{soket_, POLLIN, 0};
@@ -72,8 +72,8 @@ private:
             std::string durum = "404 Not Found";
             if (istek.rfind("GET /200 ", 0) == 0) durum = "200 OK";
             if (istek.rfind("GET /302 ", 0) == 0) durum = "302 Found\r\nLocation: /404";
-            const std::string cevap = "HTTP/1.1 " + durum +
-                                      "\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok";
+            const std::string cevap =
+                "HTTP/1.1 " + durum + "\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok";
             ::send(b, cevap.data(), cevap.size(), MSG_NOSIGNAL);
             ::close(b);
         }
@@ -100,7 +100,7 @@ int kapaliPort() {
 }
 
 class InternetVarMi : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         // The test talks to 127.0.0.1 only; a proxy of the machine must not be asked.
         ::setenv("no_proxy", "127.0.0.1,localhost", 1);

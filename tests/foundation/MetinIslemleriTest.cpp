@@ -1,10 +1,9 @@
-#include "foundation/MetinIslemleri.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "foundation/MetinIslemleri.h"
 #include "foundation/Utf8.h"
 
 namespace {
@@ -64,10 +63,10 @@ TEST(YaziIleTutar, BirimMetinleriOlduguGibiEklenir) {
 // ---------------------------------------------------------------- month names
 
 TEST(AyAdi, TurkceVeAsciiAdlar) {
-    const char* turkce[] = {"Ocak",  "Şubat", "Mart", "Nisan", "Mayıs", "Haziran",
-                            "Temmuz", "Ağustos", "Eylül", "Ekim", "Kasım", "Aralık"};
-    const char* ascii[] = {"Ocak",  "Subat", "Mart", "Nisan", "Mayis", "Haziran",
-                           "Temmuz", "Agustos", "Eylul", "Ekim", "Kasim", "Aralik"};
+    const char* turkce[] = {"Ocak",   "Şubat",   "Mart",  "Nisan", "Mayıs", "Haziran",
+                            "Temmuz", "Ağustos", "Eylül", "Ekim",  "Kasım", "Aralık"};
+    const char* ascii[] = {"Ocak",   "Subat",   "Mart",  "Nisan", "Mayis", "Haziran",
+                           "Temmuz", "Agustos", "Eylul", "Ekim",  "Kasim", "Aralik"};
     for (int ay = 1; ay <= 12; ++ay) {
         EXPECT_EQ(qx::AyAdi(ay, false), turkce[ay - 1]);
         EXPECT_EQ(qx::AyAdi(ay, true), ascii[ay - 1]);
@@ -156,8 +155,7 @@ TEST(HarfDuzenle, UzunMetinKarakterSayisiylaKesilir) {
     EXPECT_EQ(qx::karakterSayisi(k), 150u);
     EXPECT_EQ(qx::karakterKes(k, 1), "Ş");
     EXPECT_EQ(k.substr(2, 2), "ş");
-    EXPECT_EQ(qx::karakterSayisi(qx::HarfDuzenle(uzun, "B", qx::kNakitHarfDuzenleUzunlugu)),
-              100u);
+    EXPECT_EQ(qx::karakterSayisi(qx::HarfDuzenle(uzun, "B", qx::kNakitHarfDuzenleUzunlugu)), 100u);
     // Trailing blanks go before the cut, so they never take a place of a letter.
     std::string bosluklu(149, 'a');
     bosluklu += std::string(10, ' ');
@@ -173,10 +171,10 @@ TEST(AsciiyeCevir, TurkHarfleriDuzLatin) {
 // ---------------------------------------------------------------- abbreviation
 
 TEST(KisaltmaYap, KelimeSayisinaGorePaylar) {
-    const char* kelimeler[] = {"alfa",  "bravo", "charlie", "delta", "echo",  "foxtrot", "golf",
-                               "hotel", "india", "juliet",  "kilo",  "lima",  "mike",
-                               "november", "oscar", "papa", "quebec", "romeo", "sierra",
-                               "tango", "uniform"};
+    const char* kelimeler[] = {"alfa",   "bravo",    "charlie", "delta",  "echo",   "foxtrot",
+                               "golf",   "hotel",    "india",   "juliet", "kilo",   "lima",
+                               "mike",   "november", "oscar",   "papa",   "quebec", "romeo",
+                               "sierra", "tango",    "uniform"};
     const char* beklenen[] = {"Alfa",       "AlfaBravo",  "AlfBraChar", "AlBrChaDel",
                               "AlBrChDeEc", "ABChDeEcFo", "ABCDEcFoGo", "ABCDEFGoHo",
                               "ABCDEFGHİn", "ABCDEFGHİJ"};  // i capitalises to İ

@@ -1,10 +1,10 @@
-#include "foundation/SayiBicim.h"
-
 #include <gtest/gtest.h>
 
 #include <clocale>
 #include <locale>
 #include <string>
+
+#include "foundation/SayiBicim.h"
 
 namespace {
 
@@ -25,66 +25,54 @@ TEST_P(BicimTablosu, TurkAyiraclariylaBicimler) {
 // The classic examples of the format rules, with Turkish separators.
 INSTANTIATE_TEST_SUITE_P(
     KlasikOrnekler, BicimTablosu,
-    ::testing::Values(Durum{"0", 1234, "1234"}, Durum{"0", -1234, "-1234"},
-                      Durum{"0", 0.5L, "1"}, Durum{"0", 0, "0"},
-                      Durum{"0.00", 1234, "1234,00"}, Durum{"0.00", -1234, "-1234,00"},
-                      Durum{"0.00", 0.5L, "0,50"}, Durum{"0.00", 0, "0,00"},
-                      Durum{"#.##", 1234, "1234"}, Durum{"#.##", -1234, "-1234"},
-                      Durum{"#.##", 0.5L, ",5"}, Durum{"#.##", 0, ""},
-                      Durum{"#,##0.00", 1234, "1.234,00"}, Durum{"#,##0.00", -1234, "-1.234,00"},
-                      Durum{"#,##0.00", 0.5L, "0,50"},
-                      Durum{"#,##0.00;(#,##0.00)", -1234, "(1.234,00)"},
-                      Durum{"#,##0.00;(#,##0.00)", 0, "0,00"},
-                      Durum{"#,##0.00;;Sıfır", 0, "Sıfır"},
-                      Durum{"#,##0.00;;Sıfır", -1234, "-1.234,00"},
-                      Durum{"0.00;;", -1, "-1,00"},
-                      Durum{"###.###", 12.3456L, "12,346"}, Durum{"000.000", 12.3456L, "012,346"},
-                      Durum{"#.###", 12.3L, "12,3"}, Durum{"0.000", 12.3L, "12,300"},
-                      Durum{"#,#.#", 1234567, "1.234.567"},
-                      Durum{"0,0.0", 1234567, "1.234.567,0"},
-                      Durum{"00.0;(0.00)", 1.123L, "01,1"},
-                      Durum{"00.0;(0.00)", -1.123L, "(1,12)"}));
+    ::testing::Values(
+        Durum{"0", 1234, "1234"}, Durum{"0", -1234, "-1234"}, Durum{"0", 0.5L, "1"},
+        Durum{"0", 0, "0"}, Durum{"0.00", 1234, "1234,00"}, Durum{"0.00", -1234, "-1234,00"},
+        Durum{"0.00", 0.5L, "0,50"}, Durum{"0.00", 0, "0,00"}, Durum{"#.##", 1234, "1234"},
+        Durum{"#.##", -1234, "-1234"}, Durum{"#.##", 0.5L, ",5"}, Durum{"#.##", 0, ""},
+        Durum{"#,##0.00", 1234, "1.234,00"}, Durum{"#,##0.00", -1234, "-1.234,00"},
+        Durum{"#,##0.00", 0.5L, "0,50"}, Durum{"#,##0.00;(#,##0.00)", -1234, "(1.234,00)"},
+        Durum{"#,##0.00;(#,##0.00)", 0, "0,00"}, Durum{"#,##0.00;;Sıfır", 0, "Sıfır"},
+        Durum{"#,##0.00;;Sıfır", -1234, "-1.234,00"}, Durum{"0.00;;", -1, "-1,00"},
+        Durum{"###.###", 12.3456L, "12,346"}, Durum{"000.000", 12.3456L, "012,346"},
+        Durum{"#.###", 12.3L, "12,3"}, Durum{"0.000", 12.3L, "12,300"},
+        Durum{"#,#.#", 1234567, "1.234.567"}, Durum{"0,0.0", 1234567, "1.234.567,0"},
+        Durum{"00.0;(0.00)", 1.123L, "01,1"}, Durum{"00.0;(0.00)", -1.123L, "(1,12)"}));
 
 // The format texts the reports and screens use.
 INSTANTIATE_TEST_SUITE_P(
     SistemBicimleri, BicimTablosu,
     ::testing::Values(
         Durum{"###,###,###,##0.00", 1234567.891L, "1.234.567,89"},
-        Durum{"###,###,###,##0.00", -1234.5L, "-1.234,50"},
-        Durum{"###,###,###,##0.00", 0, "0,00"},
+        Durum{"###,###,###,##0.00", -1234.5L, "-1.234,50"}, Durum{"###,###,###,##0.00", 0, "0,00"},
         Durum{"###,###,###,##0.00", 999999999999.99L, "999.999.999.999,99"},
         Durum{"###,###,###,##0.00", 1234567890123.45L, "1.234.567.890.123,45"},
-        Durum{"###########0.00", 1234567.891L, "1234567,89"},
-        Durum{"#,0.00", 1234.5L, "1.234,50"}, Durum{"#,0.00", 1000000, "1.000.000,00"},
-        Durum{"#,0.00", 0.5L, "0,50"},
-        Durum{"#0.0000000", 1.234567891L, "1,2345679"},
-        Durum{"#0.0000000", 0, "0,0000000"},
+        Durum{"###########0.00", 1234567.891L, "1234567,89"}, Durum{"#,0.00", 1234.5L, "1.234,50"},
+        Durum{"#,0.00", 1000000, "1.000.000,00"}, Durum{"#,0.00", 0.5L, "0,50"},
+        Durum{"#0.0000000", 1.234567891L, "1,2345679"}, Durum{"#0.0000000", 0, "0,0000000"},
         Durum{"#0 Y", 12, "12 Y"}, Durum{"#0 Y", 0, "0 Y"}, Durum{"#0 Y", 7.5L, "8 Y"},
-        Durum{"##0P", 240, "240P"}, Durum{"##0P", 1234, "1234P"},
-        Durum{"% ##", 20, "% 20"}, Durum{"% ##", 15.5L, "% 16"}, Durum{"% ##", 0, "% "},
-        Durum{"%###", 100, "%100"},
+        Durum{"##0P", 240, "240P"}, Durum{"##0P", 1234, "1234P"}, Durum{"% ##", 20, "% 20"},
+        Durum{"% ##", 15.5L, "% 16"}, Durum{"% ##", 0, "% "}, Durum{"%###", 100, "%100"},
         Durum{"#,###,###,##0.## YTL", 1234.5L, "1.234,5 YTL"},
         Durum{"#,###,###,##0.## YTL", 1234, "1.234 YTL"},
-        Durum{"#,###,###,##0.## YTL", 1234.567L, "1.234,57 YTL"},
-        Durum{"#0.00", 2.5L, "2,50"}, Durum{"0.0000###", 0.9677L, "0,9677"},
-        Durum{"0.0000###", 1.23456789L, "1,2345679"}, Durum{"#0.", 5, "5"},
-        Durum{"#.00", 0.5L, ",50"}, Durum{"#.##", 1.5L, "1,5"}, Durum{"##.#", 18.5L, "18,5"},
-        Durum{"#", 3, "3"}, Durum{"# - ", 7, "7 - "}));
+        Durum{"#,###,###,##0.## YTL", 1234.567L, "1.234,57 YTL"}, Durum{"#0.00", 2.5L, "2,50"},
+        Durum{"0.0000###", 0.9677L, "0,9677"}, Durum{"0.0000###", 1.23456789L, "1,2345679"},
+        Durum{"#0.", 5, "5"}, Durum{"#.00", 0.5L, ",50"}, Durum{"#.##", 1.5L, "1,5"},
+        Durum{"##.#", 18.5L, "18,5"}, Durum{"#", 3, "3"}, Durum{"# - ", 7, "7 - "}));
 
 // Rounding of the shown figure: half away from zero on the decimal digits, with carries.
 INSTANTIATE_TEST_SUITE_P(
     Yuvarlama, BicimTablosu,
     ::testing::Values(Durum{"0.00", 0.125L, "0,13"}, Durum{"0.00", -0.125L, "-0,13"},
                       Durum{"0", 2.5L, "3"}, Durum{"0", -2.5L, "-3"},
-                      Durum{"0.00", 9.996L, "10,00"},
-                      Durum{"#,##0.00", 999.999L, "1.000,00"},
+                      Durum{"0.00", 9.996L, "10,00"}, Durum{"#,##0.00", 999.999L, "1.000,00"},
                       Durum{"#,##0.00", 999999.995L, "1.000.000,00"},
                       // the double nearest 2.675 lies below it, as it did for the original
                       Durum{"0.00", static_cast<long double>(2.675), "2,67"},
                       Durum{"0.00", 0.004L, "0,00"}, Durum{"0.00", 0.005L, "0,01"},
                       // a negative value that rounds to zero never shows "-0"
-                      Durum{"0.00", -0.004L, "0,00"}, Durum{"#", 0.4L, ""},
-                      Durum{"#", 0.5L, "1"}, Durum{"0.00;(0.00);yok", -0.001L, "yok"}));
+                      Durum{"0.00", -0.004L, "0,00"}, Durum{"#", 0.4L, ""}, Durum{"#", 0.5L, "1"},
+                      Durum{"0.00;(0.00);yok", -0.001L, "yok"}));
 
 // Literal text: quoted, in the middle of the digits, and the separators placed by place value.
 INSTANTIATE_TEST_SUITE_P(
@@ -112,7 +100,7 @@ TEST(SayiBicimle, BosBicimGenelBicimdir) {
 
 // The clerk's machine may run any locale: the C library's and C++'s separators never leak.
 class YabanciYerel : public ::testing::Test {
-protected:
+  protected:
     struct TuhafAyirac : std::numpunct<char> {
         char do_decimal_point() const override { return '!'; }
         char do_thousands_sep() const override { return '\''; }

@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 namespace {
 
 class KayitKlasoru : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         kok_ = fs::temp_directory_path() /
                ("qx_kayit_" + std::to_string(::getpid()) + "_" +
@@ -43,7 +43,7 @@ protected:
 // ---------------------------------------------------------------- yearly deduction records
 
 class KesintiYaz : public KayitKlasoru {
-protected:
+  protected:
     void SetUp() override {
         KayitKlasoru::SetUp();
         depo().olustur(qx::KesintiTablosu());
@@ -97,8 +97,8 @@ TEST_F(KesintiYaz, HazirlaSatiriAcarAyYazmaz) {
     qx::KesintiSatiriniHazirla(depo(), 7, "Pcz", 2026);
     auto r = satir(7, "Pcz", 2026);
     ASSERT_EQ(r.satirlar.size(), 1u);
-    for (const char* m : {"Ocak", "Subat", "Mart", "Nisan", "Mayis", "Haziran", "Temmuz",
-                          "Agustos", "Eylul", "Ekim", "Kasim", "Aralik"})
+    for (const char* m : {"Ocak", "Subat", "Mart", "Nisan", "Mayis", "Haziran", "Temmuz", "Agustos",
+                          "Eylul", "Ekim", "Kasim", "Aralik"})
         EXPECT_TRUE(r.deger(0, m).bosMu()) << m;
     // Again, and over a row that already holds amounts: nothing changes.
     qx::KesintiYaz(depo(), 7, "Pcz", 2026, 2, 75);
@@ -153,7 +153,7 @@ TEST_F(KesintiYaz, YaziciDosyaYenidenAcilincaDevamEder) {
 // ---------------------------------------------------------------- voucher line amounts
 
 class NakitTutarYaz : public KayitKlasoru {
-protected:
+  protected:
     void SetUp() override {
         KayitKlasoru::SetUp();
         depo().olustur(qx::NakitBilTablosu());
@@ -202,7 +202,7 @@ TEST_F(NakitTutarYaz, AcikImlecUzerindeSatirdaKalir) {
 // ---------------------------------------------------------------- list settings
 
 class ListeAyarOku : public KayitKlasoru {
-protected:
+  protected:
     void satirEkle(const char* ad, qx::Deger kopya, const char* mesaj, int sigdir) {
         qx::Imlec l(depo(), "ListeBil.DB");
         l.ekle();
@@ -255,7 +255,7 @@ TEST_F(ListeAyarOku, SatirVarsaOkurYoksaVarsayilanlar) {
 // ---------------------------------------------------------------- current rows
 
 class GecerliSatirlar : public KayitKlasoru {
-protected:
+  protected:
     void SetUp() override {
         KayitKlasoru::SetUp();
         depo().olustur(qx::PersonelTablosu(), "Per2026.DB");
@@ -341,8 +341,10 @@ TEST_F(GecerliSatirlar, EczaneVeTerfiSatirlari) {
 
 TEST(MutemetKesintisi, YuzdeVarsaTutarinYuzdesiYoksaKesintiler) {
     qx::Parametreler p;
-    qx::HaritaSatir per{{"Kesinti1", qx::Deger(10.5)}, {"Kesinti2", qx::Deger(1.25)},
-                        {"Kesinti8", qx::Deger(3.0)}, {"Kesinti9", qx::Deger(100.0)},
+    qx::HaritaSatir per{{"Kesinti1", qx::Deger(10.5)},
+                        {"Kesinti2", qx::Deger(1.25)},
+                        {"Kesinti8", qx::Deger(3.0)},
+                        {"Kesinti9", qx::Deger(100.0)},
                         {"Kesinti10", qx::Deger(1000.0)}};
     EXPECT_EQ(qx::MutemetKesintisiTabani(false, 1000, p, per), 0);
     // No percentage: the first eight free deductions (the ninth and tenth are not the

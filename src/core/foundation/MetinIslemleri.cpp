@@ -12,10 +12,10 @@ namespace qx {
 // ---------------------------------------------------------------- amount in words
 
 std::string YaziIleTutar(std::string_view anaBirim, std::string_view altBirim, long double tutar) {
-    static const char* const birler[] = {"",      "Bir",   "İki",  "Üç",    "Dört",
-                                         "Beş",   "Altı",  "Yedi", "Sekiz", "Dokuz"};
-    static const char* const onlar[] = {"",      "On",     "Yirmi",   "Otuz",   "Kırk",
-                                        "Elli",  "Altmış", "Yetmiş", "Seksen", "Doksan"};
+    static const char* const birler[] = {"",    "Bir",  "İki",  "Üç",    "Dört",
+                                         "Beş", "Altı", "Yedi", "Sekiz", "Dokuz"};
+    static const char* const onlar[] = {"",     "On",     "Yirmi",  "Otuz",   "Kırk",
+                                        "Elli", "Altmış", "Yetmiş", "Seksen", "Doksan"};
     static const char* const basamaklar[] = {"Katrilyon ", "Trilyon ", "Milyar ",
                                              "Milyon ",    "Bin ",     ""};
     if (tutar < 0) return {};
@@ -50,12 +50,11 @@ std::string YaziIleTutar(std::string_view anaBirim, std::string_view altBirim, l
 // ---------------------------------------------------------------- month names
 
 std::string AyAdi(int ay, bool ascii) {
-    static const char* const adlar[] = {"Ocak",   "Şubat",   "Mart",  "Nisan",
-                                        "Mayıs",  "Haziran", "Temmuz", "Ağustos",
-                                        "Eylül",  "Ekim",    "Kasım", "Aralık"};
-    static const char* const asciiAdlar[] = {"Ocak",   "Subat",   "Mart",  "Nisan",
-                                             "Mayis",  "Haziran", "Temmuz", "Agustos",
-                                             "Eylul",  "Ekim",    "Kasim", "Aralik"};
+    static const char* const adlar[] = {"Ocak",   "Şubat",   "Mart",  "Nisan", "Mayıs", "Haziran",
+                                        "Temmuz", "Ağustos", "Eylül", "Ekim",  "Kasım", "Aralık"};
+    static const char* const asciiAdlar[] = {"Ocak",  "Subat",   "Mart",   "Nisan",
+                                             "Mayis", "Haziran", "Temmuz", "Agustos",
+                                             "Eylul", "Ekim",    "Kasim",  "Aralik"};
     if (ay < 1 || ay > 12) return {};
     return ascii ? asciiAdlar[ay - 1] : adlar[ay - 1];
 }
@@ -68,22 +67,28 @@ namespace {
 
 // Windows-1254 reading of the bytes 0x80..0x9F (undefined ones keep their C1 code point).
 constexpr std::array<char32_t, 32> kCp1254Ust = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x008E, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x009E, 0x0178};
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x008E, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x009E, 0x0178};
 
 char32_t cp1254Karakter(unsigned char b) {
     if (b < 0x80) return b;
     if (b < 0xA0) return kCp1254Ust[b - 0x80];
     switch (b) {
-        case 0xD0: return U'Ğ';
-        case 0xDD: return U'İ';
-        case 0xDE: return U'Ş';
-        case 0xF0: return U'ğ';
-        case 0xFD: return U'ı';
-        case 0xFE: return U'ş';
-        default: return b;
+        case 0xD0:
+            return U'Ğ';
+        case 0xDD:
+            return U'İ';
+        case 0xDE:
+            return U'Ş';
+        case 0xF0:
+            return U'ğ';
+        case 0xFD:
+            return U'ı';
+        case 0xFE:
+            return U'ş';
+        default:
+            return b;
     }
 }
 
@@ -140,26 +145,55 @@ struct Cift {
 // Latin-1 code points (U+0080..) or as the Windows-1254 characters of the same bytes.
 Cift cift(char32_t c) {
     switch (c) {
-        case U'I': case U'ı': case 0x008D:
+        case U'I':
+        case U'ı':
+        case 0x008D:
             return {U'ı', U'I'};
-        case U'i': case U'İ': case 0x0098: case 0x02DC:
+        case U'i':
+        case U'İ':
+        case 0x0098:
+        case 0x02DC:
             return {U'i', U'İ'};
-        case U'Ç': case U'ç': case 0x0080: case 0x20AC: case 0x0087: case 0x2021:
+        case U'Ç':
+        case U'ç':
+        case 0x0080:
+        case 0x20AC:
+        case 0x0087:
+        case 0x2021:
             return {U'ç', U'Ç'};
-        case U'Ğ': case U'ğ': case 0x00A6: case 0x00A7:
+        case U'Ğ':
+        case U'ğ':
+        case 0x00A6:
+        case 0x00A7:
             return {U'ğ', U'Ğ'};
-        case U'Ö': case U'ö': case 0x0094: case 0x201D: case 0x0099: case 0x2122:
+        case U'Ö':
+        case U'ö':
+        case 0x0094:
+        case 0x201D:
+        case 0x0099:
+        case 0x2122:
             return {U'ö', U'Ö'};
-        case U'Ü': case U'ü': case 0x0081: case 0x009A: case 0x0161:
+        case U'Ü':
+        case U'ü':
+        case 0x0081:
+        case 0x009A:
+        case 0x0161:
             return {U'ü', U'Ü'};
-        case U'Ş': case U'ş': case 0x009E: case 0x009F: case 0x0178:
+        case U'Ş':
+        case U'ş':
+        case 0x009E:
+        case 0x009F:
+        case 0x0178:
             return {U'ş', U'Ş'};
         // Circumflexed vowels of Turkish names (Kâzım, Âdem).
-        case U'Â': case U'â':
+        case U'Â':
+        case U'â':
             return {U'â', U'Â'};
-        case U'Î': case U'î':
+        case U'Î':
+        case U'î':
             return {U'î', U'Î'};
-        case U'Û': case U'û':
+        case U'Û':
+        case U'û':
             return {U'û', U'Û'};
         default:
             break;
@@ -213,19 +247,44 @@ std::string AsciiyeCevir(std::string_view metin) {
     std::u32string s = utf8Coz(metin);
     for (char32_t& c : s) {
         switch (c) {
-            case U'Ç': c = U'C'; break;
-            case U'Ğ': c = U'G'; break;
-            case U'Ö': c = U'O'; break;
-            case U'Ü': c = U'U'; break;
-            case U'İ': c = U'I'; break;
-            case U'Ş': c = U'S'; break;
-            case U'ç': c = U'c'; break;
-            case U'ğ': c = U'g'; break;
-            case U'ö': c = U'o'; break;
-            case U'ü': c = U'u'; break;
-            case U'ı': c = U'i'; break;
-            case U'ş': c = U's'; break;
-            default: break;
+            case U'Ç':
+                c = U'C';
+                break;
+            case U'Ğ':
+                c = U'G';
+                break;
+            case U'Ö':
+                c = U'O';
+                break;
+            case U'Ü':
+                c = U'U';
+                break;
+            case U'İ':
+                c = U'I';
+                break;
+            case U'Ş':
+                c = U'S';
+                break;
+            case U'ç':
+                c = U'c';
+                break;
+            case U'ğ':
+                c = U'g';
+                break;
+            case U'ö':
+                c = U'o';
+                break;
+            case U'ü':
+                c = U'u';
+                break;
+            case U'ı':
+                c = U'i';
+                break;
+            case U'ş':
+                c = U's';
+                break;
+            default:
+                break;
         }
     }
     return utf8Yaz(s);

@@ -32,10 +32,10 @@ std::vector<std::string_view> bolumler(std::string_view bicim) {
 }
 
 struct BolumBilgisi {
-    int tamYer = 0;          // placeholders before the decimal point
-    int ilkSifir = -1;       // index of the first '0' among them, -1 when none
-    int ondalikYer = 0;      // placeholders after the decimal point
-    int sonSifir = -1;       // index of the last '0' among those, -1 when none
+    int tamYer = 0;      // placeholders before the decimal point
+    int ilkSifir = -1;   // index of the first '0' among them, -1 when none
+    int ondalikYer = 0;  // placeholders after the decimal point
+    int sonSifir = -1;   // index of the last '0' among those, -1 when none
     bool binlik = false;
 };
 

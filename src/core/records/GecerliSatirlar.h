@@ -14,7 +14,7 @@ namespace qx {
 class Imlec;
 
 class GecerliSatirlar {
-public:
+  public:
     // nullptr: that table is not open. The cursors stay owned by the caller.
     void personelBagla(Imlec* personel) { personel_ = personel; }
     void eczaneBagla(Imlec* eczane) { eczane_ = eczane; }
@@ -43,7 +43,7 @@ public:
     double TerfiSayi(std::string_view alan) const;
     std::string TerfiMetin(std::string_view alan) const;
 
-private:
+  private:
     Imlec* personel_ = nullptr;
     Imlec* eczane_ = nullptr;
     Imlec* terfi_ = nullptr;

@@ -36,7 +36,7 @@ void KesintiSatiriniHazirla(Depo& kurumKlasoru, int64_t kodu, std::string_view t
 // tens for the free functions). Keep it no longer than the store; it survives the store
 // letting "Kesinti.DB" go in between.
 class KesintiYazici {
-public:
+  public:
     explicit KesintiYazici(Depo& kurumKlasoru);
     ~KesintiYazici();
     KesintiYazici(const KesintiYazici&) = delete;
@@ -45,7 +45,7 @@ public:
     void yaz(int64_t kodu, std::string_view tur, int yil, int ay, double deger);
     void satiriHazirla(int64_t kodu, std::string_view tur, int yil);
 
-private:
+  private:
     SQLite::Statement& ifade(std::unique_ptr<SQLite::Statement>& yer, const std::string& sql);
     bool takmaAdiDenetle();  // true when the alias changed
     void calistir(const std::function<void(const std::string&)>& is);
