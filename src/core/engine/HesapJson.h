@@ -20,7 +20,7 @@
 
 namespace qx::hesapjson {
 
-using json = nlohmann::json;
+using json = nlohmann::ordered_json;
 
 inline std::string turAdi(const json& j) {
     if (j.is_number()) return "sayı";

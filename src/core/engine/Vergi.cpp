@@ -47,6 +47,7 @@ GelirVergisiDilimleri GelirVergisiHesapla(const Parametreler& p, double buAy, do
 }
 
 double IadeDilimHesapla(const Parametreler& p, double x) {
+    if (!(x > 0)) return 0.0;  // no receipts, no refund
     LD toplam = 0;
     LD alt = 0;
     for (std::size_t i = 0; i < p.VerIad.size(); ++i) {
