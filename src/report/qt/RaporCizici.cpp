@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QMessageBox>
@@ -24,6 +25,7 @@
 #include <map>
 
 #include "foundation/Hata.h"
+#include "report/model/MetinOlcusu.h"
 #include "report/model/Rapor.h"
 
 namespace qx::rapor {
@@ -86,6 +88,7 @@ public:
     struct Kayit {
         QFont font;
         QFontMetricsF olcu;
+        bool tablodan;  // the font really is the report font: its widths come from the table
     };
 
     explicit YaziOnbellegi(const QPaintDevice* cihaz) : cihaz_(cihaz) {}
@@ -98,7 +101,9 @@ public:
         if (it == kayitlar_.end()) {
             QFont f = yaziTipi(y, punto);
             // QPaintDevice is only read by QFontMetricsF, its constructor is not const-correct.
-            it = kayitlar_.emplace(anahtar, Kayit{f, QFontMetricsF(f, const_cast<QPaintDevice*>(cihaz_))}).first;
+            const bool rapor = y.aile == "DejaVu Sans" && QFontInfo(f).family() == QStringLiteral("DejaVu Sans");
+            it = kayitlar_.emplace(anahtar, Kayit{f, QFontMetricsF(f, const_cast<QPaintDevice*>(cihaz_)), rapor})
+                     .first;
         }
         return it->second;
     }
@@ -131,13 +136,20 @@ void metinCiz(QPainter& ressam, const MetinOgesi& m, const Donusum& d, YaziOnbel
     }
 
     // One line: place the baseline ourselves and clip only text that leaves its box, which
-    // keeps the PDF small and the painting fast.
-    double genislik = y->olcu.horizontalAdvance(metin);
+    // keeps the PDF small and the painting fast. The report font is measured from its width
+    // table (exact without kerning), sparing Qt a second shaping of every text.
+    auto olc = [&](const YaziOnbellegi::Kayit& k, double p) {
+        if (!k.tablodan) return k.olcu.horizontalAdvance(metin);
+        YaziTipi yt = s.yazi;
+        yt.punto = p;
+        return metinGenisligi(m.metin, yt) * d.f;
+    };
+    double genislik = olc(*y, punto);
     if (s.sigdir) {
         while (punto > s.enKucukPunto && genislik > kutu.width()) {
             punto = std::max(s.enKucukPunto, punto - 0.25);
             y = &yazilar.al(s.yazi, punto * d.puntoCarpani);
-            genislik = y->olcu.horizontalAdvance(metin);
+            genislik = olc(*y, punto);
         }
     }
     const double yukari = y->olcu.ascent(), asagi = y->olcu.descent();
