@@ -306,3 +306,23 @@ TEST(Cizici, PdfYazimiIlerlemeBildirirDurdurulursaYarimDosyaBirakmaz) {
                  RaporDurduruldu);
     EXPECT_FALSE(QFile::exists(yarim));
 }
+
+TEST(Cizici, ResimKutusunaOraniKorunarakOrtalanirEksikResimRaporuDurdurmaz) {
+    uygulama();
+    QTemporaryDir dizin;
+    const QString png = dizin.filePath(QStringLiteral("kare.png"));
+    QImage kare(10, 10, QImage::Format_RGB32);
+    kare.fill(Qt::black);
+    ASSERT_TRUE(kare.save(png));
+    Belge b;
+    b.sayfalar.emplace_back();
+    b.sayfalar[0].ogeler.push_back(ResimOgesi{Alan{10, 10, 60, 20}, png.toStdString()});
+    b.sayfalar[0].ogeler.push_back(ResimOgesi{Alan{10, 40, 60, 20}, dizin.filePath(QStringLiteral("yok.png")).toStdString()});
+    const double pmm = 4;
+    const QImage img = ciz(b, pmm);
+    // A square in a 60 x 20 box: 20 x 20 in the middle (30..50 mm), nothing at the sides.
+    EXPECT_EQ(qGray(img.pixel(int(40 * pmm), int(20 * pmm))), 0);
+    EXPECT_EQ(qGray(img.pixel(int(15 * pmm), int(20 * pmm))), 255);
+    EXPECT_EQ(qGray(img.pixel(int(65 * pmm), int(20 * pmm))), 255);
+    EXPECT_EQ(qGray(img.pixel(int(40 * pmm), int(50 * pmm))), 255);
+}

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
+#include <QPalette>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
@@ -22,6 +23,7 @@ namespace qx::rapor {
 
 namespace {
 constexpr int kKenar = 12;  // grey space around the paper, in screen pixels
+const QColor kMasaRengi(128, 128, 128);
 constexpr std::array<double, 10> kAdimlar = {0.25, 0.5, 0.75, 1.0, 1.25, 1.5, 2.0, 3.0, 4.0, 6.0};
 constexpr int kSayfayaSigdir = -1;
 constexpr int kGenisligeSigdir = -2;
@@ -55,7 +57,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        p.fillRect(rect(), QColor(128, 128, 128));
+        p.fillRect(rect(), kMasaRengi);
         const QSize kagit = kagitPiksel();
         const QRect sayfaAlani(kKenar, kKenar, kagit.width(), kagit.height());
         p.fillRect(sayfaAlani.translated(3, 3), QColor(60, 60, 60));
@@ -132,7 +134,10 @@ OnizlemePenceresi::OnizlemePenceresi(Belge belge, QWidget* ebeveyn)
     kaydirma_ = new QScrollArea(this);
     kaydirma_->setWidget(gorunum_);
     kaydirma_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    kaydirma_->setBackgroundRole(QPalette::Dark);
+    QPalette masa = kaydirma_->palette();
+    masa.setColor(QPalette::Window, kMasaRengi);
+    kaydirma_->setPalette(masa);
+    kaydirma_->setBackgroundRole(QPalette::Window);
 
     auto* duzen = new QVBoxLayout(this);
     duzen->addLayout(arac);
