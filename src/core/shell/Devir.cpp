@@ -1,0 +1,128 @@
+#include "shell/Devir.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qx {
+
+namespace {
+
+char ilkHarf(const std::string& s) {
+    for (char c : s)
+        if (c != ' ' && c != '\t') return c;
+    return 0;
+}
+
+void sifirla(YazilirSatir& per, std::initializer_list<const char*> alanlar) {
+    for (const char* a : alanlar) per.yaz(a, Deger(0.0));
+}
+
+void tasi(YazilirSatir& per, const char* hedef, const char* kaynak) {
+    per.yaz(hedef, per.deger(kaynak));
+}
+
+}  // namespace
+
+bool devirGerekliMi(const Satir& per, int ay, int yil) {
+    // Year first, then month: a row of a later period is never carried back.
+    const int64_t y = per.tamsayi("Yil");
+    return y < yil || (y == yil && per.tamsayi("Ay") < ay);
+}
+
+Tarih birYilSonra(const Tarih& t) {
+    Tarih y{t.yil + 1, t.ay, t.gun};
+    return y.gecerli() ? y : t;
+}
+
+void iadeEsasOcakKurali(YazilirSatir& per, int ay, int yil) {
+    if (yil > 2007 && ay == 1 && per.sayi("IadeEsasTutA") > 100)
+        per.yaz("IadeEsasTutA", Deger(0.0));
+}
+
+DevirSonucu YeniAyYilIslemleriniYap(YazilirSatir& per, int ay, int yil, double maxCocukSay) {
+    // 1. Removed persons leave the table at the turn of the year.
+    if (ay == 1 && ilkHarf(per.metin("Durum")) == 'N') return DevirSonucu::Silinecek;
+
+    // 2.
+    per.yaz("Ay", Deger(ay));
+    per.yaz("Yil", Deger(yil));
+
+    // 3. Last month's grade values.
+    tasi(per, "EsKidemi", "Kidemi");
+    tasi(per, "EsDerece", "MaDerece");
+    tasi(per, "EsKademe", "MaKademe");
+    tasi(per, "EsEkGosterge", "MaEkGosterge");
+    tasi(per, "EsMuDerece", "MuDerece");
+    tasi(per, "EsMuKademe", "MuKademe");
+    tasi(per, "EsMuGosterge", "MuGosterge");
+    tasi(per, "EsMuEkGosterge", "MuEkGosterge");
+
+    // 4. Monthly inputs.
+    per.yaz("CalGun", Deger(30));
+    sifirla(per, {"KidemArt", "GostergeArt"});
+    per.yaz("EkDersAyi", Deger(ay));
+    per.yaz("GundSaati", Deger(0));
+    per.yaz("GeceSaati", Deger(0));
+
+    // 5. Sick leave.
+    per.yaz("ToplamRapor", Deger(per.tamsayi("ToplamRapor") + per.tamsayi("BuAykiRapor")));
+    per.yaz("BuAykiRapor", Deger(0));
+
+    // 6.
+    const double cocuk = per.sayi("CocukSay");
+    if (maxCocukSay < cocuk) per.yaz("CocukSay", Deger(static_cast<int64_t>(maxCocukSay)));
+
+    // 7.
+    per.yaz("IlkGiris", Deger("Hayır"));
+
+    // 8. Tax bases. The original sums the month's bases together with DonSerMat and takes
+    // DonSerMat off again, in extended precision.
+    const long double donSer = per.sayi("DonSerMat");
+    const long double toplam = static_cast<long double>(per.sayi("OncekiMat")) +
+                               per.sayi("BuAyVeEsT") + per.sayi("FarkVeEsT") +
+                               per.sayi("EkDersVeEsT") + per.sayi("DigVeEsT") + donSer;
+    per.yaz("OncekiMat", Deger(static_cast<double>(toplam - donSer)));
+    per.yaz("DonSerMat", Deger(static_cast<double>(donSer + per.sayi("DonSerVeEsT"))));
+    sifirla(per, {"BuAyVeEsT", "FarkVeEsT", "EkDersVeEsT", "DigVeEsT", "DonSerVeEsT",
+                  "NetMaasi", "FarkNetUcr", "FarkNetUcr2", "GecAyFarki"});
+
+    // 9. The turn of the year.
+    if (ay == 1) {
+        sifirla(per, {"Ocak", "Subat", "Mart", "Nisan", "Mayis", "Haziran", "Temmuz",
+                      "Agustos", "Eylul", "Ekim", "Kasim", "Aralik"});
+        tasi(per, "IadeEsasTutA", "OncekiMat");
+        sifirla(per, {"IadeEsasTutB", "FisTutari", "OncekiMat", "DonSerMat", "FiHizGun",
+                      "FiHizAyi", "FiHizZam", "ItHizGun", "ItHizAyi", "ItHizZam"});
+        per.yaz("ToplamRapor", Deger(0));
+        for (const char* a : {"KidTerTar", "TerfiTar"}) {
+            const Tarih t = per.tarih(a);
+            if (!t.bos()) per.yaz(a, Deger(birYilSonra(t)));
+        }
+    }
+
+    // 10. Garnishment: this month's instalment comes off what is owed; the last
+    // instalment is what is left.
+    {
+        const double kalan = per.sayi("KalanIcra");
+        double k = kalan, i = per.sayi("Icra");
+        if (k >= i) k -= i;
+        if (!(kalan > i)) i = k;
+        per.yaz("Icra", Deger(i));
+        per.yaz("KalanIcra", Deger(k));
+        per.yaz("IcraKesAyi", Deger(i > 0 ? per.tamsayi("IcraKesAyi") + 1 : int64_t{0}));
+    }
+
+    // 11. Service purchase, the same way.
+    {
+        const double kalan = per.sayi("KalanAskBorcu");
+        double k = kalan, a = per.sayi("AskBorcu");
+        if (k >= a) k -= a;
+        if (!(kalan > a)) a = k;
+        per.yaz("AskBorcu", Deger(a));
+        per.yaz("KalanAskBorcu", Deger(k));
+        per.yaz("AskBorKesAyi", Deger(a > 0 ? per.tamsayi("AskBorKesAyi") + 1 : int64_t{0}));
+    }
+    return DevirSonucu::Devredildi;
+}
+
+}  // namespace qx

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include "Kurulum.h"
+#include "foundation/Hata.h"
+#include "shell/Kabuk.h"
+#include "shell/Sifre.h"
+
+using namespace qx;
+using qxtest::Kurulum;
+
+namespace {
+
+void kurumEkle(Kurulum& k, const std::string& klasor, const std::string& ad, bool veriVar) {
+    qxtest::satirEkle(*k.bordro, "BnSnEdOn.DB", {{"KlasorAdi", klasor}, {"DaireAdi", ad}});
+    if (klasor.empty() || klasor.find('/') != std::string::npos || klasor.find("..") != std::string::npos)
+        return;
+    const auto yol = k.klasorler.kurumKlasoruOlustur(klasor);
+    if (veriVar) Depo(yol).olustur(PersonelTablosu(), "per2024.db");
+}
+
+}  // namespace
+
+TEST(KurumlariBul, PersonelTablosuOlanKurumlarTabloSirasiyla) {
+    Kurulum k("kurum");
+    // The fixture's first row "OKUL" has an institution folder but no personnel table yet.
+    kurumEkle(k, "LISE", "Lise", true);
+    kurumEkle(k, "BOS", "Boş Kurum", false);
+    kurumEkle(k, "../DISARI", "Dışarı", true);
+    kurumEkle(k, "HASTANE", "Hastane", true);
+    // A template in a folder is no year table.
+    Depo(k.klasorler.kurumKlasoruOlustur("SABLON")).olustur(PersonelTablosu(), "PerBil.DB");
+    kurumEkle(k, "SABLON", "Şablon", false);
+
+    const KurumAramasi a = KurumlariBul(*k.bordro, k.klasorler);
+    ASSERT_EQ(a.kurumlar.size(), 2u);
+    EXPECT_EQ(a.kurumlar[0].KlasorAdi, "LISE");
+    EXPECT_EQ(a.kurumlar[1].KlasorAdi, "HASTANE");
+    EXPECT_EQ(a.kurumlar[1].DaireAdi, "Hastane");
+    ASSERT_EQ(a.uyarilar.size(), 1u);  // the folder name that leads outside
+    EXPECT_NE(a.uyarilar[0].find("../DISARI"), std::string::npos) << a.uyarilar[0];
+}
+
+TEST(KurumlariBul, OtuzBirdenFazlasiReddedilir) {
+    Kurulum k("otuziki");
+    for (int i = 1; i <= 33; ++i) kurumEkle(k, "K" + std::to_string(i), "Kurum " + std::to_string(i), true);
+    const KurumAramasi a = KurumlariBul(*k.bordro, k.klasorler);
+    ASSERT_EQ(a.kurumlar.size(), kEnFazlaKurum);
+    EXPECT_EQ(a.kurumlar.back().KlasorAdi, "K31");
+    ASSERT_EQ(a.uyarilar.size(), 2u);
+    EXPECT_NE(a.uyarilar[0].find("Kurum 32"), std::string::npos) << a.uyarilar[0];
+    EXPECT_NE(a.uyarilar[0].find("31"), std::string::npos);
+}
+
+TEST(Kabuk, BosKlasorAdliKurumTemelKlasorleCalisir) {
+    // A fresh installation: one institution row with an empty folder name and the personnel
+    // tables in the base data folder itself, next to the template.
+    Kurulum k("taze", "");
+    k.bordro->olustur(PersonelTablosu(), "PerBil.DB");
+    k.personelTablosu(2026);
+    k.kisiEkle(2026, Kurulum::kisi(1, 4, 2026));
+    k.bordro->hepsiniKapat();
+
+    Kabuk kabuk(k.klasorler, Tarih{2026, 5, 17});
+    ASSERT_EQ(kabuk.KurumKlasorleri().size(), 1u);
+    EXPECT_EQ(kabuk.KurumKlasoru(), "");
+    EXPECT_EQ(kabuk.VeriKlasoru(), kabuk.BordroKlasoru());
+    EXPECT_EQ(&kabuk.veri(), &kabuk.bordro());
+    EXPECT_EQ(kabuk.onSeciliAy(), 5);
+    EXPECT_EQ(kabuk.onSeciliYil(), 2026);
+    EXPECT_EQ(kabuk.parametreler().DaireAdi, "Deneme Okulu");
+    EXPECT_FALSE(kabuk.KurulumNo().empty());
+    EXPECT_TRUE(kabuk.devamEdebilirMi());  // no password asked
+
+    const DonemGirisi g = kabuk.donemeGir(5, "2026");
+    ASSERT_TRUE(g.tabloVar);
+    EXPECT_EQ(g.ozet.devredilen, 1u);
+    EXPECT_EQ(kabuk.parametreler().BuAyinGunSayisi, 31);
+    ASSERT_TRUE(kabuk.donem());
+    EXPECT_EQ(kabuk.donem()->SeciliAy, 5);
+    EXPECT_TRUE(kabuk.bordro().varMi("MuKatPay.DB"));
+    EXPECT_FALSE(kabuk.bordro().sema("BnSnEdOn.DB").alan("BankaF") == nullptr);
+}
+
+TEST(Kabuk, KurumDegisinceDonemOradaDaAcilir) {
+    Kurulum k("iki");
+    kurumEkle(k, "LISE", "Lise", false);
+    for (const char* klasor : {"OKUL", "LISE"}) {
+        Depo d(k.klasorler.kurumKlasoruOlustur(klasor));
+        if (!d.varMi("Per2026.DB")) d.olustur(PersonelTablosu(), "Per2026.DB");
+        qxtest::satirEkle(d, "Per2026.DB", Kurulum::kisi(1, 1, 2026));
+    }
+    k.veri.reset();
+    k.bordro->hepsiniKapat();
+    Kabuk kabuk(k.klasorler, Tarih{2026, 2, 1});
+    ASSERT_EQ(kabuk.KurumKlasorleri().size(), 2u);
+    EXPECT_EQ(kabuk.KurumKlasoru(), "OKUL");
+    kabuk.donemeGir(2, "2026");
+    kabuk.kurumSec(1);
+    EXPECT_EQ(kabuk.KurumKlasoru(), "LISE");
+    EXPECT_EQ(kabuk.parametreler().DaireAdi, "Lise");
+    EXPECT_EQ(kabuk.veri().sorgu("SELECT Ay FROM \"Per2026.DB\"").satirlar[0][0].tamsayi(), 2);
+    EXPECT_THROW(kabuk.kurumKlasorunuSec("../x"), Hata);
+    EXPECT_EQ(kabuk.KurumKlasoru(), "LISE");
+}
+
+TEST(Sifre, AcikSifreIlkAcilistaOzeteDonusur) {
+    Kurulum k("sifre");
+    k.bordro->calistir("UPDATE \"SabitBil.DB\" SET SifreSor = 1, ProgKulSifresi = 'Gizli1'");
+    k.veri.reset();
+    k.bordro->hepsiniKapat();
+    Kabuk kabuk(k.klasorler, Tarih{2026, 1, 1});
+    EXPECT_TRUE(kabuk.sifreSorulacakMi());
+    EXPECT_FALSE(kabuk.devamEdebilirMi());
+
+    // The clear text is gone from the table.
+    const auto r = kabuk.bordro().sorgu(
+        "SELECT ProgKulSifresi, ProgKulSifreOzeti FROM \"SabitBil.DB\"");
+    EXPECT_EQ(r.satirlar[0][0].metin(), kSifreIsareti);
+    const std::string ozet = r.satirlar[0][1].metin();
+    EXPECT_EQ(ozet.rfind("$argon2", 0), 0u) << ozet;
+    EXPECT_EQ(ozet.find("Gizli1"), std::string::npos);
+
+    EXPECT_FALSE(kabuk.sifreDene("gizli1"));  // case-sensitive
+    EXPECT_FALSE(kabuk.sifreDene(""));
+    EXPECT_FALSE(kabuk.SifreDogru);
+    EXPECT_TRUE(kabuk.sifreDene("Gizli1"));
+    EXPECT_TRUE(kabuk.devamEdebilirMi());
+
+    // A second start does not hash the hash.
+    EXPECT_FALSE(SifreyiGuvenliSakla(kabuk.bordro()));
+    EXPECT_TRUE(SifreDogruMu(kabuk.bordro(), "Gizli1"));
+}
+
+TEST(Sifre, BelirleVeKaldir) {
+    Kurulum k("sifre2");
+    EXPECT_TRUE(SifreDogruMu(*k.bordro, ""));  // none set: the empty entry passes, as before
+    SifreBelirle(*k.bordro, "Çok Gizli Şifre");
+    EXPECT_TRUE(SifreDogruMu(*k.bordro, "Çok Gizli Şifre"));
+    EXPECT_FALSE(SifreDogruMu(*k.bordro, ""));
+    EXPECT_FALSE(SifreDogruMu(*k.bordro, "çok Gizli Şifre"));
+    // The marker alone, with its hash lost, lets nobody in.
+    k.bordro->calistir("UPDATE \"SabitBil.DB\" SET ProgKulSifreOzeti = NULL");
+    EXPECT_FALSE(SifreDogruMu(*k.bordro, kSifreIsareti));
+    SifreBelirle(*k.bordro, "");
+    EXPECT_TRUE(SifreDogruMu(*k.bordro, ""));
+    EXPECT_EQ(k.bordro->sorgu("SELECT ProgKulSifresi FROM \"SabitBil.DB\"").satirlar[0][0].metin(), "");
+}
