@@ -1,0 +1,53 @@
+#pragma once
+// Pieces of the demo root builder, shared by its source files only.
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "foundation/Deger.h"
+#include "store/Depo.h"
+#include "store/Imlec.h"
+
+namespace qx::demo {
+
+using Alan = std::pair<const char*, Deger>;
+
+// Appends rows to one table; every text is checked against its column size, so a value
+// that does not fit is an error here rather than silently cut.
+class SatirYazici {
+public:
+    SatirYazici(Depo& depo, std::string dosya) : c_(depo, std::move(dosya)) {}
+    void ekle(std::initializer_list<Alan> alanlar) {
+        c_.ekle();
+        for (const auto& [ad, d] : alanlar) c_.yazDenetle(ad, d);
+        c_.kaydet();
+        ++sayi_;
+    }
+    // For rows built field by field.
+    Imlec& imlec() { return c_; }
+    void say() { ++sayi_; }
+    int sayi() const { return sayi_; }
+
+private:
+    Imlec c_;
+    int sayi_ = 0;
+};
+
+inline Deger tarih(int yil, int ay, int gun) { return Deger(Tarih{yil, ay, gun}); }
+
+// Base data folder: parameter tables, institutions, lists, pharmacies. Returns row counts
+// in the order of the files written: (file, rows).
+std::vector<std::pair<std::string, int>> ortakTablolariYaz(Depo& temel);
+
+// The voucher line catalogue of the payroll program.
+int nakitKatalogunuYaz(Depo& depo, const std::string& dosya);
+
+// The demo institution's persons (hand-made, then `ekKisi` synthetic ones) and the rows
+// that go with them (medicine, co-payment, promotion rows). Returns (file, rows).
+std::vector<std::pair<std::string, int>> kurumVerisiniYaz(Depo& kurum, int ekKisi);
+
+// Text of "Ayarlar.INI" and "SSKTAVANI.INI".
+std::string ayarlarIniMetni();
+std::string sskTavaniIniMetni();
+
+}  // namespace qx::demo
