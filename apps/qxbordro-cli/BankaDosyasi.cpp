@@ -6,6 +6,7 @@
 #include "Komutlar.h"
 #include "bankfiles/MaasBankaDosyasi.h"
 #include "foundation/Hata.h"
+#include "settings/ParametreYukle.h"
 #include "store/Depo.h"
 #include "store/Imlec.h"
 #include "tables/Klasorler.h"
@@ -59,8 +60,6 @@ int calistir(qxcli::Argumanlar& a) {
             throw qx::Hata("--banka-harfi A ile F arasında tek bir harf olmalı: \"" + *harf + "\"");
         s.bankaHarfi = (*harf)[0];
     }
-    if (s.kesinti)
-        throw qx::Hata("--kesinti henüz kullanılamıyor: mutemet kesintisi hesabı bu sürümde yok.");
 
     qx::Klasorler k{std::filesystem::path(kok)};
     if (!std::filesystem::is_directory(k.bordroKlasoru()))
@@ -81,7 +80,11 @@ int calistir(qxcli::Argumanlar& a) {
         throw qx::Hata("Kurum klasörü bulunamadı: " + kurumKlasoru.string());
     qx::Depo kurumDeposu(kurumKlasoru);
 
-    const auto sonuc = qx::maasBankaDosyasiHazirla(kurumDeposu, kurum, anahtar, s, {}, bugun());
+    // The deduction percentage and rounding factor are parameters of "SabitBil.DB".
+    qx::Parametreler p;
+    if (s.kesinti) qx::SabitBilOku(bordro, p);
+    const auto sonuc = qx::maasBankaDosyasiHazirla(kurumDeposu, kurum, anahtar, s,
+                                                   qx::mutemetKesintisiHesabi(p), bugun());
     const auto yol = qx::bankaDosyasiKaydet(klasor ? std::filesystem::path(*klasor) : kurumKlasoru,
                                             sonuc.dosyaAdi, sonuc.dosya.icerik);
     for (const auto& b : sonuc.bankasizlar)

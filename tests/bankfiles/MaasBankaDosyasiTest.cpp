@@ -129,10 +129,6 @@ MaasBankaSecenekleri secenek(MaasBordroKipi kip = MaasBordroKipi::Aylik, bool bi
     return s;
 }
 
-// A stand-in deduction, as the paymaster deduction works without a percentage: the row's
-// further deductions.
-double satirKesintisi(const Satir& p, double) { return p.sayi("Kesinti1"); }
-
 TEST(MaasBankaDosyasi, SecimVeOdenecek) {
     Kurum k;
     using K = MaasBordroKipi;
@@ -161,8 +157,14 @@ TEST(MaasBankaDosyasi, KesintiAnahtari) {
     Kurum k;
     auto s = secenek();
     s.kesinti = true;
-    EXPECT_EQ(k.yaz(202, s, satirKesintisi).dosya.icerik,
+    // The paymaster deduction: without a percentage the row's first eight deductions ...
+    Parametreler p;
+    EXPECT_EQ(k.yaz(202, s, mutemetKesintisiHesabi(p)).dosya.icerik,
               finans({{"CAN", "700.00"}, {"ALI", "1000.00"}, {"SULE", "1900.25"}}));
+    // ... with one, that share of the payable, rounded to the cent.
+    p.MutemedKesYuz = 12345;  // 1.2345 %
+    EXPECT_EQ(k.yaz(202, s, mutemetKesintisiHesabi(p)).dosya.icerik,
+              finans({{"CAN", "691.36"}, {"ALI", "987.65"}, {"SULE", "1975.80"}}));
     // The deduction is taken on the payable; off, it is never asked.
     double gorulen = 0;
     s.birlesik = true;

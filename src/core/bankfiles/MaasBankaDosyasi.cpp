@@ -10,6 +10,7 @@
 
 #include "foundation/Hata.h"
 #include "foundation/MetinIslemleri.h"
+#include "records/MutemetKesintisi.h"
 #include "store/Depo.h"
 #include "store/Filtre.h"
 #include "store/Imlec.h"
@@ -117,6 +118,12 @@ KurumSatiri kurumSatiriOku(Depo& bordroDeposu, const std::string& klasorAdi) {
     for (int i = 0; i < 6; ++i)
         k.bankalar[static_cast<std::size_t>(i)] = c.metin(std::string("Banka") + char('A' + i));
     return k;
+}
+
+KesintiHesabi mutemetKesintisiHesabi(const Parametreler& p) {
+    return [&p](const Satir& personel, double odenecek) {
+        return MutemetKesintisi(true, odenecek, p, personel);
+    };
 }
 
 std::string maasSecimFiltresi(const MaasBankaSecenekleri& s) {

@@ -11,6 +11,7 @@
 #include "bankfiles/BankaDuzeni.h"
 #include "foundation/Satir.h"
 #include "foundation/Tarih.h"
+#include "settings/Parametreler.h"
 
 namespace qx {
 
@@ -39,6 +40,9 @@ struct MaasBankaSecenekleri {
 
 // The paymaster deduction of a personnel row on its payable.
 using KesintiHesabi = std::function<double(const Satir& personel, double odenecek)>;
+// The program's paymaster deduction (MutemetKesintisi) with the loaded parameters; p must
+// outlive the function.
+KesintiHesabi mutemetKesintisiHesabi(const Parametreler& p);
 
 // The personnel filter text of the file's selection (without the bank letter).
 std::string maasSecimFiltresi(const MaasBankaSecenekleri& s);
