@@ -26,6 +26,8 @@ using ::testing::HasSubstr;
 namespace {
 
 QApplication& uygulama() {
+    // No display needed; ctest's environment for this folder does not always arrive.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char ad[] = "test_report";
     static char* argv[] = {ad, nullptr};
