@@ -8,7 +8,8 @@
 //          "parametreler": {name: value, ..., "GostergeTablosu": [[9 numbers] x 15]},
 //          "donem": {"ay": M, "yil": Y}, "kip": {...}, "dahil": {...}, "ayarlar": {...},
 //          "terfiler": [promotion row, ...]   (with "satir" only)}
-// Output: {"sonuc": {...}, "satir": {...}, "motor": {...}[, "terfiler": [...]]},
+// Output: {"sonuc": {...}, "satir": {...}, "motor": {...}
+//          [, "terfiler": [{...}], "terfiToplamlari": {...}]},
 //          or {"sonuclar": [...]} for "satirlar".
 #include <nlohmann/json.hpp>
 #include <string>
@@ -268,6 +269,17 @@ inline json hesapla(const json& girdi) {
                 liste.push_back(sonucJson(h.Sonuc));
             }
             cikti["terfiler"] = liste;
+            const TerfiToplamlari& t = h.TerfiToplam;
+            cikti["terfiToplamlari"] = {
+                {"GostergeAylik", t.GostergeAylik}, {"EkGostergeAylik", t.EkGostergeAylik},
+                {"EkOdeme", t.EkOdeme},             {"KidemAylik", t.KidemAylik},
+                {"EmKesDevlet", t.EmKesDevlet},     {"EmKesKendi", t.EmKesKendi},
+                {"Artis", t.Artis},                 {"SagPrDev", t.SagPrDev},
+                {"OzelHizTaz", t.OzelHizTaz},       {"YanOdeme", t.YanOdeme},
+                {"YargiTaz1", t.YargiTaz1},         {"HakEdisTop", t.HakEdisTop},
+                {"BuAyMatrah", t.BuAyMatrah},       {"GelirVergisi", t.GelirVergisi},
+                {"DamgaVer", t.DamgaVer},           {"Ilksan", t.Ilksan},
+                {"Kefalet", t.Kefalet},             {"KesintiTop", t.KesintiTop}};
         }
         return cikti;
     }
