@@ -8,6 +8,8 @@
 #include "demo/DemoKur.h"
 #include "foundation/Hata.h"
 #include "settings/ParametreYukle.h"
+#include "shell/Donem.h"
+#include "shell/Yukseltme.h"
 #include "store/Depo.h"
 #include "store/Imlec.h"
 #include "tables/Klasorler.h"
@@ -212,6 +214,37 @@ TEST_F(DemoKokTest, KurumKopyalariBosaltilirNakitKatalogKalir) {
     for (c.ilk(); !c.eof(); c.sonraki()) isaretli.insert(static_cast<int>(c.tamsayi("NakitNo")));
     for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 101, 102, 103, 104, 105, 106, 107, 126, 198, 18, 95, 12, 110})
         EXPECT_TRUE(isaretli.count(n)) << n;
+}
+
+// The catalogue is already what the start-up upgrade and voucher repair leave behind, so
+// entering a period on a fresh demo root changes no voucher line.
+TEST(DemoKur, DonemeGirisNakitSatirlarinaDokunmazTerfileriIsaretler) {
+    fs::path kok = geciciKok("onarim");
+    DemoOzeti oz = demoKur(kok);
+    Depo bordro(oz.bordroKlasoru);
+    Depo kurum(oz.kurumKlasoru);
+    const auto once = kurum.sorgu("SELECT * FROM \"NakitBil.DB\" ORDER BY NakitNo, SiraNo");
+    EXPECT_EQ(NakitBilOnar(kurum), 0);
+    TemelTablolariYukselt(bordro);
+    DataBaseNameDuzenle(bordro, kurum, "Per2026.DB");
+    EXPECT_EQ(kurum.sorgu("SELECT * FROM \"NakitBil.DB\" ORDER BY NakitNo, SiraNo").satirlar,
+              once.satirlar);
+    EXPECT_EQ(Imlec(kurum, "Per2026.DB").kayitSayisi(), 25u);
+
+    // Entering December 2026: the promotions of the demo fall due and are marked.
+    Parametreler p = parametreleriYukle(bordro, kDemoKurumKlasoru);
+    DonemGirisi g = DonemeGir(Klasorler(kok), bordro, kurum, kDemoKurumKlasoru, p, 12, "2026");
+    EXPECT_TRUE(g.tabloVar);
+    auto ozet = [&](int sira) {
+        return Imlec(kurum, "Per2026.DB", "SiraNo = " + std::to_string(sira)).metin("TerfiOzeti");
+    };
+    EXPECT_EQ(ozet(12), "ll");   // seniority (20 November) and step (5 December) due
+    EXPECT_EQ(ozet(3), "ll");    // both due (the year of a date is ignored); 25 years stay
+    EXPECT_EQ(ozet(10), "Ş");    // a partial month (byte 0xDE of the code page)
+    EXPECT_EQ(ozet(11), "w");    // sick leave
+    EXPECT_EQ(ozet(14), "L");    // not on the payroll
+    EXPECT_EQ(ozet(1), "");
+    fs::remove_all(kok);
 }
 
 TEST(DemoKur, DoluKlasoreKurmazVeDokunmaz) {
