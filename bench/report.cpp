@@ -3,15 +3,20 @@
 // and writing it as PDF.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QDir>
-#include <QFile>
-
 #include <cstdio>
 #include <string>
 
 #include "report/model/Rapor.h"
+
+// A core-only build has no renderer: then only the document is measured.
+#if __has_include(<QApplication>)
+#define QX_RAPOR_QT 1
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+
 #include "report/qt/RaporCizici.h"
+#endif
 
 namespace {
 
@@ -98,6 +103,7 @@ void BM_BelgeOlustur(benchmark::State& state) {
 }
 BENCHMARK(BM_BelgeOlustur)->Unit(benchmark::kMillisecond);
 
+#ifdef QX_RAPOR_QT
 void BM_PdfYaz(benchmark::State& state) {
     const Belge b = bordro(kKisi);
     const std::string yol = QDir::temp().filePath(QStringLiteral("qx_bench_rapor.pdf")).toStdString();
@@ -106,12 +112,15 @@ void BM_PdfYaz(benchmark::State& state) {
     QFile::remove(QString::fromStdString(yol));
 }
 BENCHMARK(BM_PdfYaz)->Unit(benchmark::kMillisecond)->Iterations(1);
+#endif
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+#ifdef QX_RAPOR_QT
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+#endif
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
