@@ -9,7 +9,11 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QAbstractButton>
+#include <QMessageBox>
 #include <QPrinter>
+#include <QPrinterInfo>
+#include <QTimer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -327,4 +331,23 @@ TEST(Cizici, ResimKutusunaOraniKorunarakOrtalanirEksikResimRaporuDurdurmaz) {
     EXPECT_EQ(qGray(img.pixel(int(15 * pmm), int(20 * pmm))), 255);
     EXPECT_EQ(qGray(img.pixel(int(65 * pmm), int(20 * pmm))), 255);
     EXPECT_EQ(qGray(img.pixel(int(40 * pmm), int(50 * pmm))), 255);
+}
+
+// With no printer installed Qt would print into a PDF file unasked; the clerk gets a
+// Turkish message instead and may cancel.
+TEST(Cizici, YaziciYoksaTurkceUyariGosterirVeBasmaz) {
+    uygulama();
+    if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "bu makinede yazıcı kurulu";
+    QString baslik, metin;
+    QTimer::singleShot(0, [&] {
+        auto* kutu = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(kutu, nullptr);
+        baslik = kutu->windowTitle();
+        metin = kutu->text();
+        for (QAbstractButton* d : kutu->buttons())
+            if (d->text() == QStringLiteral("Vazgeç")) d->click();
+    });
+    EXPECT_FALSE(yazdir(ornekBelge(), nullptr));
+    EXPECT_EQ(baslik.toStdString(), "Yazıcı Bulunamadı");
+    EXPECT_THAT(metin.toStdString(), HasSubstr("kurulu bir yazıcı bulunamadı"));
 }
