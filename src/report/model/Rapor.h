@@ -55,7 +55,11 @@
 //
 // The definition owns its cursor: every call of veriVarMi moves to the next record and says
 // whether there is one. A suppressed detail band still counts as a record (its sub-details
-// still run for it); the next veriVarMi call moves on.
+// still run for it); the next veriVarMi call moves on. A sub-detail without veriVarMi prints
+// once per record while enabled. The page footer takes no children (make it taller).
+// Rapor::devamMi, called after every record, drives a progress bar and can stop the run.
+// To pick a font size by width (a long name in a narrow column) see MetinOlcusu.h; to let
+// the renderer shrink a text into its box, set MetinStili::sigdir.
 #include <functional>
 #include <memory>
 #include <string>
