@@ -1,9 +1,10 @@
 // qxbordro-cli demo-kur: makes a complete, working data root with the demo institution.
+#include "demo/DemoKur.h"
+
 #include <cstdio>
 #include <string>
 
 #include "Komutlar.h"
-#include "demo/DemoKur.h"
 #include "foundation/Hata.h"
 #include "tables/Klasorler.h"
 
@@ -21,7 +22,8 @@ int calistir(qxcli::Argumanlar& a) {
     const int kisi = a.tamsayi("--kisi", 0);
     a.bitir();
     if (kisi < 0) throw qx::Hata("--kisi eksi olamaz.");
-    const std::filesystem::path kok = kokMetni ? std::filesystem::path(*kokMetni) : qx::varsayilanKok();
+    const std::filesystem::path kok =
+        kokMetni ? std::filesystem::path(*kokMetni) : qx::varsayilanKok();
     qx::DemoOzeti oz;
     try {
         oz = qx::demoKur(kok, kisi);

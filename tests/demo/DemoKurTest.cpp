@@ -28,7 +28,7 @@ fs::path geciciKok(const char* ad) {
 
 // One root shared by the read-only checks: building it is the expensive part.
 class DemoKokTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         kok_ = new fs::path(geciciKok("ortak"));
         ozet_ = new DemoOzeti(demoKur(*kok_));
@@ -66,8 +66,8 @@ TEST_F(DemoKokTest, HerTabloBaglayiciAdiVeSutunlariylaVar) {
         if (kayit.yer == TabloYeri::TemelKlasor) {
             semaAyniMi(temel, *kayit.tanim, kayit.tanim->dosyaAdi);
         } else {
-            const std::string ad = kayit.tanim == &PersonelTablosu() ? PersonelDosyaAdi(2026)
-                                                                     : kayit.tanim->dosyaAdi;
+            const std::string ad =
+                kayit.tanim == &PersonelTablosu() ? PersonelDosyaAdi(2026) : kayit.tanim->dosyaAdi;
             semaAyniMi(kurum, *kayit.tanim, ad);
         }
         if (!kayit.sablonAdi.empty()) semaAyniMi(temel, *kayit.tanim, kayit.sablonAdi);
@@ -121,8 +121,7 @@ TEST_F(DemoKokTest, ParametrelerYuklenir) {
     EXPECT_EQ(p.BankaSayisi, 1);
     // Pension brackets: limits rise, amounts follow the rates.
     for (int i = 1; i < 6; ++i) EXPECT_GT(p.EmKes[i].limit, p.EmKes[i - 1].limit);
-    for (const auto& e : p.EmKes)
-        EXPECT_NEAR(e.tutar, e.oran * p.EnYukMemAyl * 0.01, 0.005);
+    for (const auto& e : p.EmKes) EXPECT_NEAR(e.tutar, e.oran * p.EnYukMemAyl * 0.01, 0.005);
 }
 
 TEST_F(DemoKokTest, IniDosyalari) {
@@ -177,8 +176,10 @@ TEST_F(DemoKokTest, PersonellerKurallariKapsar) {
     EXPECT_GT(cocuklu, 0);
 
     // Medicine deduction agrees with the person's Kesinti6.
-    auto s = kurum.sorgu("SELECT SUM(I.IlacTutari) As IlacToplami FROM \"IlacKesLs.DB\" I "
-                         "WHERE (I.EPerKodu = :PerKodu)", {{"PerKodu", 22}});
+    auto s = kurum.sorgu(
+        "SELECT SUM(I.IlacTutari) As IlacToplami FROM \"IlacKesLs.DB\" I "
+        "WHERE (I.EPerKodu = :PerKodu)",
+        {{"PerKodu", 22}});
     Imlec v(kurum, "Per2026.DB", "PerKodu = 22");
     EXPECT_DOUBLE_EQ(s.deger(0, "IlacToplami").sayi(), v.sayi("Kesinti6"));
 }
@@ -194,16 +195,17 @@ TEST_F(DemoKokTest, KurumKopyalariBosaltilirNakitKatalogKalir) {
 
     // Every line number the monthly payroll writes exists exactly once (or twice for 10:
     // the allowance line and the health premium line).
-    for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38,
-                  39, 40, 41, 42, 43, 75, 76, 77, 78, 79, 80, 81, 82, 83, 85, 86, 87, 90, 95, 100,
-                  101, 102, 103, 104, 105, 106, 107, 110, 125, 126, 127, 128, 198, 200, 205, 210,
-                  250, 255, 260, 265, 270, 275, 300, 305, 350, 355, 360, 365, 370}) {
+    for (int n :
+         {1,   2,   3,   4,   5,   6,   7,   8,   25,  26,  27,  28,  29,  30,  31,  32,  33,  34,
+          35,  36,  37,  38,  39,  40,  41,  42,  43,  75,  76,  77,  78,  79,  80,  81,  82,  83,
+          85,  86,  87,  90,  95,  100, 101, 102, 103, 104, 105, 106, 107, 110, 125, 126, 127, 128,
+          198, 200, 205, 210, 250, 255, 260, 265, 270, 275, 300, 305, 350, 355, 360, 365, 370}) {
         Imlec c(kurum, "NakitBil.DB", "NakitNo = " + std::to_string(n));
         EXPECT_EQ(c.kayitSayisi(), 1u) << n;
     }
     EXPECT_EQ(Imlec(kurum, "NakitBil.DB", "NakitNo = 10").kayitSayisi(), 2u);
-    for (auto [sira, no] : {std::pair{7, 10}, {41, 108}, {26, 50}, {26, 51}, {26, 52}, {26, 53},
-                            {26, 54}}) {
+    for (auto [sira, no] :
+         {std::pair{7, 10}, {41, 108}, {26, 50}, {26, 51}, {26, 52}, {26, 53}, {26, 54}}) {
         Imlec c(kurum, "NakitBil.DB",
                 "SiraNO = " + std::to_string(sira) + " And NakitNo = " + std::to_string(no));
         EXPECT_EQ(c.kayitSayisi(), 1u) << sira << "/" << no;
@@ -212,7 +214,8 @@ TEST_F(DemoKokTest, KurumKopyalariBosaltilirNakitKatalogKalir) {
     Imlec c(kurum, "NakitBil.DB", "SayIsFisiKodu = 1");
     std::set<int> isaretli;
     for (c.ilk(); !c.eof(); c.sonraki()) isaretli.insert(static_cast<int>(c.tamsayi("NakitNo")));
-    for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 101, 102, 103, 104, 105, 106, 107, 126, 198, 18, 95, 12, 110})
+    for (int n :
+         {1, 2, 3, 4, 5, 6, 7, 8, 101, 102, 103, 104, 105, 106, 107, 126, 198, 18, 95, 12, 110})
         EXPECT_TRUE(isaretli.count(n)) << n;
 }
 
@@ -238,11 +241,11 @@ TEST(DemoKur, DonemeGirisNakitSatirlarinaDokunmazTerfileriIsaretler) {
     auto ozet = [&](int sira) {
         return Imlec(kurum, "Per2026.DB", "SiraNo = " + std::to_string(sira)).metin("TerfiOzeti");
     };
-    EXPECT_EQ(ozet(12), "ll");   // seniority (20 November) and step (5 December) due
-    EXPECT_EQ(ozet(3), "ll");    // both due (the year of a date is ignored); 25 years stay
-    EXPECT_EQ(ozet(10), "Ş");    // a partial month (byte 0xDE of the code page)
-    EXPECT_EQ(ozet(11), "w");    // sick leave
-    EXPECT_EQ(ozet(14), "L");    // not on the payroll
+    EXPECT_EQ(ozet(12), "ll");  // seniority (20 November) and step (5 December) due
+    EXPECT_EQ(ozet(3), "ll");   // both due (the year of a date is ignored); 25 years stay
+    EXPECT_EQ(ozet(10), "Ş");   // a partial month (byte 0xDE of the code page)
+    EXPECT_EQ(ozet(11), "w");   // sick leave
+    EXPECT_EQ(ozet(14), "L");   // not on the payroll
     EXPECT_EQ(ozet(1), "");
     fs::remove_all(kok);
 }
@@ -258,11 +261,13 @@ TEST(DemoKur, DoluKlasoreKurmazVeDokunmaz) {
         EXPECT_NE(std::string(e.what()).find("boş değil"), std::string::npos) << e.what();
     }
     std::set<std::string> icerik;
-    for (auto& e : fs::recursive_directory_iterator(kok)) icerik.insert(e.path().lexically_relative(kok).string());
+    for (auto& e : fs::recursive_directory_iterator(kok))
+        icerik.insert(e.path().lexically_relative(kok).string());
     EXPECT_EQ(icerik, (std::set<std::string>{"KorvatYAZILIM", "not.txt"}));
     // No temporary folder is left beside it.
     for (auto& e : fs::directory_iterator(kok.parent_path()))
-        EXPECT_EQ(e.path().filename().string().find(".qx_demo_" + std::to_string(::getpid())), std::string::npos);
+        EXPECT_EQ(e.path().filename().string().find(".qx_demo_" + std::to_string(::getpid())),
+                  std::string::npos);
     fs::remove_all(kok);
 }
 
@@ -284,8 +289,12 @@ TEST(DemoKur, BosKlasoreVeEkKisilerleKurar) {
     fs::path kok2 = geciciKok("ek2");
     DemoOzeti oz2 = demoKur(kok2, 40);
     Depo kurum2(oz2.kurumKlasoru);
-    auto a = kurum.sorgu("SELECT Adi, SoyAdi, MaDerece, MaKademe, CocukSay, TcKimNo FROM \"Per2026.DB\" ORDER BY PerKodu");
-    auto b = kurum2.sorgu("SELECT Adi, SoyAdi, MaDerece, MaKademe, CocukSay, TcKimNo FROM \"Per2026.DB\" ORDER BY PerKodu");
+    auto a = kurum.sorgu(
+        "SELECT Adi, SoyAdi, MaDerece, MaKademe, CocukSay, TcKimNo FROM \"Per2026.DB\" ORDER BY "
+        "PerKodu");
+    auto b = kurum2.sorgu(
+        "SELECT Adi, SoyAdi, MaDerece, MaKademe, CocukSay, TcKimNo FROM \"Per2026.DB\" ORDER BY "
+        "PerKodu");
     EXPECT_EQ(a.satirlar, b.satirlar);
     fs::remove_all(kok);
     fs::remove_all(kok2);

@@ -15,7 +15,7 @@ namespace qx {
 namespace {
 
 class KlasorlerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         kok_ = fs::temp_directory_path() /
                ("qx_klasor_" + std::to_string(::getpid()) + "_" +
@@ -70,8 +70,8 @@ TEST_F(KlasorlerTest, TurkceHarflerKatlanir) {
 
 TEST_F(KlasorlerTest, KokDisinaCikanAdReddedilir) {
     Klasorler k(kok_);
-    for (const char* ad : {"..", "../x", "a/../../b", "/etc", "a/b", "a\\b", "C:\\x", "C:", ".",
-                           "x..y", "a\nb"}) {
+    for (const char* ad :
+         {"..", "../x", "a/../../b", "/etc", "a/b", "a\\b", "C:\\x", "C:", ".", "x..y", "a\nb"}) {
         EXPECT_THROW(k.kurumKlasoru(ad), Hata) << ad;
         EXPECT_THROW(k.kurumKlasoruOlustur(ad), Hata) << ad;
     }

@@ -12,7 +12,7 @@ namespace qx {
 namespace {
 
 class TabloOlusturTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         klasor_ = fs::temp_directory_path() /
                   ("qx_tablo_" + std::to_string(::getpid()) + "_" +
@@ -49,10 +49,18 @@ TEST_F(TabloOlusturTest, HerTabloOlusurVeSutunlariylaOkunur) {
             if (a.tip == AlanTipi::OtoSayac) continue;
             switch (a.tip) {
                 case AlanTipi::Metin:
-                case AlanTipi::Memo: c.yaz(a.ad, std::string("x")); break;
-                case AlanTipi::Tarih: c.yaz(a.ad, std::string("2026-12-01")); break;
-                case AlanTipi::Mantiksal: c.yaz(a.ad, true); break;
-                default: c.yaz(a.ad, 7); break;
+                case AlanTipi::Memo:
+                    c.yaz(a.ad, std::string("x"));
+                    break;
+                case AlanTipi::Tarih:
+                    c.yaz(a.ad, std::string("2026-12-01"));
+                    break;
+                case AlanTipi::Mantiksal:
+                    c.yaz(a.ad, true);
+                    break;
+                default:
+                    c.yaz(a.ad, 7);
+                    break;
             }
         }
         c.kaydet();

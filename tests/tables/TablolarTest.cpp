@@ -33,7 +33,8 @@ TEST(Tablolar, HerTablodaAdlarTekVeAnahtarlarVar) {
 TEST(Tablolar, AnahtarlarVeDosyaAdlari) {
     EXPECT_EQ(PersonelTablosu().anahtar, (std::vector<std::string>{"SiraNo", "PerKodu"}));
     EXPECT_EQ(KesintiTablosu().anahtar, (std::vector<std::string>{"Kodu", "Yil", "KesintiTuru"}));
-    EXPECT_EQ(NakitBilTablosu().anahtar, (std::vector<std::string>{"SiraNo", "NakitNo", "HesapNo"}));
+    EXPECT_EQ(NakitBilTablosu().anahtar,
+              (std::vector<std::string>{"SiraNo", "NakitNo", "HesapNo"}));
     EXPECT_EQ(EczaneBiTablosu().anahtar, (std::vector<std::string>{"EczaneNo"}));
     EXPECT_TRUE(MuKatPayTablosu().anahtar.empty());
     EXPECT_TRUE(TerfiBrdTablosu().anahtar.empty());
@@ -55,27 +56,31 @@ TEST(Tablolar, PersonelTablosuSutunlari) {
     const TabloTanimi& p = PersonelTablosu();
     // Columns that older files only gain through the upgrade are part of every new file.
     for (const char* ad :
-         {"IcapSaati",    "SendikaAidati", "ButceyeDevir", "BankaAdi",    "ACGS112",
-          "KistAyGoHes",  "DonSerFisTut",  "EMailAdresi",  "SSKKes",      "dbPrimTut",
-          "TopCocukSay",  "EsDurumu",      "DSAsgGecInd",  "EkOdeme",     "YemekUcreti",
-          "SeminerGunu",  "IsvSskOr",      "IsciSskOr",    "BrutMaas",    "NetMaas",
-          "BransKodu",    "UnvanKodu",     "SskPrimKesTp", "VergiOrani",  "SeminerGCar",
-          "IBanNO",       "IBanNO2",       "YonBirPerKat", "EgOdOrani",   "DalisTazm",
-          "KisAyOrani",   "DSSOOrani",     "DSSOTutari",   "DSSOIcrasi",  "DigKurGel",
-          "DigKurPer",    "DssSGK",        "DssIssizSGK",  "yEkOdemeOR",  "BrutDSSO",
-          "NetDSSO",      "GiyimYard"})
+         {"IcapSaati",   "SendikaAidati", "ButceyeDevir", "BankaAdi",   "ACGS112",
+          "KistAyGoHes", "DonSerFisTut",  "EMailAdresi",  "SSKKes",     "dbPrimTut",
+          "TopCocukSay", "EsDurumu",      "DSAsgGecInd",  "EkOdeme",    "YemekUcreti",
+          "SeminerGunu", "IsvSskOr",      "IsciSskOr",    "BrutMaas",   "NetMaas",
+          "BransKodu",   "UnvanKodu",     "SskPrimKesTp", "VergiOrani", "SeminerGCar",
+          "IBanNO",      "IBanNO2",       "YonBirPerKat", "EgOdOrani",  "DalisTazm",
+          "KisAyOrani",  "DSSOOrani",     "DSSOTutari",   "DSSOIcrasi", "DigKurGel",
+          "DigKurPer",   "DssSGK",        "DssIssizSGK",  "yEkOdemeOR", "BrutDSSO",
+          "NetDSSO",     "GiyimYard"})
         EXPECT_NE(p.alan(ad), nullptr) << ad;
 
-    struct Beklenen { const char* ad; AlanTipi tip; int boyut; };
+    struct Beklenen {
+        const char* ad;
+        AlanTipi tip;
+        int boyut;
+    };
     const Beklenen tablo[] = {
-        {"SiraNo", AlanTipi::Tamsayi, 0},     {"PerKodu", AlanTipi::OtoSayac, 0},
-        {"Ay", AlanTipi::KisaTamsayi, 0},     {"Durum", AlanTipi::Metin, 5},
-        {"DogumTar", AlanTipi::Tarih, 0},     {"UnvanKodu", AlanTipi::Sayi, 0},
-        {"KistAyGoHes", AlanTipi::Mantiksal, 0}, {"NobSiraNo", AlanTipi::Tamsayi, 0},
+        {"SiraNo", AlanTipi::Tamsayi, 0},         {"PerKodu", AlanTipi::OtoSayac, 0},
+        {"Ay", AlanTipi::KisaTamsayi, 0},         {"Durum", AlanTipi::Metin, 5},
+        {"DogumTar", AlanTipi::Tarih, 0},         {"UnvanKodu", AlanTipi::Sayi, 0},
+        {"KistAyGoHes", AlanTipi::Mantiksal, 0},  {"NobSiraNo", AlanTipi::Tamsayi, 0},
         {"IcraKesAyi", AlanTipi::KisaTamsayi, 0}, {"DigKurPer", AlanTipi::Metin, 1},
-        {"SendikaAdi", AlanTipi::Metin, 20},  {"IBanNO2", AlanTipi::Metin, 26},
-        {"Kesinti10", AlanTipi::Sayi, 0},     {"Aralik", AlanTipi::Sayi, 0},
-        {"IlksanVar", AlanTipi::Metin, 1},    {"SakatDer", AlanTipi::Metin, 3},
+        {"SendikaAdi", AlanTipi::Metin, 20},      {"IBanNO2", AlanTipi::Metin, 26},
+        {"Kesinti10", AlanTipi::Sayi, 0},         {"Aralik", AlanTipi::Sayi, 0},
+        {"IlksanVar", AlanTipi::Metin, 1},        {"SakatDer", AlanTipi::Metin, 3},
     };
     for (const auto& b : tablo) {
         const AlanTanimi* a = p.alan(b.ad);
@@ -104,7 +109,8 @@ TEST(Tablolar, YukseltmeSutunlariBildirimde) {
     for (const char* ad : {"SozUcreti", "Ikramiye", "OzelHizTazEY", "MakamTazEY", "FazCalUcrEY"})
         EXPECT_NE(SabitBilTablosu().alan(ad), nullptr) << ad;
     const TabloTanimi& b = BnSnEdOnTablosu();
-    for (const char* ad : {"BankaSayisi", "BankaF", "SendikaAdiI", "SenHesNoI", "SenKesTuruI", "SenKesOrI"})
+    for (const char* ad :
+         {"BankaSayisi", "BankaF", "SendikaAdiI", "SenHesNoI", "SenKesTuruI", "SenKesOrI"})
         EXPECT_NE(b.alan(ad), nullptr) << ad;
     EXPECT_EQ(b.alan("SenHesNoF")->tip, AlanTipi::Memo);
     EXPECT_EQ(b.alan("SenHesNoF")->boyut, 230);

@@ -15,7 +15,7 @@ using Alan = std::pair<const char*, Deger>;
 // Appends rows to one table; every text is checked against its column size, so a value
 // that does not fit is an error here rather than silently cut.
 class SatirYazici {
-public:
+  public:
     SatirYazici(Depo& depo, std::string dosya) : c_(depo, std::move(dosya)) {}
     void ekle(std::initializer_list<Alan> alanlar) {
         c_.ekle();
@@ -28,7 +28,7 @@ public:
     void say() { ++sayi_; }
     int sayi() const { return sayi_; }
 
-private:
+  private:
     Imlec c_;
     int sayi_ = 0;
 };

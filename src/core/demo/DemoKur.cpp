@@ -1,9 +1,10 @@
 #include "demo/DemoKur.h"
 
+#include <unistd.h>
+
 #include <fstream>
 #include <map>
 #include <system_error>
-#include <unistd.h>
 
 #include "demo/DemoIc.h"
 #include "foundation/Hata.h"
@@ -72,7 +73,8 @@ void kur(const fs::path& kok, int ekKisiSayisi, DemoOzeti& oz) {
     for (const auto& s : KurumSablonlari(kDemoYili)) {
         int sayi = sayilar.count(s.hedef) ? sayilar[s.hedef] : 0;
         if (s.hedef == "NakitBil.DB")
-            sayi = static_cast<int>(d.sorgu("SELECT COUNT(*) FROM \"NakitBil.DB\"").satirlar[0][0].tamsayi());
+            sayi = static_cast<int>(
+                d.sorgu("SELECT COUNT(*) FROM \"NakitBil.DB\"").satirlar[0][0].tamsayi());
         oz.olusanlar.push_back(kayit(kurumAdi + s.hedef, sayi));
     }
     oz.olusanlar.push_back(kayit(kurumAdi + "MuKatPay.DB", sayilar["MuKatPay.DB"]));
@@ -102,14 +104,16 @@ DemoOzeti demoKur(const fs::path& hedef, int ekKisiSayisi) {
         throw Hata("Demo veri klasörü kurulamadı: " + kok.string() + " bir klasör adı değil.");
     fs::create_directories(ust, ec);
     if (!fs::is_directory(ust))
-        throw Hata("Klasör oluşturulamadı: " + ust.string() + (ec ? " (" + ec.message() + ")" : ""));
+        throw Hata("Klasör oluşturulamadı: " + ust.string() +
+                   (ec ? " (" + ec.message() + ")" : ""));
 
     // Built beside the target and moved into place at the end: all or nothing.
     const fs::path gecici =
         ust / ("." + kok.filename().string() + ".kuruluyor-" + std::to_string(::getpid()));
     fs::remove_all(gecici, ec);
     fs::create_directory(gecici, ec);
-    if (ec) throw Hata("Geçici klasör oluşturulamadı: " + gecici.string() + " (" + ec.message() + ")");
+    if (ec)
+        throw Hata("Geçici klasör oluşturulamadı: " + gecici.string() + " (" + ec.message() + ")");
 
     DemoOzeti oz;
     try {

@@ -95,6 +95,7 @@ struct Kisi {
 constexpr Tarih T(int y, int a, int g) { return Tarih{y, a, g}; }
 
 // The hand-made persons of the demo institution.
+// clang-format off
 const Kisi kKisiler[] = {
     {.siraNo = 1, .adi = "AHMET", .soyAdi = "YILMAZ", .babaAdi = "HÜSEYİN", .dogum = T(1976, 3, 14),
      .unvanKodu = 6102, .bransKodu = 12, .iseGiris = T(2001, 9, 10), .burGorBas = T(2014, 9, 1),
@@ -269,6 +270,7 @@ const Kisi kKisiler[] = {
      .yanOdTaz = 600, .egHiz = 60, .ekOdemeOrani = 20, .ilksan = "E", .sendika = 'B',
      .ekDers = "Evet", .gundSaati = 12, .geceSaati = 4},
 };
+// clang-format on
 
 // A valid Turkish identity number from nine digits (the 10th and 11th are check digits).
 std::string tcKimlikNo(uint32_t tohum) {
@@ -292,7 +294,10 @@ std::string tcKimlikNo(uint32_t tohum) {
 
 // A Turkish IBAN with correct check digits: bank code 00010, reserve 0, 16-digit account.
 std::string iban(const std::string& hesap16) {
-    const std::string bban = "00010" "0" + hesap16;
+    const std::string bban =
+        "00010"
+        "0" +
+        hesap16;
     // Move "TR00" to the end, letters as numbers (T = 29, R = 27), then mod 97.
     const std::string sayisal = bban + "292700";
     int kalan = 0;
@@ -308,15 +313,37 @@ std::string ePosta(const std::string& adi, const std::string& soyAdi) {
         std::string r;
         for (char32_t c : utf8Coz(s)) {
             switch (c) {
-                case U'Ç': case U'ç': r += 'c'; break;
-                case U'Ğ': case U'ğ': r += 'g'; break;
-                case U'İ': case U'I': case U'ı': case U'i': r += 'i'; break;
-                case U'Ö': case U'ö': r += 'o'; break;
-                case U'Ş': case U'ş': r += 's'; break;
-                case U'Ü': case U'ü': r += 'u'; break;
+                case U'Ç':
+                case U'ç':
+                    r += 'c';
+                    break;
+                case U'Ğ':
+                case U'ğ':
+                    r += 'g';
+                    break;
+                case U'İ':
+                case U'I':
+                case U'ı':
+                case U'i':
+                    r += 'i';
+                    break;
+                case U'Ö':
+                case U'ö':
+                    r += 'o';
+                    break;
+                case U'Ş':
+                case U'ş':
+                    r += 's';
+                    break;
+                case U'Ü':
+                case U'ü':
+                    r += 'u';
+                    break;
                 default:
-                    if (c >= U'A' && c <= U'Z') r += static_cast<char>(c - U'A' + 'a');
-                    else if (c >= U'a' && c <= U'z') r += static_cast<char>(c);
+                    if (c >= U'A' && c <= U'Z')
+                        r += static_cast<char>(c - U'A' + 'a');
+                    else if (c >= U'a' && c <= U'z')
+                        r += static_cast<char>(c);
             }
         }
         return r;
@@ -473,14 +500,14 @@ struct Uretec {
     }
 };
 
-const char* const kErkekAdlari[] = {"ALİ", "VELİ", "CAN", "EMRE", "OĞUZ", "TUNCAY", "ÖMER",
-                                    "İSMAİL", "YUSUF", "SELİM", "GÖKHAN", "ŞAHİN"};
-const char* const kKadinAdlari[] = {"AYLA", "BÜŞRA", "CEREN", "DİLEK", "EBRU", "FİLİZ", "GÜL",
-                                    "HANDE", "IŞIL", "İPEK", "ŞULE", "ÖZLEM"};
-const char* const kSoyAdlari[] = {"AKIN", "BAYRAK", "CAN", "ÇAKIR", "DURMAZ", "ERTÜRK", "GÜLER",
-                                  "IŞIK", "İNCE", "KOÇAK", "ŞEN", "ÜNAL", "YAMAN", "ZORLU"};
-const char* const kGorevler[] = {"Öğretmen", "Öğretmen", "Öğretmen", "Memur", "Hizmetli",
-                                 "Teknisyen", "Şef"};
+const char* const kErkekAdlari[] = {"ALİ",  "VELİ",   "CAN",   "EMRE",  "OĞUZ",   "TUNCAY",
+                                    "ÖMER", "İSMAİL", "YUSUF", "SELİM", "GÖKHAN", "ŞAHİN"};
+const char* const kKadinAdlari[] = {"AYLA", "BÜŞRA", "CEREN", "DİLEK", "EBRU", "FİLİZ",
+                                    "GÜL",  "HANDE", "IŞIL",  "İPEK",  "ŞULE", "ÖZLEM"};
+const char* const kSoyAdlari[] = {"AKIN", "BAYRAK", "CAN",   "ÇAKIR", "DURMAZ", "ERTÜRK", "GÜLER",
+                                  "IŞIK", "İNCE",   "KOÇAK", "ŞEN",   "ÜNAL",   "YAMAN",  "ZORLU"};
+const char* const kGorevler[] = {"Öğretmen", "Öğretmen",  "Öğretmen", "Memur",
+                                 "Hizmetli", "Teknisyen", "Şef"};
 
 Kisi sentetikKisi(int i) {
     Uretec u{static_cast<uint64_t>(i) * 0x9E3779B97F4A7C15ull + 7};
@@ -498,7 +525,8 @@ Kisi sentetikKisi(int i) {
     k.unvanKodu = ogretmen ? 6102 : 3100;
     k.bransKodu = ogretmen ? 1 + static_cast<int>(u.al(30)) : 0;
     const int hizmet = std::max(0, std::min(yas - 22, static_cast<int>(u.al(36))));
-    k.iseGiris = T(kDemoYili - hizmet, 1 + static_cast<int>(u.al(12)), 1 + static_cast<int>(u.al(28)));
+    k.iseGiris =
+        T(kDemoYili - hizmet, 1 + static_cast<int>(u.al(12)), 1 + static_cast<int>(u.al(28)));
     k.burGorBas = k.iseGiris;
     k.kidemi = std::min(25, hizmet);
     k.derece = std::max(1, 12 - hizmet / 3 - static_cast<int>(u.al(2)));

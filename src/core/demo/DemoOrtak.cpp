@@ -39,10 +39,11 @@ void sabitBil(Depo& d) {
         {"TabanAyKatS", kTabanKatS2026H1},
         {"TabanAyGos", 1000.0},  // taban aylık = 1000 x taban katsayı
         {"YanOdemeKatS", kYanOdemeKatS2026H1},
-        {"KidemAyGos", 20.0},     // 20 points per year of seniority, up to 25 years (657 art. 43)
-        {"AileYarGost", 2273.0},  // spouse allowance points, since 2020 (2,134 in 2018; 1,823 in 2011)
-        {"CocukYarGos", 250.0},   // per child (500 for a child aged 0-6: the engine's rule)
-        {"MaxCocukSay", 10.0},    // the law sets no cap; a high value keeps every child paid
+        {"KidemAyGos", 20.0},  // 20 points per year of seniority, up to 25 years (657 art. 43)
+        {"AileYarGost",
+         2273.0},  // spouse allowance points, since 2020 (2,134 in 2018; 1,823 in 2011)
+        {"CocukYarGos", 250.0},  // per child (500 for a child aged 0-6: the engine's rule)
+        {"MaxCocukSay", 10.0},   // the law sets no cap; a high value keeps every child paid
         // Second duty pay, a quarter of the duty's salary (657 art. 88): doğrulanmadı.
         {"IkGorOraniA", 1.0},
         {"IkGorOraniB", 4.0},
@@ -78,10 +79,10 @@ void sabitBil(Depo& d) {
         // Contract staff (4/B): the 2026 contract wage is not in our sources; left 0. The
         // three amounts below follow the captions' own formulas with the 2026 H1 coefficient.
         {"SozUcreti", 0.0},
-        {"Ikramiye", 0.0},                                  // 50 % of the contract wage
-        {"OzelHizTazEY", kurus(kEnYukMemAyl * 3.45)},       // 9500 x KatSayı x %345
-        {"MakamTazEY", kurus(7500 * kKatSayi2026H1)},       // 7500 (15000/2) x KatSayı
-        {"FazCalUcrEY", kurus(kEnYukMemAyl * 0.35)},        // 9500 x KatSayı x %35
+        {"Ikramiye", 0.0},                             // 50 % of the contract wage
+        {"OzelHizTazEY", kurus(kEnYukMemAyl * 3.45)},  // 9500 x KatSayı x %345
+        {"MakamTazEY", kurus(7500 * kKatSayi2026H1)},  // 7500 (15000/2) x KatSayı
+        {"FazCalUcrEY", kurus(kEnYukMemAyl * 0.35)},   // 9500 x KatSayı x %35
         {"Bolen", 1.0},
         {"BordroTuru", "ME"},  // education ministry schools
         {"KagitTuru", "A4"},
@@ -262,11 +263,16 @@ int bnSnEdOn(Depo& d) {
 
 int listeBil(Depo& d) {
     SatirYazici y(d, "ListeBil.DB");
-    struct Liste { const char* ad; bool herAy; const char* altMesaj; };
+    struct Liste {
+        const char* ad;
+        bool herAy;
+        const char* altMesaj;
+    };
     const Liste listeler[] = {
         {"Bordro", true, ""},
         {"Nakit", true, ""},
-        {"Banka", true, "Listede adı geçen personelin maaşlarının hesaplarına aktarılmasını rica ederim."},
+        {"Banka", true,
+         "Listede adı geçen personelin maaşlarının hesaplarına aktarılmasını rica ederim."},
         {"Sendika", true, ""},
         {"VergiIade", false, ""},
         {"EkDers", false, ""},

@@ -19,13 +19,20 @@ char32_t katla(char32_t c) {
     switch (c) {
         case U'ı':
         case U'İ':
-        case U'i': return U'I';
-        case U'ç': return U'Ç';
-        case U'ğ': return U'Ğ';
-        case U'ö': return U'Ö';
-        case U'ş': return U'Ş';
-        case U'ü': return U'Ü';
-        default: return c;
+        case U'i':
+            return U'I';
+        case U'ç':
+            return U'Ç';
+        case U'ğ':
+            return U'Ğ';
+        case U'ö':
+            return U'Ö';
+        case U'ş':
+            return U'Ş';
+        case U'ü':
+            return U'Ü';
+        default:
+            return c;
     }
 }
 
@@ -94,7 +101,8 @@ fs::path Klasorler::olustur(std::initializer_list<std::string_view> adlar) const
     std::error_code ec;
     fs::create_directories(kok_, ec);
     if (!fs::is_directory(kok_))
-        throw Hata("Klasör oluşturulamadı: " + kok_.string() + (ec ? " (" + ec.message() + ")" : ""));
+        throw Hata("Klasör oluşturulamadı: " + kok_.string() +
+                   (ec ? " (" + ec.message() + ")" : ""));
     fs::path p = kok_;
     for (auto ad : adlar) {
         p = adCoz(p, ad);
@@ -102,7 +110,8 @@ fs::path Klasorler::olustur(std::initializer_list<std::string_view> adlar) const
         if (fs::exists(p))
             throw Hata("Klasör oluşturulamadı: " + p.string() + "\rAynı adda bir dosya var.");
         if (!fs::create_directory(p, ec) && !fs::is_directory(p))
-            throw Hata("Klasör oluşturulamadı: " + p.string() + (ec ? " (" + ec.message() + ")" : ""));
+            throw Hata("Klasör oluşturulamadı: " + p.string() +
+                       (ec ? " (" + ec.message() + ")" : ""));
     }
     return p;
 }

@@ -40,7 +40,7 @@ std::filesystem::path adCoz(const std::filesystem::path& ust, std::string_view a
 void kurumKlasorAdiDenetle(std::string_view klasorAdi);
 
 class Klasorler {
-public:
+  public:
     explicit Klasorler(std::filesystem::path kok);
     static Klasorler ortamdan() { return Klasorler(varsayilanKok()); }
 
@@ -51,8 +51,8 @@ public:
     std::filesystem::path bordroKlasoru() const;
     std::filesystem::path kurumKlasoru(std::string_view klasorAdi) const;  // "" = bordroKlasoru
     std::filesystem::path nakitKlasoru() const;
-    std::filesystem::path ayarlarIni() const;   // in the base data folder
-    std::filesystem::path sskTavaniIni() const; // in the program folder
+    std::filesystem::path ayarlarIni() const;    // in the base data folder
+    std::filesystem::path sskTavaniIni() const;  // in the program folder
 
     // The same, creating whatever is missing (root included). Throws Hata naming the folder
     // when it cannot be created or a file stands in its way.
@@ -61,7 +61,7 @@ public:
     std::filesystem::path kurumKlasoruOlustur(std::string_view klasorAdi) const;
     std::filesystem::path nakitKlasoruOlustur() const;
 
-private:
+  private:
     std::filesystem::path coz(std::initializer_list<std::string_view> adlar) const;
     std::filesystem::path olustur(std::initializer_list<std::string_view> adlar) const;
     std::filesystem::path kok_;

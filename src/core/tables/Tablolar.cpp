@@ -21,11 +21,10 @@ void numarali(Alanlar& v, std::string_view on, int ilk, int son, std::string_vie
 
 // "SendikaAdi", "ABCDEFGHI", "A50" -> SendikaAdiA:A50 .. SendikaAdiI:A50
 void harfli(Alanlar& v, std::string_view on, std::string_view harfler, std::string_view tip) {
-    for (char h : harfler)
-        v.push_back(alanTanimi(std::string(on) + h + ":" + std::string(tip)));
+    for (char h : harfler) v.push_back(alanTanimi(std::string(on) + h + ":" + std::string(tip)));
 }
 
-const char* const kAylar[12] = {"Ocak",   "Subat",  "Mart",  "Nisan", "Mayis", "Haziran",
+const char* const kAylar[12] = {"Ocak",   "Subat",   "Mart",  "Nisan", "Mayis", "Haziran",
                                 "Temmuz", "Agustos", "Eylul", "Ekim",  "Kasim", "Aralik"};
 
 void aylar(Alanlar& v) {
@@ -43,74 +42,74 @@ TabloTanimi tanim(std::string dosya, Alanlar alanlar, std::vector<std::string> a
 TabloTanimi personelTanimi() {
     Alanlar v;
     // Identity and status.
-    ekle(v, {"SiraNo:I",      "PerKodu:+",    "Ay:S",          "Yil:I",        "Durum:A5",
-             "Adi:A20",       "SoyAdi:A20",   "BabaAdi:A15",   "DogumTar:D",   "Cinsiyeti:A5",
-             "MedeniHali:A5", "TcKimNo:A15",  "VerKimNo:A15",  "PersonelNo:A8", "EmSicNo:A12",
-             "TasSicNo:A12",  "IlksanNo:A12", "PolYakaNo:A12", "MebSisNo:A12", "KurumSicNo:A12",
-             "Ogrenimi:A50",  "GorevYeri:A50", "Gorevi:A20",   "UnvanKodu:N",  "BransKodu:I",
-             "HazSinKodu:S",  "IseGirTar:D",  "BurGorBasTar:D", "EMailAdresi:A40",
-             "TerfiOzeti:A5", "GeciciKod:I",  "IlkGiris:A5"});
+    ekle(v,
+         {"SiraNo:I",      "PerKodu:+",     "Ay:S",           "Yil:I",           "Durum:A5",
+          "Adi:A20",       "SoyAdi:A20",    "BabaAdi:A15",    "DogumTar:D",      "Cinsiyeti:A5",
+          "MedeniHali:A5", "TcKimNo:A15",   "VerKimNo:A15",   "PersonelNo:A8",   "EmSicNo:A12",
+          "TasSicNo:A12",  "IlksanNo:A12",  "PolYakaNo:A12",  "MebSisNo:A12",    "KurumSicNo:A12",
+          "Ogrenimi:A50",  "GorevYeri:A50", "Gorevi:A20",     "UnvanKodu:N",     "BransKodu:I",
+          "HazSinKodu:S",  "IseGirTar:D",   "BurGorBasTar:D", "EMailAdresi:A40", "TerfiOzeti:A5",
+          "GeciciKod:I",   "IlkGiris:A5"});
     // Grade and indicators.
-    ekle(v, {"Kidemi:S",       "Kadrosu:S",      "MaDerece:S",     "MaKademe:S",
-             "MaGosterge:N",   "MaEkGosterge:N", "MuDerece:S",     "MuKademe:S",
-             "MuGosterge:N",   "MuEkGosterge:N", "EsKidemi:S",     "EsDerece:S",
-             "EsKademe:S",     "EsEkGosterge:N", "EsMuDerece:S",   "EsMuKademe:S",
+    ekle(v, {"Kidemi:S",       "Kadrosu:S",        "MaDerece:S",   "MaKademe:S",
+             "MaGosterge:N",   "MaEkGosterge:N",   "MuDerece:S",   "MuKademe:S",
+             "MuGosterge:N",   "MuEkGosterge:N",   "EsKidemi:S",   "EsDerece:S",
+             "EsKademe:S",     "EsEkGosterge:N",   "EsMuDerece:S", "EsMuKademe:S",
              "EsMuGosterge:N", "EsMuEkGosterge:N", "KidemArt:N",   "GostergeArt:N",
-             "KidTerTar:D",    "TerfiTar:D",     "MukTerTar:D"});
+             "KidTerTar:D",    "TerfiTar:D",       "MukTerTar:D"});
     // Working time and family.
     ekle(v, {"CalGun:S", "KistAyGoHes:L", "BuAykiRapor:S", "ToplamRapor:S", "CocukSay:S",
              "TopCocukSay:I", "AileYarVar:A5", "CocukYarVar:A5", "EsDurumu:A10", "SakatDer:A3",
              "DigerKesVar:A5"});
     // Allowances and compensation.
-    ekle(v, {"YanOdTaz:N",    "OzHizTaz:N",    "EgHizTaz:N",    "YargiTaz1:N",  "YargiTaz2:N",
-             "HakimTaz:N",    "AdHizTaz:N",    "GorevTaz:N",    "TemsilTaz:N",  "YukYarTaz:N",
-             "YabDilTaz:N",   "TayinBed:N",    "GorevTazKes:N", "TemTazKes:N",  "KiraTaz:N",
-             "FazlaMesai:N",  "OhalTaz:N",     "OdNemaTut:N",   "YatTasTop:N",  "NemaOrani:N",
+    ekle(v, {"YanOdTaz:N",    "OzHizTaz:N",    "EgHizTaz:N",    "YargiTaz1:N",   "YargiTaz2:N",
+             "HakimTaz:N",    "AdHizTaz:N",    "GorevTaz:N",    "TemsilTaz:N",   "YukYarTaz:N",
+             "YabDilTaz:N",   "TayinBed:N",    "GorevTazKes:N", "TemTazKes:N",   "KiraTaz:N",
+             "FazlaMesai:N",  "OhalTaz:N",     "OdNemaTut:N",   "YatTasTop:N",   "NemaOrani:N",
              "DaOnOdNeTop:N", "IkinciGorev:N", "VekilUcrOr1:S", "VekilUcrOr2:S", "MaKesCezOr1:S",
-             "MaKesCezOr2:S", "EgOdOrani:N",   "KisAyOrani:N",  "DalisTazm:N",  "GiyimYard:N",
-             "YemekUcreti:N", "EkOdeme:N",     "EkOdemeKatS:N", "KaymAdayi:N",  "NobetGost:N",
+             "MaKesCezOr2:S", "EgOdOrani:N",   "KisAyOrani:N",  "DalisTazm:N",   "GiyimYard:N",
+             "YemekUcreti:N", "EkOdeme:N",     "EkOdemeKatS:N", "KaymAdayi:N",   "NobetGost:N",
              "NobSiraNo:I",   "IcapSaati:I",   "SeminerGunu:I", "SeminerGCar:N", "EkDersVar:A5",
              "EkDersAyi:S",   "GundSaati:S",   "GeceSaati:S"});
     // Deductions.
-    ekle(v, {"IlksanVar:A1",   "IlksanKes:N",  "IlksanIkrazi:N", "LojmanKirasi:N", "Kefalet:N",
-             "Nafaka:N",       "OzelSigorta:N", "KisiBorcu:N",   "KisiBorcuFaizi:N", "Pcezasi:N",
-             "Icra:N",         "KalanIcra:N",  "IcraKesAyi:S",   "AskBorcu:N",     "KalanAskBorcu:N",
-             "AskBorKesAyi:S", "Ikraz:N",      "KalanIkraz:N",   "IkrazKesAyi:S"});
+    ekle(v, {"IlksanVar:A1", "IlksanKes:N", "IlksanIkrazi:N", "LojmanKirasi:N", "Kefalet:N",
+             "Nafaka:N", "OzelSigorta:N", "KisiBorcu:N", "KisiBorcuFaizi:N", "Pcezasi:N", "Icra:N",
+             "KalanIcra:N", "IcraKesAyi:S", "AskBorcu:N", "KalanAskBorcu:N", "AskBorKesAyi:S",
+             "Ikraz:N", "KalanIkraz:N", "IkrazKesAyi:S"});
     numarali(v, "Kesinti", 1, 10, "N");
     ekle(v, {"SendikaAdi:A20", "SendikaKes:N", "SendikaYuz:N", "SendikaAidati:N", "SenUyeNo:A12",
              "SSKKes:A2", "dbPrimTut:N", "IsvSskOr:N", "IsciSskOr:N", "DSAsgGecInd:N"});
     // Bank.
     ekle(v, {"BankaAdi:A1", "BankaNo:A15", "BankaNo2:A15", "IBanNO:A26", "IBanNO2:A26"});
     // Results, bases and yearly figures.
-    ekle(v, {"NetMaasi:N",     "BrutMaas:N",     "NetMaas:N",      "EkDersUcreti:N",
-             "FarkNetUcr:N",   "FarkNetUcr2:N",  "GecAyFarki:N",   "OncekiMat:N",
-             "BuAyVeEsT:N",    "FarkVeEsT:N",    "EkDersVeEsT:N",  "DigVeEsT:N",
-             "DonSerMat:N",    "DonSerVeEsT:N",  "DonSerAylTut:N", "DonSerFisTut:N",
-             "PerPuan:N",      "PuanOrt:N",      "PuanOrani:N",    "DagOrani:N",
-             "AkCalGunSay:N",  "MesDisiCalSaat:N", "SerMesKatS:N", "KadUnvKatS:N",
-             "EkPuan:N",       "EkPuan2:N",      "DigerPuan:N",    "TavanKatS:N",
-             "YonBirPerKat:N", "ButceyeDevir:N", "ACGS112:N",      "DSSOOrani:N",
-             "DSSOTutari:N",   "DSSOIcrasi:N",   "BrutDSSO:N",     "NetDSSO:N",
-             "DigKurGel:N",    "DigKurPer:A1",   "SskPrimKesTp:N", "VergiOrani:N",
-             "DssSGK:N",       "DssIssizSGK:N",  "yEkOdemeOR:N",   "FiHizGun:N",
-             "FiHizAyi:N",     "FiHizZam:N",     "ItHizGun:N",     "ItHizAyi:N",
-             "ItHizZam:N",     "FisTutari:N",    "IadeEsasTutA:N", "IadeEsasTutB:N"});
+    ekle(v,
+         {"NetMaasi:N",     "BrutMaas:N",       "NetMaas:N",    "EkDersUcreti:N", "FarkNetUcr:N",
+          "FarkNetUcr2:N",  "GecAyFarki:N",     "OncekiMat:N",  "BuAyVeEsT:N",    "FarkVeEsT:N",
+          "EkDersVeEsT:N",  "DigVeEsT:N",       "DonSerMat:N",  "DonSerVeEsT:N",  "DonSerAylTut:N",
+          "DonSerFisTut:N", "PerPuan:N",        "PuanOrt:N",    "PuanOrani:N",    "DagOrani:N",
+          "AkCalGunSay:N",  "MesDisiCalSaat:N", "SerMesKatS:N", "KadUnvKatS:N",   "EkPuan:N",
+          "EkPuan2:N",      "DigerPuan:N",      "TavanKatS:N",  "YonBirPerKat:N", "ButceyeDevir:N",
+          "ACGS112:N",      "DSSOOrani:N",      "DSSOTutari:N", "DSSOIcrasi:N",   "BrutDSSO:N",
+          "NetDSSO:N",      "DigKurGel:N",      "DigKurPer:A1", "SskPrimKesTp:N", "VergiOrani:N",
+          "DssSGK:N",       "DssIssizSGK:N",    "yEkOdemeOR:N", "FiHizGun:N",     "FiHizAyi:N",
+          "FiHizZam:N",     "ItHizGun:N",       "ItHizAyi:N",   "ItHizZam:N",     "FisTutari:N",
+          "IadeEsasTutA:N", "IadeEsasTutB:N"});
     aylar(v);
     return tanim(kPersonelSablonu, std::move(v), {"SiraNo", "PerKodu"});
 }
 
 TabloTanimi sabitBilTanimi() {
     Alanlar v;
-    ekle(v, {"KatSayi:N",        "EskiKatSayi:N",     "TabanAyKatS:N",     "TabanAyGos:N",
-             "YanOdemeKatS:N",   "KidemAyGos:N",      "AileYarGost:N",     "CocukYarGos:N",
-             "MaxCocukSay:N",    "IkGorOraniA:N",     "IkGorOraniB:N",     "EnYukMemGos:N",
-             "EnYukMemAyl:N",    "BuAyinGunSayisi:N", "FarkaEsGunSay:N",   "GunduzEkDerGos:N",
-             "GeceEkDerGos:N",   "DevVerEmKesYuz:N",  "KenKesEmKesYuz:N",  "IlkGirEmKesYuzA:N",
-             "IlkGirEmKesYuzB:N", "IssizSigKesDv:N",  "IssizSigKesKn:N",   "IlksanKesYuz:N",
-             "RaporKesYuz:N",    "MutemedKesYuz:N",   "OzelIndirim:N",     "BirDerSakInd:N",
-             "IkiDerSakInd:N",   "UcuDerSakInd:N",    "AsgariUcret:N",     "SozUcreti:N",
-             "Ikramiye:N",       "OzelHizTazEY:N",    "MakamTazEY:N",      "FazCalUcrEY:N",
-             "Bolen:N",          "BordroTuru:A2",     "KagitTuru:A3",      "NakitTuru:A5"});
+    ekle(v, {"KatSayi:N",         "EskiKatSayi:N",     "TabanAyKatS:N",    "TabanAyGos:N",
+             "YanOdemeKatS:N",    "KidemAyGos:N",      "AileYarGost:N",    "CocukYarGos:N",
+             "MaxCocukSay:N",     "IkGorOraniA:N",     "IkGorOraniB:N",    "EnYukMemGos:N",
+             "EnYukMemAyl:N",     "BuAyinGunSayisi:N", "FarkaEsGunSay:N",  "GunduzEkDerGos:N",
+             "GeceEkDerGos:N",    "DevVerEmKesYuz:N",  "KenKesEmKesYuz:N", "IlkGirEmKesYuzA:N",
+             "IlkGirEmKesYuzB:N", "IssizSigKesDv:N",   "IssizSigKesKn:N",  "IlksanKesYuz:N",
+             "RaporKesYuz:N",     "MutemedKesYuz:N",   "OzelIndirim:N",    "BirDerSakInd:N",
+             "IkiDerSakInd:N",    "UcuDerSakInd:N",    "AsgariUcret:N",    "SozUcreti:N",
+             "Ikramiye:N",        "OzelHizTazEY:N",    "MakamTazEY:N",     "FazCalUcrEY:N",
+             "Bolen:N",           "BordroTuru:A2",     "KagitTuru:A3",     "NakitTuru:A5"});
     harfli(v, "KesintiAdi", "ABCDEFGHI", "A20");
     ekle(v, {"KidemTerYap:L", "KademeTerYap:L", "OtomatikArtisYap:L", "SendikaVerDus:L",
              "KesintileriGos:L", "SifreSor:L", "ProgKulSifresi:A10", "DosyaYeri:A100", "Sayi:N"});
@@ -149,13 +148,13 @@ TabloTanimi gostergeTanimi() {
 
 TabloTanimi bnSnEdOnTanimi() {
     Alanlar v;
-    ekle(v, {"KlasorAdi:A15",  "DaireAdi:A75",     "DaireOtoNo:A15",  "DaireKodu:A10",
-             "BirimKodu:A10",  "KurumAdi:A75",     "KurKodu1:A3",     "KurKodu2:A3",
-             "KurKodu3:A3",    "KurKodu4:A3",      "SaymanlikKodu:A10", "SaymanlikAdi:A75",
-             "BankaAdi:A75",   "OdemeMerkezi:A75", "Ili:A30",         "Ilcesi:A30",
-             "DuzenMemur:A30", "DuzMemGor:A30",    "TahakMem:A30",    "TahMemGor:A30",
-             "ItaAmiri:A30",   "ItaAmirGor:A30",   "PerBirYet:A30",   "PerBirYetGor:A30",
-             "ButDaireBas:A30", "ButDaireBasGor:A30", "Sayman:A30",   "SaymanGor:A30"});
+    ekle(v, {"KlasorAdi:A15",   "DaireAdi:A75",       "DaireOtoNo:A15",    "DaireKodu:A10",
+             "BirimKodu:A10",   "KurumAdi:A75",       "KurKodu1:A3",       "KurKodu2:A3",
+             "KurKodu3:A3",     "KurKodu4:A3",        "SaymanlikKodu:A10", "SaymanlikAdi:A75",
+             "BankaAdi:A75",    "OdemeMerkezi:A75",   "Ili:A30",           "Ilcesi:A30",
+             "DuzenMemur:A30",  "DuzMemGor:A30",      "TahakMem:A30",      "TahMemGor:A30",
+             "ItaAmiri:A30",    "ItaAmirGor:A30",     "PerBirYet:A30",     "PerBirYetGor:A30",
+             "ButDaireBas:A30", "ButDaireBasGor:A30", "Sayman:A30",        "SaymanGor:A30"});
     numarali(v, "PerSayisi", 1, 5, "N");
     numarali(v, "TahakTop", 1, 5, "N");
     numarali(v, "EleGecen", 1, 5, "N");
@@ -165,12 +164,12 @@ TabloTanimi bnSnEdOnTanimi() {
     harfli(v, "SenHesNo", "ABCDEFGHI", "M230");
     harfli(v, "SenKesTuru", "ABCDEFGHI", "L");
     harfli(v, "SenKesOr", "ABCDEFGHI", "N");
-    ekle(v, {"FirmaKodu:A20", "SubeKodu:A20", "BorcluHesab:A20", "BorDiskAcik:A50",
-             "MaasTarihi:D", "Dosya1:A20", "DosyaAdi:A20", "PerBilLisAyi:S",
-             "NAdiSoyAdi:A30", "NTcVerKimNo:A30", "NSubeAdi:A30", "NBankaHesNo:A30",
-             "NVergiDairesi:A30", "DonerSerBrutTut:N", "EkOdemeKatS:N", "SskIciGunVerInd:N",
-             "GunSskTavani:N", "IsVerSskOrani:N", "IsciSskOrani:N", "SigIsciDamVerOrani:N",
-             "GunSaat:N", "BelgeDuzNed:M200", "IlgiliBanka:M200", "Aciklama:M200"});
+    ekle(v, {"FirmaKodu:A20",     "SubeKodu:A20",      "BorcluHesab:A20",  "BorDiskAcik:A50",
+             "MaasTarihi:D",      "Dosya1:A20",        "DosyaAdi:A20",     "PerBilLisAyi:S",
+             "NAdiSoyAdi:A30",    "NTcVerKimNo:A30",   "NSubeAdi:A30",     "NBankaHesNo:A30",
+             "NVergiDairesi:A30", "DonerSerBrutTut:N", "EkOdemeKatS:N",    "SskIciGunVerInd:N",
+             "GunSskTavani:N",    "IsVerSskOrani:N",   "IsciSskOrani:N",   "SigIsciDamVerOrani:N",
+             "GunSaat:N",         "BelgeDuzNed:M200",  "IlgiliBanka:M200", "Aciklama:M200"});
     numarali(v, "Aciklama", 1, 5, "A150");
     // The payment order document keeps its underlying-document block in the institution
     // row as well; without these columns its header could not be stored.
@@ -200,11 +199,11 @@ TabloTanimi eczaneBiTanimi() {
 }
 
 TabloTanimi ilacKesLsTanimi() {
-    return tanim("IlacKesLs.DB",
-                 alanlar({"EEczaneNo:I", "EEczVergiNo:A15", "EEczaneAdi:A50", "EEczaciAdi:A50",
-                          "EBankaAdi:A50", "EEczBanSubKodu:A15", "EEczBanHesNo:A15", "EPerKodu:I",
-                          "EPersonelNo:I", "EVergiKimNo:A15", "EAdi:A25", "ESoyAdi:A25",
-                          "IlacTutari:N"}));
+    return tanim(
+        "IlacKesLs.DB",
+        alanlar({"EEczaneNo:I", "EEczVergiNo:A15", "EEczaneAdi:A50", "EEczaciAdi:A50",
+                 "EBankaAdi:A50", "EEczBanSubKodu:A15", "EEczBanHesNo:A15", "EPerKodu:I",
+                 "EPersonelNo:I", "EVergiKimNo:A15", "EAdi:A25", "ESoyAdi:A25", "IlacTutari:N"}));
 }
 
 TabloTanimi muKatPayTanimi() {
@@ -226,26 +225,26 @@ TabloTanimi nakitBilTanimi() {
 
 TabloTanimi terfiBrdTanimi() {
     return tanim("TerfiBrd.DB",
-                 alanlar({"Kodu:I", "Ay:S", "TerfiTuru:A2", "EskiDer:S", "EskiKad:S",
-                          "EskiEkGos:N", "EskiKidem:S", "YeniDer:S", "YeniKad:S", "YeniEkGos:N",
-                          "YeniKidem:S", "YanOdeFarki:N", "TazminFarki:N", "EEmDer:I", "EEmKad:I",
-                          "YEmDer:I", "YEmKad:I"}));
+                 alanlar({"Kodu:I", "Ay:S", "TerfiTuru:A2", "EskiDer:S", "EskiKad:S", "EskiEkGos:N",
+                          "EskiKidem:S", "YeniDer:S", "YeniKad:S", "YeniEkGos:N", "YeniKidem:S",
+                          "YanOdeFarki:N", "TazminFarki:N", "EEmDer:I", "EEmKad:I", "YEmDer:I",
+                          "YEmKad:I"}));
 }
 
 TabloTanimi gecGorYoTanimi() {
-    return tanim("GecGorYo.DB",
-                 alanlar({"PerKodu:I", "Ay:S", "Yil:I", "Tarih:A20", "NeredenNereye:A50",
-                          "GunlukUcreti:N", "GunUcretTutari:N", "Cesidi:A50", "YolGideri:N",
-                          "ToplamGider:N", "GidisSaati:A7", "DonusSaati:A7", "Gun:A5", "Cinsi:A5",
-                          "DovizKuru:N"}));
+    return tanim(
+        "GecGorYo.DB",
+        alanlar({"PerKodu:I", "Ay:S", "Yil:I", "Tarih:A20", "NeredenNereye:A50", "GunlukUcreti:N",
+                 "GunUcretTutari:N", "Cesidi:A50", "YolGideri:N", "ToplamGider:N", "GidisSaati:A7",
+                 "DonusSaati:A7", "Gun:A5", "Cinsi:A5", "DovizKuru:N"}));
 }
 
 TabloTanimi surGorYoTanimi() {
     return tanim("SurGorYo.DB",
                  alanlar({"PerKodu:I", "Ay:S", "Yil:I", "NeredenNereye:A50", "Adisoyadi:A35",
                           "AkrabaDerecesi:A15", "Gun:A5", "GunlukUcreti:N", "GunUcretTutari:N",
-                          "Cesidi:A50", "YolGideri:N", "SabitUnsur:N", "Mesafe:N",
-                          "MesafeTutari:N", "Cinsi:A5", "DovizKuru:N", "ToplamGider:N"}));
+                          "Cesidi:A50", "YolGideri:N", "SabitUnsur:N", "Mesafe:N", "MesafeTutari:N",
+                          "Cinsi:A5", "DovizKuru:N", "ToplamGider:N"}));
 }
 
 // Nothing reads this table; it records which documents were handed to whom.
@@ -262,21 +261,66 @@ std::string kucukHarf(std::string_view s) {
 
 }  // namespace
 
-const TabloTanimi& PersonelTablosu() { static const TabloTanimi t = personelTanimi(); return t; }
-const TabloTanimi& SabitBilTablosu() { static const TabloTanimi t = sabitBilTanimi(); return t; }
-const TabloTanimi& VergiOrnTablosu() { static const TabloTanimi t = vergiOrnTanimi(); return t; }
-const TabloTanimi& GostergeTablosu() { static const TabloTanimi t = gostergeTanimi(); return t; }
-const TabloTanimi& BnSnEdOnTablosu() { static const TabloTanimi t = bnSnEdOnTanimi(); return t; }
-const TabloTanimi& ListeBilTablosu() { static const TabloTanimi t = listeBilTanimi(); return t; }
-const TabloTanimi& EczaneBiTablosu() { static const TabloTanimi t = eczaneBiTanimi(); return t; }
-const TabloTanimi& KesintiTablosu() { static const TabloTanimi t = kesintiTanimi(); return t; }
-const TabloTanimi& IlacKesLsTablosu() { static const TabloTanimi t = ilacKesLsTanimi(); return t; }
-const TabloTanimi& MuKatPayTablosu() { static const TabloTanimi t = muKatPayTanimi(); return t; }
-const TabloTanimi& NakitBilTablosu() { static const TabloTanimi t = nakitBilTanimi(); return t; }
-const TabloTanimi& TerfiBrdTablosu() { static const TabloTanimi t = terfiBrdTanimi(); return t; }
-const TabloTanimi& GecGorYoTablosu() { static const TabloTanimi t = gecGorYoTanimi(); return t; }
-const TabloTanimi& SurGorYoTablosu() { static const TabloTanimi t = surGorYoTanimi(); return t; }
-const TabloTanimi& TeslimLsTablosu() { static const TabloTanimi t = teslimLsTanimi(); return t; }
+const TabloTanimi& PersonelTablosu() {
+    static const TabloTanimi t = personelTanimi();
+    return t;
+}
+const TabloTanimi& SabitBilTablosu() {
+    static const TabloTanimi t = sabitBilTanimi();
+    return t;
+}
+const TabloTanimi& VergiOrnTablosu() {
+    static const TabloTanimi t = vergiOrnTanimi();
+    return t;
+}
+const TabloTanimi& GostergeTablosu() {
+    static const TabloTanimi t = gostergeTanimi();
+    return t;
+}
+const TabloTanimi& BnSnEdOnTablosu() {
+    static const TabloTanimi t = bnSnEdOnTanimi();
+    return t;
+}
+const TabloTanimi& ListeBilTablosu() {
+    static const TabloTanimi t = listeBilTanimi();
+    return t;
+}
+const TabloTanimi& EczaneBiTablosu() {
+    static const TabloTanimi t = eczaneBiTanimi();
+    return t;
+}
+const TabloTanimi& KesintiTablosu() {
+    static const TabloTanimi t = kesintiTanimi();
+    return t;
+}
+const TabloTanimi& IlacKesLsTablosu() {
+    static const TabloTanimi t = ilacKesLsTanimi();
+    return t;
+}
+const TabloTanimi& MuKatPayTablosu() {
+    static const TabloTanimi t = muKatPayTanimi();
+    return t;
+}
+const TabloTanimi& NakitBilTablosu() {
+    static const TabloTanimi t = nakitBilTanimi();
+    return t;
+}
+const TabloTanimi& TerfiBrdTablosu() {
+    static const TabloTanimi t = terfiBrdTanimi();
+    return t;
+}
+const TabloTanimi& GecGorYoTablosu() {
+    static const TabloTanimi t = gecGorYoTanimi();
+    return t;
+}
+const TabloTanimi& SurGorYoTablosu() {
+    static const TabloTanimi t = surGorYoTanimi();
+    return t;
+}
+const TabloTanimi& TeslimLsTablosu() {
+    static const TabloTanimi t = teslimLsTanimi();
+    return t;
+}
 
 std::string PersonelDosyaAdi(int yil) {
     std::string y = std::to_string(yil);

@@ -19,12 +19,12 @@ std::string PersonelDosyaAdi(int yil);  // 2026 -> "Per2026.DB"
 int PersonelDosyaYili(std::string_view dosyaAdi);
 
 // Base data folder: shared by every institution.
-const TabloTanimi& SabitBilTablosu();   // "SabitBil.DB", one row
-const TabloTanimi& VergiOrnTablosu();   // "VergiOrn.DB", one row
-const TabloTanimi& GostergeTablosu();   // "Tablo.DB", 15 grades x 9 steps
-const TabloTanimi& BnSnEdOnTablosu();   // "BnSnEdOn.DB", one row per institution
-const TabloTanimi& ListeBilTablosu();   // "ListeBil.DB", one row per list
-const TabloTanimi& EczaneBiTablosu();   // "EczaneBi.DB"
+const TabloTanimi& SabitBilTablosu();  // "SabitBil.DB", one row
+const TabloTanimi& VergiOrnTablosu();  // "VergiOrn.DB", one row
+const TabloTanimi& GostergeTablosu();  // "Tablo.DB", 15 grades x 9 steps
+const TabloTanimi& BnSnEdOnTablosu();  // "BnSnEdOn.DB", one row per institution
+const TabloTanimi& ListeBilTablosu();  // "ListeBil.DB", one row per list
+const TabloTanimi& EczaneBiTablosu();  // "EczaneBi.DB"
 
 // Institution folder.
 const TabloTanimi& KesintiTablosu();    // "Kesinti.DB" (template "KesintiDB")
@@ -40,8 +40,8 @@ inline constexpr const char* kPersonelSablonu = "PerBil.DB";
 inline constexpr const char* kKesintiSablonu = "KesintiDB";
 
 enum class TabloYeri {
-    TemelKlasor,  // the base data folder
-    KurumKlasoru, // every institution folder
+    TemelKlasor,   // the base data folder
+    KurumKlasoru,  // every institution folder
 };
 
 struct TabloKaydi {
