@@ -27,10 +27,11 @@ function(qx_test_folder folder)
   add_executable(${target} ${srcs})
   target_compile_options(${target} PRIVATE ${QX_WARNINGS})
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/src/core ${CMAKE_CURRENT_SOURCE_DIR})
-  target_link_libraries(${target} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${target} PRIVATE ${T_LIBS} qx_test_main GTest::gtest GTest::gmock)
   target_compile_definitions(${target} PRIVATE
     QX_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/${folder}/data"
     QX_BINARY_DIR="${PROJECT_BINARY_DIR}")
   include(GoogleTest)
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "TZ=Europe/Istanbul;${T_ENV}")
+  # The time zone and the offscreen Qt platform are set by the shared test main.
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60)
 endfunction()
