@@ -138,9 +138,14 @@ TEST(Sifre, BelirleVeKaldir) {
     EXPECT_TRUE(SifreDogruMu(*k.bordro, "Çok Gizli Şifre"));
     EXPECT_FALSE(SifreDogruMu(*k.bordro, ""));
     EXPECT_FALSE(SifreDogruMu(*k.bordro, "çok Gizli Şifre"));
-    // The marker alone, with its hash lost, lets nobody in.
+    // The marker without a hash is taken as an old clear-text password of that spelling, and
+    // is hashed at the next start like any other.
     k.bordro->calistir("UPDATE \"SabitBil.DB\" SET ProgKulSifreOzeti = NULL");
-    EXPECT_FALSE(SifreDogruMu(*k.bordro, kSifreIsareti));
+    EXPECT_FALSE(SifreDogruMu(*k.bordro, "Çok Gizli Şifre"));
+    EXPECT_TRUE(SifreDogruMu(*k.bordro, kSifreIsareti));
+    EXPECT_TRUE(SifreyiGuvenliSakla(*k.bordro));
+    EXPECT_TRUE(SifreDogruMu(*k.bordro, kSifreIsareti));
+    EXPECT_FALSE(SifreDogruMu(*k.bordro, ""));
     SifreBelirle(*k.bordro, "");
     EXPECT_TRUE(SifreDogruMu(*k.bordro, ""));
     EXPECT_EQ(k.bordro->sorgu("SELECT ProgKulSifresi FROM \"SabitBil.DB\"").satirlar[0][0].metin(), "");

@@ -200,3 +200,31 @@ TEST(DataBaseNameDuzenle, AnahtarsizTabloyaAnahtarKurulur) {
         EXPECT_NE(std::string(e.what()).find("Kesinti.DB"), std::string::npos);
     }
 }
+
+TEST(TemelTablolariYukselt, EskiKurumTablosunaBankaVeSendikaAlanlari) {
+    Kurulum k("temel");
+    Depo& b = *k.bordro;
+    b.kapat("BnSnEdOn.DB");
+    std::filesystem::remove(b.dosyaYolu("BnSnEdOn.DB"));
+    TabloTanimi eski = BnSnEdOnTablosu();
+    std::erase_if(eski.alanlar, [](const AlanTanimi& a) {
+        return a.ad == "BankaSayisi" || a.ad.rfind("BankaB", 0) == 0 || a.ad.back() == 'H' ||
+               a.ad.back() == 'I';
+    });
+    b.olustur(eski, "BnSnEdOn.DB");
+    qxtest::satirEkle(b, "BnSnEdOn.DB", {{"KlasorAdi", "OKUL"}, {"SendikaAdiA", "Birinci"}});
+    TemelTablolariYukselt(b);
+    const TabloTanimi& s = b.sema("BnSnEdOn.DB");
+    EXPECT_EQ(s.alan("BankaSayisi")->tip, AlanTipi::Sayi);
+    EXPECT_EQ(s.alan("BankaB")->boyut, 30);
+    EXPECT_EQ(s.alan("SendikaAdiI")->boyut, 50);
+    EXPECT_EQ(s.alan("SenHesNoH")->tip, AlanTipi::Memo);
+    EXPECT_EQ(s.alan("SenHesNoH")->boyut, 230);
+    EXPECT_EQ(s.alan("SenKesTuruI")->tip, AlanTipi::Mantiksal);
+    EXPECT_EQ(s.alan("SenKesOrH")->tip, AlanTipi::Sayi);
+    EXPECT_EQ(s.alanlar.size(), BnSnEdOnTablosu().alanlar.size());
+    const auto once = qxtest::dokum(b, "BnSnEdOn.DB");
+    TemelTablolariYukselt(b);
+    EXPECT_TRUE(qxtest::ayniTablo(once, qxtest::dokum(b, "BnSnEdOn.DB")));
+    EXPECT_EQ(b.sorgu("SELECT SendikaAdiA FROM \"BnSnEdOn.DB\"").satirlar[0][0].metin(), "Birinci");
+}

@@ -320,10 +320,16 @@ DonemGirisi DonemeGir(const Klasorler& klasorler, Depo& bordro, Depo& veri,
         std::vector<std::string> dosyalar{d.PerTabloAdi, sabitBil.string()};
         if (veri.varMi("TerfiBrd.DB")) dosyalar.push_back("TerfiBrd.DB");
         if (bnVar) dosyalar.push_back(bnSnEdOn.string());
-        // The other connection must not keep the base files busy while this one writes.
+        // The base files are written through this folder's connection, so that one
+        // transaction holds everything; the other connection lets go of them where it can
+        // (an idle attachment holds no lock either way).
         if (&bordro != &veri) {
-            bordro.kapat("SabitBil.DB");
-            if (bnVar) bordro.kapat("BnSnEdOn.DB");
+            for (const char* f : {"SabitBil.DB", "BnSnEdOn.DB"}) {
+                try {
+                    bordro.kapat(f);
+                } catch (const Hata&) {
+                }
+            }
         }
 
         Depo::Islem islem(veri, dosyalar);

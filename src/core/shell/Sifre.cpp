@@ -43,6 +43,10 @@ void yaz(Depo& bordro, const std::string& isaret, const std::string& ozet) {
     islem.onayla();
 }
 
+// The marker counts only together with a hash; the marker text alone is an old clear-text
+// password that happens to read the same, and is converted like any other.
+bool hashliMi(const SifreSatiri& s) { return s.sifre == kSifreIsareti && !s.ozet.empty(); }
+
 bool esitMi(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     return sodium_memcmp(a.data(), b.data(), a.size()) == 0;
@@ -70,7 +74,7 @@ bool SifreyiGuvenliSakla(Depo& bordro) {
     AlanEkle(bordro, std::string("ALTER TABLE \"SabitBil.DB\"  ADD ") + kSifreOzetiAlani +
                          " CHAR(128)");
     const SifreSatiri s = oku(bordro);
-    if (!s.var || s.sifre.empty() || s.sifre == kSifreIsareti) return false;
+    if (!s.var || s.sifre.empty() || hashliMi(s)) return false;
     yaz(bordro, kSifreIsareti, sifreOzeti(s.sifre));
     return true;
 }
@@ -87,7 +91,7 @@ void SifreBelirle(Depo& bordro, std::string_view yeniSifre) {
 
 bool SifreDogruMu(Depo& bordro, std::string_view girilen) {
     const SifreSatiri s = oku(bordro);
-    if (s.sifre == kSifreIsareti) return sifreOzetiUyarMi(s.ozet, girilen);
+    if (hashliMi(s)) return sifreOzetiUyarMi(s.ozet, girilen);
     // Not converted yet (the table could not be written): the old comparison.
     return esitMi(s.sifre, girilen);
 }
