@@ -282,3 +282,16 @@ TEST(DonemeGir, OcakHatasindaKopyalananTabloGeriAlinir) {
     EXPECT_FALSE(std::filesystem::exists(k.kurumYolu / "Per2026.DB"));
     EXPECT_EQ(sayi(k.kurumDepo(), "SELECT count(*) FROM \"Per2025.DB\" WHERE Ay = 12"), 3);
 }
+
+TEST(Donem, AdlarVeBasliklar) {
+    const Donem d = donemOlustur(2, " 2012 ");
+    EXPECT_EQ(d.AyMetni, "02");
+    EXPECT_EQ(d.PerTabloAdi, "Per2012.DB");
+    EXPECT_EQ(donemBasligi("Okul", d), "Okul   Şubat . 2012  Bordrosu ");
+    EXPECT_STREQ(iadeBordrosuBasligi(2007), "Vergi İade Bordrosu");
+    EXPECT_STREQ(iadeBordrosuBasligi(2008), "Asgari Geçim İndirimi Bordrosu");
+    const auto y = donemYillari(2026);
+    EXPECT_EQ(y.front(), "1997");
+    EXPECT_EQ(y.back(), "2027");
+    EXPECT_EQ(donemYillari(2010).back(), "2020");
+}

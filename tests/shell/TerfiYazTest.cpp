@@ -65,3 +65,25 @@ TEST(TerfiSatirlariniYaz, YilDonumundeAyinSatiriDuzenlenirYaDaEklenir) {
     EXPECT_TRUE(terfiSatirlariniYaz(d, per, TerfiTuru::Normal, kut, {2026, 3, 15}, 3, 2026).empty());
     EXPECT_THROW(terfiSatirlariniYaz(d, per, TerfiTuru::Normal, kut, {2026, 2, 30}, 3, 2026), Hata);
 }
+
+// The record screen's save runs detection on the store row itself, without applying.
+TEST(TerfiEdenleriBul, ImlecSatiriUzerinde) {
+    Kurulum k("imlecsatiri");
+    k.personelTablosu(2026);
+    auto r = Kurulum::kisi(5, 6, 2026);
+    r.yaz("TerfiTar", Deger(Tarih{2015, 6, 3}));
+    r.yaz("TerfiOzeti", Deger("J"));
+    k.kisiEkle(2026, r);
+    Parametreler p;
+    p.KademeTerYap = true;
+    p.GostergeTablosu[4][2] = 1560;
+    Imlec c(k.kurumDepo(), "Per2026.DB");
+    ImlecYazilirSatir s(c);
+    const TerfiDurumu d = TerfiEdenleriBul(s, false, p, 6);
+    c.kaydet();
+    EXPECT_TRUE(d.kademeVadeli);
+    EXPECT_FALSE(d.kademeUygulandi);
+    Imlec o(k.kurumDepo(), "Per2026.DB");
+    EXPECT_EQ(o.metin("TerfiOzeti"), "l");
+    EXPECT_EQ(o.tamsayi("MuKademe"), 2);
+}

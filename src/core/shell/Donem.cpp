@@ -3,6 +3,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -49,6 +50,12 @@ Donem donemOlustur(int ay, const std::string& yilMetni) {
     d.SeciliYil = yil;
     d.PerTabloAdi = "Per" + y + ".DB";
     return d;
+}
+
+std::vector<std::string> donemYillari(int buYil) {
+    std::vector<std::string> v;
+    for (int y = 1997; y <= std::max(2020, buYil + 1); ++y) v.push_back(std::to_string(y));
+    return v;
 }
 
 const char* iadeBordrosuBasligi(int yil) {

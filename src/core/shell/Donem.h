@@ -29,6 +29,10 @@ struct Donem {
 // an error the clerk can correct.
 Donem donemOlustur(int ay, const std::string& yilMetni);
 
+// The years the period panel lists: "1997" up to 2020, or up to next year when that is
+// later (a typed year is accepted as well).
+std::vector<std::string> donemYillari(int buYil);
+
 // "Vergi İade Bordrosu" before 2008, "Asgari Geçim İndirimi Bordrosu" from then on.
 const char* iadeBordrosuBasligi(int yil);
 
