@@ -1,6 +1,7 @@
 // "hesapla": the salary of one person (or of several rows in order, by one engine) from a
 // JSON document on standard input; results as JSON on standard output.
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <iterator>
 #include <string>
@@ -8,12 +9,58 @@
 #include "Komutlar.h"
 #include "engine/HesapJson.h"
 #include "foundation/Hata.h"
+#include "settings/ParametreYukle.h"
+#include "store/Depo.h"
+#include "store/Filtre.h"
+#include "store/Imlec.h"
+#include "tables/Klasorler.h"
 
 namespace {
 
 using qx::hesapjson::json;
 
+// A stored person of a stored institution, with the stored parameters, in the monthly
+// payroll mode. Nothing is written to the store: the columns the calculation would write
+// back are shown under "satir".
+int kayitliKisiyiHesapla(qxcli::Argumanlar& a, const std::string& kok) {
+    const std::string kurum = a.gerekli("--kurum");
+    const int ay = a.tamsayi("--ay");
+    const int yil = a.tamsayi("--yil");
+    const int kisi = a.tamsayi("--kisi");
+    a.bitir();
+    if (ay < 1 || ay > 12) throw qx::Hata("--ay 1 ile 12 arasında olmalı.");
+    if (yil < 1000 || yil > 9999) throw qx::Hata("--yil dört basamaklı bir yıl olmalı.");
+    qx::kurumKlasorAdiDenetle(kurum);
+    const qx::Klasorler klasorler{std::filesystem::path(kok)};
+    const auto bordroKlasoru = klasorler.bordroKlasoru();
+    if (!std::filesystem::is_directory(bordroKlasoru))
+        throw qx::Hata("Bordro klasörü bulunamadı: " + bordroKlasoru.string());
+    const auto kurumKlasoru = klasorler.kurumKlasoru(kurum);
+    if (!std::filesystem::is_directory(kurumKlasoru))
+        throw qx::Hata("Kurum klasörü bulunamadı: " + kurumKlasoru.string());
+    qx::Depo bordro(bordroKlasoru);
+    const qx::Parametreler p = qx::parametreleriYukle(bordro, kurum);
+    qx::Depo kurumDepo(kurumKlasoru);
+    const std::string tablo = "Per" + std::to_string(yil) + ".DB";
+    if (!kurumDepo.varMi(tablo))
+        throw qx::Hata("Personel tablosu bulunamadı: " + kurumDepo.dosyaYolu(tablo).string());
+    qx::Imlec imlec(kurumDepo, tablo, "PerKodu = " + std::to_string(kisi));
+    if (imlec.bosMu())
+        throw qx::Hata("Personel bulunamadı: PerKodu " + std::to_string(kisi) + " (" + tablo + ")");
+    qx::Hesapla h(p);
+    h.AylikVarsayilanlar();
+    h.Ay = ay;
+    h.Yil = yil;
+    const qx::GeriYazilanlar& y = h.MaasHesapla(imlec);
+    const json cikti{{"sonuc", qx::hesapjson::sonucJson(h.Sonuc)},
+                     {"satir", qx::hesapjson::yazilanlarJson(y)},
+                     {"motor", qx::hesapjson::motorJson(h)}};
+    std::printf("%s\n", cikti.dump(2).c_str());
+    return 0;
+}
+
 int hesaplaKomutu(qxcli::Argumanlar& a) {
+    if (auto kok = a.secenek("--kok")) return kayitliKisiyiHesapla(a, *kok);
     a.bitir();
     const std::string metin((std::istreambuf_iterator<char>(std::cin)),
                             std::istreambuf_iterator<char>());
@@ -53,7 +100,12 @@ const qxcli::KomutKaydi kayit({
     "Çıktı:\n"
     "  {\"sonuc\": {MaasSonucu alanları}, \"satir\": {geri yazılan sütunlar},\n"
     "   \"motor\": {\"GunOrani\", \"PrimGunOrani\", \"Ekim2008Sonrasi\"}}\n"
-    "  ya da \"satirlar\" için {\"sonuclar\": [...]}.",
+    "  ya da \"satirlar\" için {\"sonuclar\": [...]}.\n"
+    "\n"
+    "Kayıtlı bir personel için:\n"
+    "  qxbordro-cli hesapla --kok KLASOR --kurum KURUM --ay A --yil Y --kisi PERKODU\n"
+    "Kurumun Per<YIL>.DB tablosundaki kişiyi kayıtlı parametrelerle aylık bordro kipinde\n"
+    "hesaplar ve aynı biçimde yazar; tabloya bir şey yazmaz.",
     hesaplaKomutu,
 });
 
