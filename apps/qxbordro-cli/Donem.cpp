@@ -37,12 +37,15 @@ const char* durumMetni(bool vadeli, bool uygulandi) {
 namespace qxcli {
 
 // Start-up as the program does it, the institution chosen, the password checked.
-std::unique_ptr<qx::Kabuk> kabukAc(const std::string& kok, const std::optional<std::string>& kurum) {
+std::unique_ptr<qx::Kabuk> kabukAc(const std::string& kok,
+                                   const std::optional<std::string>& kurum) {
     auto kabuk = std::make_unique<qx::Kabuk>(qx::Klasorler(kok), bugun());
     for (const auto& u : kabuk->uyarilar()) std::fprintf(stderr, "Uyarı: %s\n", u.c_str());
     if (kabuk->sifreSorulacakMi()) {
         const char* s = std::getenv("QXBORDRO_SIFRE");
-        if (!s) throw qx::Hata("Program şifre istiyor: şifreyi QXBORDRO_SIFRE ortam değişkenine yazınız.");
+        if (!s)
+            throw qx::Hata(
+                "Program şifre istiyor: şifreyi QXBORDRO_SIFRE ortam değişkenine yazınız.");
         if (!kabuk->sifreDene(s)) throw qx::Hata("Yanlış  Şifre ...  LÜTFEN  Tekrar  Yazınız.");
     }
     if (kurum) kabuk->kurumKlasorunuSec(*kurum);
@@ -70,8 +73,8 @@ int calistir(qxcli::Argumanlar& a) {
     std::printf("%s\n", qx::donemBasligi(kabuk->parametreler().DaireAdi, d).c_str());
     std::printf("Kurum klasörü: %s\n", kabuk->VeriKlasoru().string().c_str());
     if (g.yeniYilOlustu)
-        std::printf("Yeni yılın tablosu hazırlandı: %s (Per%d.DB kopyalandı)\n", d.PerTabloAdi.c_str(),
-                    d.SeciliYil - 1);
+        std::printf("Yeni yılın tablosu hazırlandı: %s (Per%d.DB kopyalandı)\n",
+                    d.PerTabloAdi.c_str(), d.SeciliYil - 1);
     std::printf("Kayıt sayısı: %zu\n", g.ozet.satirSayisi);
     std::printf("Yeni aya taşınan: %zu\n", g.ozet.devredilen - g.ozet.silinen);
     if (g.ozet.silinen) std::printf("Silinen (ayrılan personel): %zu\n", g.ozet.silinen);

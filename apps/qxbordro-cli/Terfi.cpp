@@ -1,5 +1,7 @@
 // qxbordro-cli terfi: records a promotion by hand as the promotion screen's "Uygula" does,
 // one promotion row per month from the start month up to the payroll month.
+#include "shell/Terfi.h"
+
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -8,7 +10,6 @@
 #include "Komutlar.h"
 #include "foundation/Hata.h"
 #include "shell/Kabuk.h"
-#include "shell/Terfi.h"
 #include "store/Depo.h"
 #include "store/Imlec.h"
 
@@ -55,7 +56,8 @@ int calistir(qxcli::Argumanlar& a) {
 
     const auto baslangic = qx::Tarih::noktaliCoz(baslangicMetni);
     if (!baslangic || !baslangic->gecerli())
-        throw qx::Hata("--baslangic GG.AA.YYYY biçiminde bir tarih olmalı: \"" + baslangicMetni + "\"");
+        throw qx::Hata("--baslangic GG.AA.YYYY biçiminde bir tarih olmalı: \"" + baslangicMetni +
+                       "\"");
     const qx::Donem donem = qx::donemOlustur(ay, yil);
 
     auto kabuk = qxcli::kabukAc(kok, kurum);
@@ -64,8 +66,8 @@ int calistir(qxcli::Argumanlar& a) {
         throw qx::Hata(donem.PerTabloAdi + " bulunamadı (" + kabuk->VeriKlasoru().string() + ").");
     qx::Imlec per(veri, donem.PerTabloAdi, "PerKodu = " + std::to_string(kisi));
     if (per.bosMu())
-        throw qx::Hata("Personel kodu " + std::to_string(kisi) + " olan kayıt " + donem.PerTabloAdi +
-                       " tablosunda yok.");
+        throw qx::Hata("Personel kodu " + std::to_string(kisi) + " olan kayıt " +
+                       donem.PerTabloAdi + " tablosunda yok.");
     // Promotion rows belong to the month the person's row stands in: rows written for
     // another month would be deleted when the row is carried.
     const int64_t kayitAyi = per.tamsayi("Ay"), kayitYili = per.tamsayi("Yil");
@@ -86,9 +88,10 @@ int calistir(qxcli::Argumanlar& a) {
     if (yeniKad) k.yeniKad = static_cast<int>(sayiCoz("--yeni-kademe", *yeniKad));
     if (yeniEk) k.yeniEkGos = sayiCoz("--yeni-ekgosterge", *yeniEk);
 
-    const auto aylar = qx::terfiSatirlariniYaz(veri, per, tur, k, *baslangic, donem.SeciliAy,
-                                               donem.SeciliYil);
-    std::printf("%s  %s       TERFİ  İŞLEMLERİ\n", per.metin("Adi").c_str(), per.metin("SoyAdi").c_str());
+    const auto aylar =
+        qx::terfiSatirlariniYaz(veri, per, tur, k, *baslangic, donem.SeciliAy, donem.SeciliYil);
+    std::printf("%s  %s       TERFİ  İŞLEMLERİ\n", per.metin("Adi").c_str(),
+                per.metin("SoyAdi").c_str());
     std::printf("%s\n", qx::terfiBasligi(tur));
     std::printf("Eski: derece %d, kademe %d, ek gösterge %g\n", k.eskiDer, k.eskiKad, k.eskiEkGos);
     std::printf("Yeni: derece %d, kademe %d, ek gösterge %g\n", k.yeniDer, k.yeniKad, k.yeniEkGos);

@@ -191,7 +191,8 @@ TEST(Devir, OcakIadeEsasKurali) {
     struct {
         int ay, yil;
         double once, sonra;
-    } const d[] = {{1, 2026, 150, 0}, {1, 2026, 100, 100}, {2, 2026, 150, 150}, {1, 2007, 150, 150}};
+    } const d[] = {
+        {1, 2026, 150, 0}, {1, 2026, 100, 100}, {2, 2026, 150, 150}, {1, 2007, 150, 150}};
     for (const auto& x : d) {
         HaritaSatir r{{"IadeEsasTutA", x.once}};
         HaritaYazilirSatir s(r);

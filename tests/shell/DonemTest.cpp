@@ -34,7 +34,9 @@ HaritaSatir terfiSatiri(int kodu, int ay) {
     return {{"Kodu", kodu}, {"Ay", ay}, {"TerfiTuru", "ME"}, {"YeniKad", 3}};
 }
 
-int64_t sayi(Depo& d, const std::string& sql) { return d.sorgu(sql).satirlar.at(0).at(0).tamsayi(); }
+int64_t sayi(Depo& d, const std::string& sql) {
+    return d.sorgu(sql).satirlar.at(0).at(0).tamsayi();
+}
 
 HaritaSatir satirOku(Depo& d, const std::string& dosya, int perKodu) {
     Imlec c(d, dosya, "PerKodu = " + std::to_string(perKodu));
@@ -135,10 +137,12 @@ TEST(DonemeGir, AyniDonemIkinciKezSadeceGeciciKodDegisir) {
             if (static_cast<int>(j) == gk)
                 EXPECT_EQ(sonra[i][j].tamsayi(), static_cast<int64_t>(i + 1));
             else
-                EXPECT_EQ(once[i][j], sonra[i][j]) << k.kurumDepo().sema("Per2026.DB").alanlar[j].ad;
+                EXPECT_EQ(once[i][j], sonra[i][j])
+                    << k.kurumDepo().sema("Per2026.DB").alanlar[j].ad;
         }
     }
-    EXPECT_TRUE(qxtest::ayniTablo(bnOnce, qxtest::dokum(*k.bordro, "BnSnEdOn.DB")));  // nothing rolled: no carry
+    EXPECT_TRUE(qxtest::ayniTablo(
+        bnOnce, qxtest::dokum(*k.bordro, "BnSnEdOn.DB")));  // nothing rolled: no carry
 }
 
 TEST(DonemeGir, OcakTabloYokkenGecenYiliKopyalarVeYiliKapatir) {
@@ -211,9 +215,9 @@ TEST(DonemeGir, BrutAsgariUcretAyarDosyasindan) {
         f << "[2025YILI]\r\nBrutAsgUcret=26005,50\r\n[2026YILI]\r\nBrutAsgUcret=33030,00\r\n";
     }
     Parametreler p = parametreler();
-    EXPECT_DOUBLE_EQ(DonemeGir(k.klasorler, *k.bordro, k.kurumDepo(), k.kurum, p, 2, "2026")
-                         .donem.BrutAsgUcret,
-                     33030);
+    EXPECT_DOUBLE_EQ(
+        DonemeGir(k.klasorler, *k.bordro, k.kurumDepo(), k.kurum, p, 2, "2026").donem.BrutAsgUcret,
+        33030);
     EXPECT_DOUBLE_EQ(BrutAsgUcretOku(k.klasorler.ayarlarIni(), "2025"), 26005.5);
     EXPECT_DOUBLE_EQ(BrutAsgUcretOku(k.klasorler.ayarlarIni(), "2030"), 0);
     EXPECT_NE(dosyaOku(k.klasorler.ayarlarIni()).find("[2030YILI]"), std::string::npos);

@@ -12,7 +12,8 @@ namespace {
 
 void kurumEkle(Kurulum& k, const std::string& klasor, const std::string& ad, bool veriVar) {
     qxtest::satirEkle(*k.bordro, "BnSnEdOn.DB", {{"KlasorAdi", klasor}, {"DaireAdi", ad}});
-    if (klasor.empty() || klasor.find('/') != std::string::npos || klasor.find("..") != std::string::npos)
+    if (klasor.empty() || klasor.find('/') != std::string::npos ||
+        klasor.find("..") != std::string::npos)
         return;
     const auto yol = k.klasorler.kurumKlasoruOlustur(klasor);
     if (veriVar) Depo(yol).olustur(PersonelTablosu(), "per2024.db");
@@ -42,7 +43,8 @@ TEST(KurumlariBul, PersonelTablosuOlanKurumlarTabloSirasiyla) {
 
 TEST(KurumlariBul, OtuzBirdenFazlasiReddedilir) {
     Kurulum k("otuziki");
-    for (int i = 1; i <= 33; ++i) kurumEkle(k, "K" + std::to_string(i), "Kurum " + std::to_string(i), true);
+    for (int i = 1; i <= 33; ++i)
+        kurumEkle(k, "K" + std::to_string(i), "Kurum " + std::to_string(i), true);
     const KurumAramasi a = KurumlariBul(*k.bordro, k.klasorler);
     ASSERT_EQ(a.kurumlar.size(), kEnFazlaKurum);
     EXPECT_EQ(a.kurumlar.back().KlasorAdi, "K31");
@@ -113,8 +115,8 @@ TEST(Sifre, AcikSifreIlkAcilistaOzeteDonusur) {
     EXPECT_FALSE(kabuk.devamEdebilirMi());
 
     // The clear text is gone from the table.
-    const auto r = kabuk.bordro().sorgu(
-        "SELECT ProgKulSifresi, ProgKulSifreOzeti FROM \"SabitBil.DB\"");
+    const auto r =
+        kabuk.bordro().sorgu("SELECT ProgKulSifresi, ProgKulSifreOzeti FROM \"SabitBil.DB\"");
     EXPECT_EQ(r.satirlar[0][0].metin(), kSifreIsareti);
     const std::string ozet = r.satirlar[0][1].metin();
     EXPECT_EQ(ozet.rfind("$argon2", 0), 0u) << ozet;
@@ -148,5 +150,6 @@ TEST(Sifre, BelirleVeKaldir) {
     EXPECT_FALSE(SifreDogruMu(*k.bordro, ""));
     SifreBelirle(*k.bordro, "");
     EXPECT_TRUE(SifreDogruMu(*k.bordro, ""));
-    EXPECT_EQ(k.bordro->sorgu("SELECT ProgKulSifresi FROM \"SabitBil.DB\"").satirlar[0][0].metin(), "");
+    EXPECT_EQ(k.bordro->sorgu("SELECT ProgKulSifresi FROM \"SabitBil.DB\"").satirlar[0][0].metin(),
+              "");
 }

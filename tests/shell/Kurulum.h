@@ -45,12 +45,13 @@ inline ::testing::AssertionResult ayniTablo(const std::vector<std::vector<qx::De
         return ::testing::AssertionFailure() << a.size() << " / " << b.size() << " satır";
     for (std::size_t i = 0; i < a.size(); ++i) {
         if (a[i].size() != b[i].size())
-            return ::testing::AssertionFailure() << "satır " << i << ": " << a[i].size() << " / "
-                                                 << b[i].size() << " sütun";
+            return ::testing::AssertionFailure()
+                   << "satır " << i << ": " << a[i].size() << " / " << b[i].size() << " sütun";
         for (std::size_t j = 0; j < a[i].size() && j < b[i].size(); ++j)
             if (!(a[i][j] == b[i][j]))
-                return ::testing::AssertionFailure() << "satır " << i << " sütun " << j << ": \""
-                                                     << a[i][j].metin() << "\" / \"" << b[i][j].metin() << "\"";
+                return ::testing::AssertionFailure()
+                       << "satır " << i << " sütun " << j << ": \"" << a[i][j].metin() << "\" / \""
+                       << b[i][j].metin() << "\"";
     }
     return ::testing::AssertionSuccess();
 }
@@ -68,25 +69,32 @@ struct Kurulum {
         kurumYolu = klasorler.kurumKlasoruOlustur(kurum);
         bordro = std::make_unique<qx::Depo>(bordroYolu);
         veri = kurum.empty() ? nullptr : std::make_unique<qx::Depo>(kurumYolu);
-        for (const qx::TabloTanimi* t : {&qx::SabitBilTablosu(), &qx::VergiOrnTablosu(),
-                                         &qx::GostergeTablosu(), &qx::BnSnEdOnTablosu(),
-                                         &qx::EczaneBiTablosu()})
+        for (const qx::TabloTanimi* t :
+             {&qx::SabitBilTablosu(), &qx::VergiOrnTablosu(), &qx::GostergeTablosu(),
+              &qx::BnSnEdOnTablosu(), &qx::EczaneBiTablosu()})
             bordro->olustur(*t);
         satirEkle(*bordro, "SabitBil.DB",
-                  {{"KidemTerYap", true}, {"KademeTerYap", true}, {"KidemAyGos", 20.0},
-                   {"MaxCocukSay", 2.0}, {"BuAyinGunSayisi", 30.0}});
+                  {{"KidemTerYap", true},
+                   {"KademeTerYap", true},
+                   {"KidemAyGos", 20.0},
+                   {"MaxCocukSay", 2.0},
+                   {"BuAyinGunSayisi", 30.0}});
         satirEkle(*bordro, "VergiOrn.DB", {{"MaasBorDamVer", 7.59}});
         {
             qx::Depo::Islem islem(*bordro, {"Tablo.DB"});
             for (int d = 1; d <= 15; ++d)
                 for (int k = 1; k <= 9; ++k)
-                    satirEkle(*bordro, "Tablo.DB",
-                              {{"Derece", d}, {"Kademe", k}, {"Gosterge", 2000.0 - d * 100 + k * 20}});
+                    satirEkle(
+                        *bordro, "Tablo.DB",
+                        {{"Derece", d}, {"Kademe", k}, {"Gosterge", 2000.0 - d * 100 + k * 20}});
             islem.onayla();
         }
         satirEkle(*bordro, "BnSnEdOn.DB",
-                  {{"KlasorAdi", kurum}, {"DaireAdi", "Deneme Okulu"}, {"PerSayisi4", 12.0},
-                   {"TahakTop4", 1000.5}, {"EleGecen4", 800.25}});
+                  {{"KlasorAdi", kurum},
+                   {"DaireAdi", "Deneme Okulu"},
+                   {"PerSayisi4", 12.0},
+                   {"TahakTop4", 1000.5},
+                   {"EleGecen4", 800.25}});
         for (const qx::TabloTanimi* t : {&qx::TerfiBrdTablosu(), &qx::NakitBilTablosu(),
                                          &qx::KesintiTablosu(), &qx::GecGorYoTablosu()})
             kurumDepo().olustur(*t);
@@ -107,12 +115,13 @@ struct Kurulum {
     }
     // A person on the payroll in the given month with typical values.
     static qx::HaritaSatir kisi(int perKodu, int ay, int yil) {
-        return {{"SiraNo", perKodu},    {"PerKodu", perKodu},   {"Ay", ay},
-                {"Yil", yil},           {"Durum", "Evet"},      {"Adi", "Ad" + std::to_string(perKodu)},
-                {"SoyAdi", "Soyad"},    {"Kidemi", 10},         {"MaDerece", 5},
-                {"MaKademe", 2},        {"MaGosterge", 1540.0}, {"MuDerece", 5},
-                {"MuKademe", 2},        {"MuGosterge", 1540.0}, {"CalGun", 30},
-                {"CocukSay", 1},        {"OncekiMat", 1000.0},  {"BuAyVeEsT", 250.0}};
+        return {
+            {"SiraNo", perKodu}, {"PerKodu", perKodu},   {"Ay", ay},
+            {"Yil", yil},        {"Durum", "Evet"},      {"Adi", "Ad" + std::to_string(perKodu)},
+            {"SoyAdi", "Soyad"}, {"Kidemi", 10},         {"MaDerece", 5},
+            {"MaKademe", 2},     {"MaGosterge", 1540.0}, {"MuDerece", 5},
+            {"MuKademe", 2},     {"MuGosterge", 1540.0}, {"CalGun", 30},
+            {"CocukSay", 1},     {"OncekiMat", 1000.0},  {"BuAyVeEsT", 250.0}};
     }
 };
 

@@ -17,12 +17,10 @@ Parametreler parametreler() {
 }
 
 HaritaSatir kisi() {
-    return {{"PerKodu", 7},          {"Durum", "Evet"},      {"Kidemi", 10},
-            {"KidemArt", 0.0},       {"MaDerece", 5},        {"MaKademe", 2},
-            {"MaGosterge", 1540.0},  {"MaEkGosterge", 0.0},  {"MuDerece", 5},
-            {"MuKademe", 2},         {"MuGosterge", 1540.0}, {"MuEkGosterge", 0.0},
-            {"GostergeArt", 0.0},    {"CalGun", 30},         {"BuAykiRapor", 0},
-            {"TerfiOzeti", "J"}};
+    return {{"PerKodu", 7},       {"Durum", "Evet"}, {"Kidemi", 10},         {"KidemArt", 0.0},
+            {"MaDerece", 5},      {"MaKademe", 2},   {"MaGosterge", 1540.0}, {"MaEkGosterge", 0.0},
+            {"MuDerece", 5},      {"MuKademe", 2},   {"MuGosterge", 1540.0}, {"MuEkGosterge", 0.0},
+            {"GostergeArt", 0.0}, {"CalGun", 30},    {"BuAykiRapor", 0},     {"TerfiOzeti", "J"}};
 }
 
 const std::string kVerildi = "\xC5\x9F";  // "ş", byte 0xFE in cp1254
@@ -39,18 +37,13 @@ TEST(TerfiVadesi, OnDortVeOnBesSiniriIleYilDonumu) {
         {{2020, 12, 20}, 1, true},   // previous month December, day >= 15
         {{2020, 12, 14}, 1, false},  // 14 December fell due in December
         {{2011, 1, 14}, 1, true},    // year ignored
-        {{2011, 1, 15}, 1, false},
-        {{2011, 1, 15}, 2, true},
-        {{2011, 1, 1}, 2, false},
-        {{2011, 12, 14}, 12, true},
-        {{2011, 12, 15}, 12, false},
-        {{2011, 11, 30}, 12, true},
-        {{2012, 2, 29}, 3, true},
-        {{}, 1, false},  // empty date
+        {{2011, 1, 15}, 1, false},   {{2011, 1, 15}, 2, true},
+        {{2011, 1, 1}, 2, false},    {{2011, 12, 14}, 12, true},
+        {{2011, 12, 15}, 12, false}, {{2011, 11, 30}, 12, true},
+        {{2012, 2, 29}, 3, true},    {{}, 1, false},  // empty date
     };
     for (const auto& d : durumlar)
-        EXPECT_EQ(terfiVadesiGeldiMi(d.tarih, d.ay), d.vadeli)
-            << d.tarih.iso() << " ay " << d.ay;
+        EXPECT_EQ(terfiVadesiGeldiMi(d.tarih, d.ay), d.vadeli) << d.tarih.iso() << " ay " << d.ay;
 }
 
 TEST(TerfiEdenleriBul, KidemVeKademeUygulanirIsaretlerYazilir) {

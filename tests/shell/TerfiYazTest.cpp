@@ -10,9 +10,11 @@ using qxtest::Kurulum;
 namespace {
 
 std::vector<std::vector<Deger>> satirlar(Depo& d, int kodu) {
-    return d.sorgu("SELECT TerfiTuru, Ay, EskiDer, EskiKad, YeniDer, YeniKad, EEmDer, YEmKad "
-                   "FROM \"TerfiBrd.DB\" WHERE Kodu = :K ORDER BY rowid",
-                   {{"K", Deger(kodu)}})
+    return d
+        .sorgu(
+            "SELECT TerfiTuru, Ay, EskiDer, EskiKad, YeniDer, YeniKad, EEmDer, YEmKad "
+            "FROM \"TerfiBrd.DB\" WHERE Kodu = :K ORDER BY rowid",
+            {{"K", Deger(kodu)}})
         .satirlar;
 }
 
@@ -24,7 +26,8 @@ TEST(TerfiSatirlariniYaz, YilDonumundeAyinSatiriDuzenlenirYaDaEklenir) {
     HaritaSatir per = Kurulum::kisi(7, 3, 2026);
     // Another person's row and an older row of this person for month 2.
     qxtest::satirEkle(d, "TerfiBrd.DB", {{"Kodu", 8}, {"Ay", 2}, {"TerfiTuru", "ME"}});
-    qxtest::satirEkle(d, "TerfiBrd.DB", {{"Kodu", 7}, {"Ay", 2}, {"TerfiTuru", "ME"}, {"EskiDer", 1}});
+    qxtest::satirEkle(d, "TerfiBrd.DB",
+                      {{"Kodu", 7}, {"Ay", 2}, {"TerfiTuru", "ME"}, {"EskiDer", 1}});
 
     const TerfiKutulari kut = terfiKutulariniDoldur(per, TerfiTuru::Normal);
     const auto aylar = terfiSatirlariniYaz(d, per, TerfiTuru::Normal, kut, {2025, 1, 10}, 3, 2026);
@@ -55,14 +58,16 @@ TEST(TerfiSatirlariniYaz, YilDonumundeAyinSatiriDuzenlenirYaDaEklenir) {
     TerfiKutulari maas = terfiKutulariniDoldur(per, TerfiTuru::Maas);
     maas.yeniKad = 4;
     terfiSatirlariniYaz(d, per, TerfiTuru::Maas, maas, {2026, 3, 1}, 3, 2026);
-    const auto m = d.sorgu("SELECT YeniKad, YEmKad FROM \"TerfiBrd.DB\" WHERE Kodu = 7 AND "
-                           "TerfiTuru = 'MA' AND Ay = 3");
+    const auto m = d.sorgu(
+        "SELECT YeniKad, YEmKad FROM \"TerfiBrd.DB\" WHERE Kodu = 7 AND "
+        "TerfiTuru = 'MA' AND Ay = 3");
     ASSERT_EQ(m.satirlar.size(), 1u);
     EXPECT_EQ(m.satirlar[0][0].tamsayi(), 4);
     EXPECT_EQ(m.satirlar[0][1].tamsayi(), 2);
 
     // A start after the payroll month writes nothing; an invalid date is refused.
-    EXPECT_TRUE(terfiSatirlariniYaz(d, per, TerfiTuru::Normal, kut, {2026, 3, 15}, 3, 2026).empty());
+    EXPECT_TRUE(
+        terfiSatirlariniYaz(d, per, TerfiTuru::Normal, kut, {2026, 3, 15}, 3, 2026).empty());
     EXPECT_THROW(terfiSatirlariniYaz(d, per, TerfiTuru::Normal, kut, {2026, 2, 30}, 3, 2026), Hata);
 }
 

@@ -25,20 +25,20 @@ void eskiNakitBil(Depo& d) {
         const char* metin;
         double borc;
     } const satirlar[] = {
-        {1, 1, "100", "Kasa", 0},
-        {3, 9, "161", "Avans", 0},
-        {5, 198, "800", "Eski", 150},
-        {2, 10, "830", "Ödenekler", 0},
-        {2, 29, "360", "Aidat", 0},
-        {30, 79, "333", "E", 0},
-        {34, 100, "171", "Silinecek", 0},
-        {9, 125, "333", "Muayene Katılım Payı", 0},
+        {1, 1, "100", "Kasa", 0},         {3, 9, "161", "Avans", 0},
+        {5, 198, "800", "Eski", 150},     {2, 10, "830", "Ödenekler", 0},
+        {2, 29, "360", "Aidat", 0},       {30, 79, "333", "E", 0},
+        {34, 100, "171", "Silinecek", 0}, {9, 125, "333", "Muayene Katılım Payı", 0},
         {10, 126, "999", "Başka", 0},
     };
     for (const auto& s : satirlar)
         qxtest::satirEkle(d, "NakitBil.DB",
-                          {{"SiraNo", s.sira}, {"NakitNo", s.no}, {"HesapNo", s.hesap},
-                           {"BorcAlacTuru", s.metin}, {"Borc", s.borc}, {"Alacak", s.borc}});
+                          {{"SiraNo", s.sira},
+                           {"NakitNo", s.no},
+                           {"HesapNo", s.hesap},
+                           {"BorcAlacTuru", s.metin},
+                           {"Borc", s.borc},
+                           {"Alacak", s.borc}});
 }
 
 HaritaSatir satirBul(Depo& d, const std::string& filtre) {
@@ -54,8 +54,9 @@ HaritaSatir satirBul(Depo& d, const std::string& filtre) {
 TEST(AlanEkle, EksikAlanlarEklenirVarOlanlarSessizceAtlanir) {
     Kurulum k("alan");
     Depo& d = k.kurumDepo();
-    EXPECT_EQ(AlanEkle(d, "ALTER TABLE \"TerfiBrd.DB\"  ADD EEmDer INTEGER, ADD Yeni1  CHAR(5), "
-                          "ADD Yeni2 NUMERIC"),
+    EXPECT_EQ(AlanEkle(d,
+                       "ALTER TABLE \"TerfiBrd.DB\"  ADD EEmDer INTEGER, ADD Yeni1  CHAR(5), "
+                       "ADD Yeni2 NUMERIC"),
               2);
     EXPECT_EQ(d.sema("TerfiBrd.DB").alan("Yeni1")->boyut, 5);
     EXPECT_EQ(AlanEkle(d, "ALTER TABLE \"TerfiBrd.DB\"  ADD Yeni1  CHAR(5)"), 0);
@@ -98,7 +99,8 @@ TEST(NakitBilOnar, SablonOnarilirOnarilmisTabloDegismez) {
         const HaritaSatir u = satirBul(d, "NakitNo = " + std::to_string(no));
         EXPECT_EQ(u.tamsayi("SiraNo"), 30);
         EXPECT_EQ(u.metin("HesapNo"), "333");
-        EXPECT_EQ(u.metin("BorcAlacTuru"), std::string(1, static_cast<char>('F' + no - 80)) + " Sendikası");
+        EXPECT_EQ(u.metin("BorcAlacTuru"),
+                  std::string(1, static_cast<char>('F' + no - 80)) + " Sendikası");
     }
     EXPECT_EQ(satirBul(d, "NakitNo = 79").metin("BorcAlacTuru"), "E Sendikası");
     EXPECT_EQ(satirBul(d, "NakitNo = 29").metin("BorcAlacTuru"), "% 16 Aylık Aidat Kesintisi");

@@ -83,16 +83,16 @@ DevirSonucu YeniAyYilIslemleriniYap(YazilirSatir& per, int ay, int yil, double m
                                per.sayi("EkDersVeEsT") + per.sayi("DigVeEsT") + donSer;
     per.yaz("OncekiMat", Deger(static_cast<double>(toplam - donSer)));
     per.yaz("DonSerMat", Deger(static_cast<double>(donSer + per.sayi("DonSerVeEsT"))));
-    sifirla(per, {"BuAyVeEsT", "FarkVeEsT", "EkDersVeEsT", "DigVeEsT", "DonSerVeEsT",
-                  "NetMaasi", "FarkNetUcr", "FarkNetUcr2", "GecAyFarki"});
+    sifirla(per, {"BuAyVeEsT", "FarkVeEsT", "EkDersVeEsT", "DigVeEsT", "DonSerVeEsT", "NetMaasi",
+                  "FarkNetUcr", "FarkNetUcr2", "GecAyFarki"});
 
     // 9. The turn of the year.
     if (ay == 1) {
-        sifirla(per, {"Ocak", "Subat", "Mart", "Nisan", "Mayis", "Haziran", "Temmuz",
-                      "Agustos", "Eylul", "Ekim", "Kasim", "Aralik"});
+        sifirla(per, {"Ocak", "Subat", "Mart", "Nisan", "Mayis", "Haziran", "Temmuz", "Agustos",
+                      "Eylul", "Ekim", "Kasim", "Aralik"});
         tasi(per, "IadeEsasTutA", "OncekiMat");
-        sifirla(per, {"IadeEsasTutB", "FisTutari", "OncekiMat", "DonSerMat", "FiHizGun",
-                      "FiHizAyi", "FiHizZam", "ItHizGun", "ItHizAyi", "ItHizZam"});
+        sifirla(per, {"IadeEsasTutB", "FisTutari", "OncekiMat", "DonSerMat", "FiHizGun", "FiHizAyi",
+                      "FiHizZam", "ItHizGun", "ItHizAyi", "ItHizZam"});
         per.yaz("ToplamRapor", Deger(0));
         for (const char* a : {"KidTerTar", "TerfiTar"}) {
             const Tarih t = per.tarih(a);

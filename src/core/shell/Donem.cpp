@@ -29,7 +29,8 @@ namespace {
 
 std::string kirp(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n'))
+    while (!s.empty() &&
+           (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n'))
         s.remove_suffix(1);
     return std::string(s);
 }
@@ -101,26 +102,34 @@ namespace {
 
 Deger sutunDegeri(const SQLite::Column& c) {
     switch (c.getType()) {
-        case SQLITE_INTEGER: return Deger(static_cast<int64_t>(c.getInt64()));
-        case SQLITE_FLOAT: return Deger(c.getDouble());
+        case SQLITE_INTEGER:
+            return Deger(static_cast<int64_t>(c.getInt64()));
+        case SQLITE_FLOAT:
+            return Deger(c.getDouble());
         case SQLITE_TEXT:
-        case SQLITE_BLOB: return Deger(c.getString());
-        default: return Deger();
+        case SQLITE_BLOB:
+            return Deger(c.getString());
+        default:
+            return Deger();
     }
 }
 
 void bagla(SQLite::Statement& st, int i, const Deger& d) {
     const auto& h = d.ham();
-    if (std::holds_alternative<std::monostate>(h)) st.bind(i);
-    else if (auto* x = std::get_if<double>(&h)) st.bind(i, *x);
-    else if (auto* n = std::get_if<int64_t>(&h)) st.bind(i, static_cast<int64_t>(*n));
-    else st.bind(i, std::get<std::string>(h));
+    if (std::holds_alternative<std::monostate>(h))
+        st.bind(i);
+    else if (auto* x = std::get_if<double>(&h))
+        st.bind(i, *x);
+    else if (auto* n = std::get_if<int64_t>(&h))
+        st.bind(i, static_cast<int64_t>(*n));
+    else
+        st.bind(i, std::get<std::string>(h));
 }
 
 // A personnel row read ahead into memory: the rules read and write it by name, and the
 // columns they changed are written back with one prepared statement.
 class BellekSatiri : public YazilirSatir {
-public:
+  public:
     BellekSatiri(const TabloTanimi& s, std::string dosya) : s_(s), dosya_(std::move(dosya)) {
         for (std::size_t i = 0; i < s.alanlar.size(); ++i)
             sira_.emplace(kucukHarfAdi(s.alanlar[i].ad), static_cast<int>(i));
@@ -128,7 +137,8 @@ public:
         degisti_.assign(s.alanlar.size(), false);
     }
     void yukle(SQLite::Statement& st) {
-        for (std::size_t i = 0; i < d_.size(); ++i) d_[i] = sutunDegeri(st.getColumn(static_cast<int>(i)));
+        for (std::size_t i = 0; i < d_.size(); ++i)
+            d_[i] = sutunDegeri(st.getColumn(static_cast<int>(i)));
         degisti_.assign(d_.size(), false);
     }
     bool alanVarMi(std::string_view a) const override { return bul(a) >= 0; }
@@ -147,7 +157,7 @@ public:
     const std::vector<bool>& degisenler() const { return degisti_; }
     const Deger& hucre(std::size_t i) const { return d_[i]; }
 
-private:
+  private:
     int bul(std::string_view a) const {
         std::string k(a);
         for (char& c : k)
@@ -160,7 +170,8 @@ private:
         if (d.bosMu()) return d;
         switch (a.tip) {
             case AlanTipi::Metin:
-            case AlanTipi::Memo: return Deger(karakterKes(d.metin(), static_cast<std::size_t>(a.boyut)));
+            case AlanTipi::Memo:
+                return Deger(karakterKes(d.metin(), static_cast<std::size_t>(a.boyut)));
             case AlanTipi::KisaTamsayi:
             case AlanTipi::Tamsayi:
             case AlanTipi::OtoSayac: {
@@ -170,8 +181,10 @@ private:
                     throw Hata("\"" + a.ad + "\" alanına sığmayan sayı: " + d.metin());
                 return Deger(d.tamsayi());
             }
-            case AlanTipi::Sayi: return Deger(d.sayi());
-            case AlanTipi::Mantiksal: return Deger(d.mantiksal());
+            case AlanTipi::Sayi:
+                return Deger(d.sayi());
+            case AlanTipi::Mantiksal:
+                return Deger(d.mantiksal());
             case AlanTipi::Tarih: {
                 const Tarih t = d.tarih();
                 return t.bos() ? Deger() : Deger(t);
@@ -205,7 +218,8 @@ DevirOzeti PerDosOku(Depo& veri, const Donem& d, const Parametreler& p, const De
         terfiTablo = veri.takmaAd("TerfiBrd.DB") + "." + kIcTabloAdi;
         SQLite::Statement q(db, "SELECT DISTINCT Kodu FROM " + terfiTablo);
         while (q.executeStep()) terfiKodlari.insert(q.getColumn(0).getInt64());
-        terfiSil = std::make_unique<SQLite::Statement>(db, "DELETE FROM " + terfiTablo + " WHERE Kodu = ?");
+        terfiSil = std::make_unique<SQLite::Statement>(
+            db, "DELETE FROM " + terfiTablo + " WHERE Kodu = ?");
     }
 
     // Table order: by the primary key.
@@ -268,9 +282,11 @@ DevirOzeti PerDosOku(Depo& veri, const Donem& d, const Parametreler& p, const De
                 if (!st) {
                     std::string set;
                     for (std::size_t i = 0; i < deg.size(); ++i)
-                        if (deg[i]) set += (set.empty() ? "" : ", ") + tirnakli(sema.alanlar[i].ad) + " = ?";
-                    st = std::make_unique<SQLite::Statement>(db, "UPDATE " + tablo + " SET " + set +
-                                                                     " WHERE rowid = ?");
+                        if (deg[i])
+                            set +=
+                                (set.empty() ? "" : ", ") + tirnakli(sema.alanlar[i].ad) + " = ?";
+                    st = std::make_unique<SQLite::Statement>(
+                        db, "UPDATE " + tablo + " SET " + set + " WHERE rowid = ?");
                 }
                 st->reset();
                 int b = 1;
@@ -358,7 +374,8 @@ DonemGirisi DonemeGir(const Klasorler& klasorler, Depo& bordro, Depo& veri,
         p.BuAyinGunSayisi = gunSayisi;
     } catch (const std::exception& e) {
         geriAl();
-        throw Hata(std::string("Dönem açılamadı; hiçbir personel kaydı değiştirilmedi.\r") + e.what());
+        throw Hata(std::string("Dönem açılamadı; hiçbir personel kaydı değiştirilmedi.\r") +
+                   e.what());
     }
     return g;
 }

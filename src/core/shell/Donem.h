@@ -17,9 +17,9 @@ class Depo;
 class Klasorler;
 
 struct Donem {
-    int SeciliAy = 0;         // 1..12
-    std::string AyMetni;      // "01".."12"
-    std::string YilMetni;     // as typed
+    int SeciliAy = 0;      // 1..12
+    std::string AyMetni;   // "01".."12"
+    std::string YilMetni;  // as typed
     int SeciliYil = 0;
     std::string PerTabloAdi;  // "Per" + YilMetni + ".DB"
     double BrutAsgUcret = 0;  // from "Ayarlar.INI"
@@ -77,7 +77,7 @@ DevirOzeti PerDosOku(Depo& veri, const Donem& d, const Parametreler& p,
                      const DevirKancasi& kanca = {});
 
 struct DonemGirisi {
-    bool tabloVar = false;     // false: the year's personnel table is missing, nothing changed
+    bool tabloVar = false;  // false: the year's personnel table is missing, nothing changed
     bool yeniYilOlustu = false;
     Donem donem;
     DevirOzeti ozet;

@@ -1,6 +1,5 @@
 #include "shell/Kabuk.h"
 
-
 #include "foundation/DosyaIslemleri.h"
 #include "foundation/Hata.h"
 #include "settings/ParametreYukle.h"
@@ -25,8 +24,8 @@ bool rakamMi(char c) { return c >= '0' && c <= '9'; }
 // "Per" + four digits + ".DB", any letter case.
 bool personelYilDosyasiMi(const std::string& ad) {
     if (ad.size() != 10) return false;
-    return adEsitMi(ad.substr(0, 3), "per") && rakamMi(ad[3]) && rakamMi(ad[4]) &&
-           rakamMi(ad[5]) && rakamMi(ad[6]) && adEsitMi(ad.substr(7), ".db");
+    return adEsitMi(ad.substr(0, 3), "per") && rakamMi(ad[3]) && rakamMi(ad[4]) && rakamMi(ad[5]) &&
+           rakamMi(ad[6]) && adEsitMi(ad.substr(7), ".db");
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ bool personelTablosuVarMi(const std::filesystem::path& klasor);
 KurumAramasi KurumlariBul(Depo& bordro, const Klasorler& klasorler);
 
 class Kabuk {
-public:
+  public:
     // The start-up sequence: folders, installation number, upgrade of the shared tables,
     // password storage, institutions, the first institution made current, parameters, and
     // the period preselected from `bugun`. The base data folder must exist.
@@ -93,7 +93,7 @@ public:
     DonemGirisi donemeGir(int ay, const std::string& yilMetni, const DevirKancasi& kanca = {});
     const std::optional<Donem>& donem() const { return donem_; }
 
-private:
+  private:
     void veriyiAc();
 
     Klasorler klasorler_;

@@ -35,10 +35,10 @@ SifreSatiri oku(Depo& bordro) {
 
 void yaz(Depo& bordro, const std::string& isaret, const std::string& ozet) {
     Depo::Islem islem(bordro, {"SabitBil.DB"});
-    const int n = bordro.calistir(std::string("UPDATE \"SabitBil.DB\" SET ProgKulSifresi = :Isaret, ") +
-                        kSifreOzetiAlani +
-                        " = :Ozet WHERE rowid = (SELECT min(rowid) FROM \"SabitBil.DB\")",
-                    {{"Isaret", Deger(isaret)}, {"Ozet", ozet.empty() ? Deger() : Deger(ozet)}});
+    const int n = bordro.calistir(
+        std::string("UPDATE \"SabitBil.DB\" SET ProgKulSifresi = :Isaret, ") + kSifreOzetiAlani +
+            " = :Ozet WHERE rowid = (SELECT min(rowid) FROM \"SabitBil.DB\")",
+        {{"Isaret", Deger(isaret)}, {"Ozet", ozet.empty() ? Deger() : Deger(ozet)}});
     if (n == 0) throw Hata("Şifre saklanamadı: sabit bilgiler tablosunda (SabitBil.DB) kayıt yok.");
     islem.onayla();
 }
@@ -71,8 +71,8 @@ bool sifreOzetiUyarMi(const std::string& ozet, std::string_view sifre) {
 
 bool SifreyiGuvenliSakla(Depo& bordro) {
     if (!bordro.varMi("SabitBil.DB")) return false;
-    AlanEkle(bordro, std::string("ALTER TABLE \"SabitBil.DB\"  ADD ") + kSifreOzetiAlani +
-                         " CHAR(128)");
+    AlanEkle(bordro,
+             std::string("ALTER TABLE \"SabitBil.DB\"  ADD ") + kSifreOzetiAlani + " CHAR(128)");
     const SifreSatiri s = oku(bordro);
     if (!s.var || s.sifre.empty() || hashliMi(s)) return false;
     yaz(bordro, kSifreIsareti, sifreOzeti(s.sifre));
@@ -80,9 +80,10 @@ bool SifreyiGuvenliSakla(Depo& bordro) {
 }
 
 void SifreBelirle(Depo& bordro, std::string_view yeniSifre) {
-    if (!bordro.varMi("SabitBil.DB")) throw Hata("Sabit bilgiler tablosu (SabitBil.DB) bulunamadı.");
-    AlanEkle(bordro, std::string("ALTER TABLE \"SabitBil.DB\"  ADD ") + kSifreOzetiAlani +
-                         " CHAR(128)");
+    if (!bordro.varMi("SabitBil.DB"))
+        throw Hata("Sabit bilgiler tablosu (SabitBil.DB) bulunamadı.");
+    AlanEkle(bordro,
+             std::string("ALTER TABLE \"SabitBil.DB\"  ADD ") + kSifreOzetiAlani + " CHAR(128)");
     if (yeniSifre.empty())
         yaz(bordro, "", "");
     else

@@ -95,9 +95,12 @@ TerfiKutulari terfiKutulariniDoldur(const Satir& per, TerfiTuru tur) {
 
 const char* terfiBasligi(TerfiTuru tur) {
     switch (tur) {
-    case TerfiTuru::Maas: return "Maaş Terfisine Ait  Bilgiler";
-    case TerfiTuru::Emekli: return "Emekli Terfisine Ait  Bilgiler";
-    case TerfiTuru::Normal: break;
+        case TerfiTuru::Maas:
+            return "Maaş Terfisine Ait  Bilgiler";
+        case TerfiTuru::Emekli:
+            return "Emekli Terfisine Ait  Bilgiler";
+        case TerfiTuru::Normal:
+            break;
     }
     return "Normal Terfisine Ait  Bilgiler";
 }
@@ -108,8 +111,7 @@ std::vector<TerfiAyi> terfiAylari(const Tarih& baslangic, int seciliAy, int seci
     int m = baslangic.ay;
     if (baslangic.gun > 14) ++m;  // may become 13
     const int son = baslangic.yil < seciliYil ? seciliAy + 12 : seciliAy;
-    for (int i = m; i <= son; ++i)
-        out.push_back({i == m ? "MA" : "ME", i > 12 ? i - 12 : i});
+    for (int i = m; i <= son; ++i) out.push_back({i == m ? "MA" : "ME", i > 12 ? i - 12 : i});
     return out;
 }
 
@@ -140,8 +142,7 @@ HaritaSatir terfiSatiri(const Satir& per, TerfiTuru tur, const TerfiKutulari& k,
 std::vector<TerfiAyi> terfiSatirlariniYaz(Depo& veri, const Satir& per, TerfiTuru tur,
                                           const TerfiKutulari& k, const Tarih& baslangic,
                                           int seciliAy, int seciliYil) {
-    if (!baslangic.gecerli())
-        throw Hata("Terfinin başlangıç tarihi geçerli bir tarih değil.");
+    if (!baslangic.gecerli()) throw Hata("Terfinin başlangıç tarihi geçerli bir tarih değil.");
     if (!veri.varMi("TerfiBrd.DB"))
         throw Hata("Terfi bilgileri tablosu (TerfiBrd.DB) bulunamadı: " +
                    veri.dosyaYolu("TerfiBrd.DB").string());
@@ -152,8 +153,8 @@ std::vector<TerfiAyi> terfiSatirlariniYaz(Depo& veri, const Satir& per, TerfiTur
     Depo::Islem islem(veri, {"TerfiBrd.DB"});
     Imlec c(veri, "TerfiBrd.DB");
     for (const auto& ay : aylar) {
-        c.filtreKoy("Kodu = " + std::to_string(kodu) + " And TerfiTuru = " +
-                    filtreMetni(ay.kod) + " And Ay = " + std::to_string(ay.ay));
+        c.filtreKoy("Kodu = " + std::to_string(kodu) + " And TerfiTuru = " + filtreMetni(ay.kod) +
+                    " And Ay = " + std::to_string(ay.ay));
         if (c.bosMu())
             c.ekle();
         else

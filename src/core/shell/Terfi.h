@@ -17,11 +17,11 @@ class Depo;
 // The marks of TerfiOzeti. The list shows them in a symbol font; they are kept as the
 // characters their bytes are in the Windows Turkish code page.
 namespace terfi_isareti {
-inline constexpr const char* Vadeli = "l";        // 0x6C: falls due this month
+inline constexpr const char* Vadeli = "l";          // 0x6C: falls due this month
 inline constexpr const char* Verildi = "\xC5\x9F";  // 0xFE "ş": granted this month
 inline constexpr const char* EksikAy = "\xC5\x9E";  // 0xDE "Ş": incomplete month
-inline constexpr const char* Rapor = "w";         // 0x77: sick-report days
-inline constexpr const char* Bordrosuz = "L";     // 0x4C: not on the payroll
+inline constexpr const char* Rapor = "w";           // 0x77: sick-report days
+inline constexpr const char* Bordrosuz = "L";       // 0x4C: not on the payroll
 }  // namespace terfi_isareti
 
 // A promotion date falls due in payroll month `ay` (1..12) when its day is the 15th or
@@ -30,7 +30,7 @@ inline constexpr const char* Bordrosuz = "L";     // 0x4C: not on the payroll
 bool terfiVadesiGeldiMi(const Tarih& tarih, int ay);
 
 struct TerfiDurumu {
-    bool kidemVadeli = false, kademeVadeli = false;      // due this month
+    bool kidemVadeli = false, kademeVadeli = false;        // due this month
     bool kidemUygulandi = false, kademeUygulandi = false;  // applied by this call
 };
 

@@ -6,36 +6,31 @@
 
 #include "foundation/HaritaSatir.h"
 #include "foundation/Satir.h"
+#include "store/Imlec.h"
 
 namespace qx {
 
 class YazilirSatir : public Satir {
-public:
+  public:
     virtual void yaz(std::string_view alan, const Deger& d) = 0;
 };
 
 // Over an in-memory row (tests, JSON input).
 class HaritaYazilirSatir : public YazilirSatir {
-public:
+  public:
     explicit HaritaYazilirSatir(HaritaSatir& s) : s_(s) {}
     bool alanVarMi(std::string_view alan) const override { return s_.alanVarMi(alan); }
     Deger deger(std::string_view alan) const override { return s_.deger(alan); }
     void yaz(std::string_view alan, const Deger& d) override { s_.yaz(alan, d); }
 
-private:
+  private:
     HaritaSatir& s_;
 };
-
-}  // namespace qx
-
-#include "store/Imlec.h"
-
-namespace qx {
 
 // Over the current row of a store cursor: the first write puts the row into edit state;
 // the caller saves it (kaydet) as the cursor moves on.
 class ImlecYazilirSatir : public YazilirSatir {
-public:
+  public:
     explicit ImlecYazilirSatir(Imlec& i) : i_(i) {}
     bool alanVarMi(std::string_view alan) const override { return i_.alanVarMi(alan); }
     Deger deger(std::string_view alan) const override { return i_.deger(alan); }
@@ -44,7 +39,7 @@ public:
         i_.yaz(alan, d);
     }
 
-private:
+  private:
     Imlec& i_;
 };
 

@@ -57,7 +57,8 @@ int AlanEkle(Depo& depo, std::string_view sql) {
 
     int eklenen = 0;
     for (const std::string& parca : virgulleBol(sql.substr(b + 1))) {
-        if (!basliyorMu(parca, "ADD ")) throw Hata("Geçersiz tablo güncelleme komutu: " + std::string(sql));
+        if (!basliyorMu(parca, "ADD "))
+            throw Hata("Geçersiz tablo güncelleme komutu: " + std::string(sql));
         const std::string tanim = kirp(std::string_view(parca).substr(4));
         const std::string ad = tanim.substr(0, tanim.find_first_of(" \t"));
         if (depo.sema(tablo).alan(ad)) continue;  // already there
@@ -76,7 +77,8 @@ void TemelTablolariYukselt(Depo& bordro) {
         AlanEkle(bordro, std::string("ALTER TABLE \"SabitBil.DB\"  ADD ") + alan + "    NUMERIC ");
     AlanEkle(bordro, "ALTER TABLE \"BnSnEdOn.DB\"  ADD BankaSayisi  NUMERIC ");
     for (char h : std::string("ABCDEF"))
-        AlanEkle(bordro, std::string("ALTER TABLE \"BnSnEdOn.DB\"  ADD Banka") + h + "       CHAR(30)");
+        AlanEkle(bordro,
+                 std::string("ALTER TABLE \"BnSnEdOn.DB\"  ADD Banka") + h + "       CHAR(30)");
     for (char h : std::string("FGHI")) {
         const std::string on = "ALTER TABLE \"BnSnEdOn.DB\"  ADD ";
         AlanEkle(bordro, on + "SendikaAdi" + h + "  CHAR(50)");
@@ -123,12 +125,12 @@ void anahtarKur(Depo& depo, const std::string& dosya, const std::vector<std::str
     if (!depo.varMi(dosya)) return;
     const TabloTanimi& s = depo.sema(dosya);
     bool ayni = s.anahtar.size() == anahtar.size();
-    for (std::size_t i = 0; ayni && i < anahtar.size(); ++i) ayni = adEsitMi(s.anahtar[i], anahtar[i]);
+    for (std::size_t i = 0; ayni && i < anahtar.size(); ++i)
+        ayni = adEsitMi(s.anahtar[i], anahtar[i]);
     if (ayni) return;
     std::string sutunlar;
     for (const auto& a : anahtar) {
-        if (!s.alan(a))
-            throw Hata("\"" + dosya + "\" tablosunda anahtar alanı \"" + a + "\" yok.");
+        if (!s.alan(a)) throw Hata("\"" + dosya + "\" tablosunda anahtar alanı \"" + a + "\" yok.");
         sutunlar += (sutunlar.empty() ? "\"" : ", \"") + a + "\"";
     }
     const std::string takma = depo.takmaAd(dosya);
@@ -136,8 +138,10 @@ void anahtarKur(Depo& depo, const std::string& dosya, const std::vector<std::str
         depo.baglanti().exec("CREATE UNIQUE INDEX IF NOT EXISTS " + takma + ".anahtar ON " +
                              kIcTabloAdi + " (" + sutunlar + ")");
     } catch (const std::exception& e) {
-        throw Hata("\"" + dosya + "\" tablosunun birincil anahtarı kurulamadı: aynı anahtarlı "
-                   "kayıtlar var.\r" + e.what());
+        throw Hata("\"" + dosya +
+                   "\" tablosunun birincil anahtarı kurulamadı: aynı anahtarlı "
+                   "kayıtlar var.\r" +
+                   e.what());
     }
 }
 
@@ -154,7 +158,8 @@ void DataBaseNameDuzenle(Depo& bordro, Depo& veri, const std::string& perTabloAd
                 veri.olustur(MuKatPayTablosu(), "MuKatPay.DB");
             } catch (const std::exception& e) {
                 throw Hata(std::string("\"MuKatPay.DB\" tablosu oluşturulamadı; program "
-                                       "kapatılacak.\r") + e.what());
+                                       "kapatılacak.\r") +
+                           e.what());
             }
         }
     }
@@ -167,15 +172,19 @@ void DataBaseNameDuzenle(Depo& bordro, Depo& veri, const std::string& perTabloAd
 
     // 4. Personnel columns.
     for (const auto& alan : kPersonelEkAlanlari)
-        AlanEkle(veri, "ALTER TABLE \"" + perTabloAdi + "\"   ADD " + sagaDoldur(alan[0], 13) + alan[1]);
+        AlanEkle(veri,
+                 "ALTER TABLE \"" + perTabloAdi + "\"   ADD " + sagaDoldur(alan[0], 13) + alan[1]);
 
     // 6. Promotion rows, voucher lines, travel.
-    AlanEkle(veri, "ALTER TABLE \"TerfiBrd.DB\"  ADD EEmDer INTEGER, ADD EEmKad  INTEGER, "
-                   "ADD YEmDer        INTEGER, ADD YEmKad INTEGER");
-    AlanEkle(veri, "ALTER TABLE \"NakitBil.DB\"  ADD Borc2  NUMERIC, ADD Alacak2 NUMERIC, "
-                   "ADD SayIsFisiKodu INTEGER");
-    AlanEkle(veri, "ALTER TABLE \"GecGorYo.DB\"  ADD Gun    CHAR(5), ADD Cinsi   CHAR(3), "
-                   "ADD DovizKuru     NUMERIC");
+    AlanEkle(veri,
+             "ALTER TABLE \"TerfiBrd.DB\"  ADD EEmDer INTEGER, ADD EEmKad  INTEGER, "
+             "ADD YEmDer        INTEGER, ADD YEmKad INTEGER");
+    AlanEkle(veri,
+             "ALTER TABLE \"NakitBil.DB\"  ADD Borc2  NUMERIC, ADD Alacak2 NUMERIC, "
+             "ADD SayIsFisiKodu INTEGER");
+    AlanEkle(veri,
+             "ALTER TABLE \"GecGorYo.DB\"  ADD Gun    CHAR(5), ADD Cinsi   CHAR(3), "
+             "ADD DovizKuru     NUMERIC");
 
     // 7.
     NakitBilOnar(veri);
@@ -190,9 +199,9 @@ struct NakitDuzeltme {
     bool ekle;
     const char* metin;  // BorcAlacTuru
     const char* hesapNo = nullptr;
-    int siraNo = 0, nakitNo = 0;            // 0: unchanged
-    const char* eko = nullptr;              // "02.01.06.01" -> EkoK1..EkoK4
-    int sayIsFisiKodu = 0;                  // 0: unchanged
+    int siraNo = 0, nakitNo = 0;  // 0: unchanged
+    const char* eko = nullptr;    // "02.01.06.01" -> EkoK1..EkoK4
+    int sayIsFisiKodu = 0;        // 0: unchanged
 };
 
 std::vector<NakitDuzeltme> duzeltmeler() {
@@ -203,13 +212,20 @@ std::vector<NakitDuzeltme> duzeltmeler() {
         {"NakitNo=  30", false, "% 20 Aylık Aidatı Devlet Katkısı"},
         {"NakitNo=   7", false, "Sosyal Güvenlik Primi Ödemeleri", nullptr, 0, 0, "02.01.06.01"},
         {"NakitNo= 107", false, "Sosyal Güvenlik Primi Ödemeleri", nullptr, 0, 0, "02.01.06.01"},
-        {"SiraNo= 7 And NakitNo= 10", true, "Sağlık Primi Ödemeleri", nullptr, 7, 10, "02.01.06.02"},
-        {"SiraNo= 41 And NakitNo= 108", true, "Sağlık Primi Ödemeleri", nullptr, 41, 108, "02.01.06.02"},
-        {"NakitNo=  50 And SiraNO=26", true, "Malüllük Yaşlılık ve Emeklilik Primi", nullptr, 26, 50, "10.01.01.00"},
-        {"NakitNo=  51 And SiraNO=26", true, "Malüllük Yaşlılık ve Emekli    Primi", nullptr, 26, 51, "10.02.01.00"},
-        {"NakitNo=  52 And SiraNO=26", true, "Genel Sağlık Sigortası Primi", nullptr, 26, 52, "10.01.02.00"},
-        {"NakitNo=  53 And SiraNO=26", true, "Genel Sağlık Sigortası Primi", nullptr, 26, 53, "10.02.03.00"},
-        {"NakitNo=  54 And SiraNO=26", true, "%12 Genel Sağlık Sigortası Primi", nullptr, 26, 54, "01.02.04.00"},
+        {"SiraNo= 7 And NakitNo= 10", true, "Sağlık Primi Ödemeleri", nullptr, 7, 10,
+         "02.01.06.02"},
+        {"SiraNo= 41 And NakitNo= 108", true, "Sağlık Primi Ödemeleri", nullptr, 41, 108,
+         "02.01.06.02"},
+        {"NakitNo=  50 And SiraNO=26", true, "Malüllük Yaşlılık ve Emeklilik Primi", nullptr, 26,
+         50, "10.01.01.00"},
+        {"NakitNo=  51 And SiraNO=26", true, "Malüllük Yaşlılık ve Emekli    Primi", nullptr, 26,
+         51, "10.02.01.00"},
+        {"NakitNo=  52 And SiraNO=26", true, "Genel Sağlık Sigortası Primi", nullptr, 26, 52,
+         "10.01.02.00"},
+        {"NakitNo=  53 And SiraNO=26", true, "Genel Sağlık Sigortası Primi", nullptr, 26, 53,
+         "10.02.03.00"},
+        {"NakitNo=  54 And SiraNO=26", true, "%12 Genel Sağlık Sigortası Primi", nullptr, 26, 54,
+         "01.02.04.00"},
         {"NakitNo=  25", false, "Ücretlerde Vergi İndirimi"},
         {"NakitNo=  28", false, "Çeşitli Gelirler"},
         {"NakitNo= 130", false, "Çeşitli Gelirler"},
@@ -220,10 +236,14 @@ std::vector<NakitDuzeltme> duzeltmeler() {
         {"NakitNo=  82", false, "H Sendikası", "333", 30, 82},
         {"NakitNo=  83", false, "I Sendikası", "333", 30, 83},
         {bat + filtreMetni("Muayene Katılım Payı"), false, "Muayene Katılım Payı", "333", 33, 90},
-        {bat + filtreMetni("Bütçe Dışı Avans ve Krediler"), false, "Bütçe Dışı Avans ve Krediler", "162", 7, 18, nullptr, 1},
-        {bat2 + filtreMetni("Ödenekler") + " And NakitNo=10", false, "Ödenekler", "830", 2, 10, "01.01.03.01", 1},
-        {bat2 + filtreMetni("Ödenekler") + " And NakitNo=110", false, "Ödenekler", "830", 36, 110, "01.01.03.01", 1},
-        {bat2 + filtreMetni("Personel Avansları( Maaşlar )"), false, "Personel Avansları( Maaşlar )", "161", 34, 95, nullptr, 1},
+        {bat + filtreMetni("Bütçe Dışı Avans ve Krediler"), false, "Bütçe Dışı Avans ve Krediler",
+         "162", 7, 18, nullptr, 1},
+        {bat2 + filtreMetni("Ödenekler") + " And NakitNo=10", false, "Ödenekler", "830", 2, 10,
+         "01.01.03.01", 1},
+        {bat2 + filtreMetni("Ödenekler") + " And NakitNo=110", false, "Ödenekler", "830", 36, 110,
+         "01.01.03.01", 1},
+        {bat2 + filtreMetni("Personel Avansları( Maaşlar )"), false,
+         "Personel Avansları( Maaşlar )", "161", 34, 95, nullptr, 1},
         {bat2 + filtreMetni("Bütçe Giderleri"), false, "Bütçe Giderleri", "702", 7, 12, nullptr, 1},
     };
 }
@@ -288,8 +308,10 @@ int NakitBilOnar(Depo& veri) {
     // e. Line texts and codes.
     for (const NakitDuzeltme& z : duzeltmeler()) {
         c.filtreKoy(z.filtre);
-        if (z.ekle && c.bosMu()) c.ekle();
-        else if (c.kayitSayisi() != 1 && !z.ekle) continue;
+        if (z.ekle && c.bosMu())
+            c.ekle();
+        else if (c.kayitSayisi() != 1 && !z.ekle)
+            continue;
         bool d = degistir(c, "BorcAlacTuru", Deger(z.metin));
         if (z.hesapNo) d = degistir(c, "HesapNo", Deger(z.hesapNo)) || d;
         if (z.siraNo) d = degistir(c, "SiraNo", Deger(z.siraNo)) || d;
@@ -297,11 +319,15 @@ int NakitBilOnar(Depo& veri) {
         if (z.eko) {
             const std::string e = z.eko;
             for (int k = 0; k < 4; ++k)
-                d = degistir(c, ("EkoK" + std::to_string(k + 1)).c_str(), Deger(e.substr(k * 3, 2))) || d;
+                d = degistir(c, ("EkoK" + std::to_string(k + 1)).c_str(),
+                             Deger(e.substr(k * 3, 2))) ||
+                    d;
         }
         if (z.sayIsFisiKodu) d = degistir(c, "SayIsFisiKodu", Deger(z.sayIsFisiKodu)) || d;
-        if (d && kaydetVeyaBirak(c)) ++degisen;
-        else c.iptal();
+        if (d && kaydetVeyaBirak(c))
+            ++degisen;
+        else
+            c.iptal();
     }
     // f.
     // HesapNo is a text column: the account number is compared as text.
