@@ -1,0 +1,145 @@
+// qxbordro-cli maas-bordrosu: the month's payroll of an institution, printed to PDF and/or
+// as text, with the results saved and the payment-order lines filled.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "Komutlar.h"
+#include "engine/Hesapla.h"
+#include "foundation/Hata.h"
+#include "foundation/MetinIslemleri.h"
+#include "foundation/SayiBicim.h"
+#include "payroll/MaasBordrosu.h"
+#include "report/model/Belge.h"
+#include "settings/ParametreYukle.h"
+#include "store/Depo.h"
+#include "store/Imlec.h"
+#include "tables/Klasorler.h"
+
+#ifdef QX_RAPOR_VAR
+#include <QGuiApplication>
+
+#include "report/qt/RaporCizici.h"
+#endif
+
+namespace {
+
+constexpr const char* kYardim =
+    "Kullanım: qxbordro-cli maas-bordrosu --kok KLASÖR [--kurum KLASÖR] --ay AY --yil YIL\n"
+    "                                     [--secili] [--kip aylik|fark14|ozelfark]\n"
+    "                                     [--pdf DOSYA] [--metin DOSYA] [--kaydetme]\n"
+    "\n"
+    "Ayın maaş bordrosunu hazırlar: maaşı alan personeli (ya da --secili ile ana ekranda\n"
+    "seçilenleri) hesaplar, bordroyu PDF dosyasına (--pdf) ve/veya metin olarak (--metin)\n"
+    "yazar, her kişinin sonuçlarını personel tablosuna ve Kesinti.DB'ye kaydeder, ödeme emri\n"
+    "satırlarını (NakitBil.DB) doldurur ve toplamları gösterir.\n"
+    "\n"
+    "  --kok       veri kökü (KorvatYAZILIM klasörünün bulunduğu klasör)\n"
+    "  --kurum     kurum klasörü (verilmezse BnSnEdOn.DB'deki ilk kurum)\n"
+    "  --ay, --yil bordro dönemi; dönemin personel tablosu (PerYYYY.DB) açılmış olmalıdır\n"
+    "  --kip       aylik (varsayılan), fark14 (14 günlük fark), ozelfark (özel fark)\n"
+    "  --kaydetme  hiçbir tabloya yazmadan yalnızca bordroyu hazırlar";
+
+std::string para(double x) { return qx::SayiBicimle("#,##0.00", x); }
+
+int calistir(qxcli::Argumanlar& a) {
+    const std::string kokMetni = a.gerekli("--kok");
+    const auto kurum = a.secenek("--kurum");
+    const int ay = a.tamsayi("--ay");
+    const int yil = a.tamsayi("--yil");
+    const bool secili = a.bayrak("--secili");
+    const std::string kip = a.secenek("--kip").value_or("aylik");
+    const auto pdf = a.secenek("--pdf");
+    const auto metin = a.secenek("--metin");
+    const bool kaydetme = a.bayrak("--kaydetme");
+    a.bitir();
+
+    qx::BordroModu mod;
+    if (kip == "aylik")
+        mod = qx::BordroModu::Aylik;
+    else if (kip == "fark14")
+        mod = qx::BordroModu::Fark14;
+    else if (kip == "ozelfark")
+        mod = qx::BordroModu::OzelFark;
+    else
+        throw qx::Hata("Bilinmeyen bordro kipi: \"" + kip + "\" (aylik, fark14 ya da ozelfark olmalı).");
+    if (ay < 1 || ay > 12) throw qx::Hata("Ay 1 ile 12 arasında olmalıdır.");
+    if (yil < 1900 || yil > 9999) throw qx::Hata("Yıl dört haneli olmalıdır.");
+#ifndef QX_RAPOR_VAR
+    if (pdf) throw qx::Hata("Bu derlemede PDF yazıcısı yok; --metin ile metin dökümü alabilirsiniz.");
+#endif
+
+    const qx::Klasorler k{std::filesystem::path(kokMetni)};
+    if (!std::filesystem::is_directory(k.bordroKlasoru()))
+        throw qx::Hata("Ana veri klasörü bulunamadı: " + k.bordroKlasoru().string());
+    qx::Depo bordro(k.bordroKlasoru());
+    std::string kurumAdi;
+    if (kurum) {
+        kurumAdi = *kurum;
+    } else {
+        qx::Imlec c(bordro, "BnSnEdOn.DB");
+        if (c.bosMu()) throw qx::Hata("BnSnEdOn.DB tablosunda kurum yok; --kurum ile bir kurum klasörü verin.");
+        kurumAdi = c.metin("KlasorAdi");
+    }
+    qx::kurumKlasorAdiDenetle(kurumAdi);
+    const qx::Parametreler p = qx::parametreleriYukle(bordro, kurumAdi);
+    const auto kurumKlasoru = k.kurumKlasoru(kurumAdi);
+    if (!std::filesystem::is_directory(kurumKlasoru))
+        throw qx::Hata("Kurum klasörü bulunamadı: " + kurumKlasoru.string());
+    qx::Depo veri(kurumKlasoru);
+
+    qx::Hesapla motor(p);
+    motor.AylikVarsayilanlar();
+    qx::BordroModuAyarla(motor, mod);
+    qx::MaasBordrosuSecenekleri s;
+    s.seciliPersonel = secili;
+    s.hesaplariKaydet = !kaydetme;
+    s.odemeEmriDoldur = !kaydetme;
+    const qx::MaasBordrosuSonucu sonuc = qx::MaasBordrosuHazirla(veri, p, ay, yil, motor, s);
+
+    if (metin) {
+        std::ofstream f(*metin, std::ios::binary);
+        f << qx::rapor::belgeMetni(sonuc.belge);
+        if (!f) throw qx::Hata("Metin dosyası yazılamadı: \"" + *metin + "\".");
+    }
+#ifdef QX_RAPOR_VAR
+    if (pdf) {
+        // Fonts need a GUI application; without a display it paints offscreen.
+        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM"))
+            setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        int argc = 1;
+        char ad[] = "qxbordro-cli";
+        char* argv[] = {ad, nullptr};
+        QGuiApplication uygulama(argc, argv);
+        qx::rapor::pdfYaz(sonuc.belge, *pdf);
+    }
+#endif
+
+    const qx::MaasSonucu& T = sonuc.toplamlar.Toplam;
+    std::printf("%s  %s / %d  (%s)\n", qx::bordroModuBasligi(mod), qx::AyAdi(ay).c_str(), yil,
+                p.DaireAdi.c_str());
+    std::printf("  Personel            %ld\n", sonuc.kisiSayisi);
+    std::printf("  Bordro satırı       %ld\n", sonuc.satirSayisi);
+    std::printf("  Sayfa               %zu\n", sonuc.belge.sayfalar.size());
+    std::printf("  Hak ediş toplamı    %s\n", para(T.HakEdisTop).c_str());
+    std::printf("  Kesinti toplamı     %s\n", para(T.KesintiTop).c_str());
+    std::printf("  Gelir vergisi       %s\n", para(T.GelirVergisi).c_str());
+    std::printf("  Damga vergisi       %s\n", para(T.DamgaVer).c_str());
+    std::printf("  Net ödenecek        %s\n", para(T.NetMaas).c_str());
+    if (sonuc.kaydedildi)
+        std::printf("  Kaydedilen kişi     %ld\n", sonuc.kaydedilenKisi);
+    else
+        std::printf("  Sonuçlar kaydedilmedi (--kaydetme).\n");
+    if (s.odemeEmriDoldur) std::printf("  Ödeme emri satırı   %d\n", sonuc.odemeEmriSatiri);
+    if (pdf) std::printf("  PDF                 %s\n", pdf->c_str());
+    if (metin) std::printf("  Metin               %s\n", metin->c_str());
+    return 0;
+}
+
+const qxcli::KomutKaydi kayit({"maas-bordrosu",
+                               "Ayın maaş bordrosunu hazırlar: PDF/metin, sonuçların kaydı, ödeme emri satırları",
+                               kYardim, calistir});
+
+}  // namespace
