@@ -70,7 +70,7 @@ DevirSonucu YeniAyYilIslemleriniYap(YazilirSatir& per, int ay, int yil, double m
 
     // 6.
     const double cocuk = per.sayi("CocukSay");
-    if (maxCocukSay < cocuk) per.yaz("CocukSay", Deger(static_cast<int64_t>(maxCocukSay)));
+    per.yaz("CocukSay", Deger(static_cast<int64_t>(std::min(cocuk, maxCocukSay))));
 
     // 7.
     per.yaz("IlkGiris", Deger("Hayır"));

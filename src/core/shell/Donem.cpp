@@ -150,10 +150,13 @@ class BellekSatiri : public YazilirSatir {
         const int i = bul(a);
         if (i < 0) throw Hata("\"" + std::string(a) + "\" alanı " + dosya_ + " tablosunda yok.");
         Deger v = uygunla(s_.alanlar[static_cast<std::size_t>(i)], d);
-        if (v == d_[static_cast<std::size_t>(i)]) return;
+        if (v == d_[static_cast<std::size_t>(i)] && !hepsiniYaz_) return;
         d_[static_cast<std::size_t>(i)] = std::move(v);
         degisti_[static_cast<std::size_t>(i)] = true;
     }
+    // A carried row writes back every column the rules set, changed or not: carried rows
+    // then share a handful of prepared statements instead of one per pattern of changes.
+    void hepsiniYaz(bool h) { hepsiniYaz_ = h; }
     const std::vector<bool>& degisenler() const { return degisti_; }
     const Deger& hucre(std::size_t i) const { return d_[i]; }
 
@@ -198,6 +201,7 @@ class BellekSatiri : public YazilirSatir {
     std::unordered_map<std::string, int> sira_;
     std::vector<Deger> d_;
     std::vector<bool> degisti_;
+    bool hepsiniYaz_ = false;
 };
 
 std::string tirnakli(const std::string& ad) { return "\"" + ad + "\""; }
@@ -247,6 +251,7 @@ DevirOzeti PerDosOku(Depo& veri, const Donem& d, const Parametreler& p, const De
         const int64_t perKodu = satir.tamsayi("PerKodu");
         try {
             const bool devir = devirGerekliMi(satir, d.SeciliAy, d.SeciliYil);
+            satir.hepsiniYaz(devir);
             if (devir) {
                 ++ozet.devredilen;
                 const DevirSonucu r =
@@ -294,6 +299,7 @@ DevirOzeti PerDosOku(Depo& veri, const Donem& d, const Parametreler& p, const De
                     if (deg[i]) bagla(*st, b++, satir.hucre(i));
                 st->bind(b, static_cast<int64_t>(rowidler[k]));
                 st->exec();
+                st->clearBindings();
             }
             ++ozet.satirSayisi;
             if (kanca) kanca(k, satir);
