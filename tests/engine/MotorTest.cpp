@@ -196,3 +196,42 @@ TEST(ParametreAta, SabitNoktaVeDiziAdlari) {
 }
 
 }  // namespace
+
+namespace {
+
+// The quick path of the rounding must give the rule's result bit for bit.
+TEST(Yuvarla2, HizliYolKuralinAynisiniVerir) {
+    using qx::yuvarlama_ayrinti::yuvarla;
+    using qx::yuvarlama_ayrinti::yuvarlaKesin;
+    uint64_t x = 88172645463325252ull;
+    auto rastgele = [&] {
+        x ^= x << 13, x ^= x >> 7, x ^= x << 17;
+        return x;
+    };
+    const double carpanlar[] = {1, 15.0 / 31, 14.0 / 30, 0.5, 29.0 / 31, 2.0 / 3};
+    const long double durtmeler[] = {0.000000001L, 0.00001L};
+    for (int i = 0; i < 2000000; ++i) {
+        const uint64_t r = rastgele();
+        double tutar;
+        switch (r % 4) {
+        case 0:  // whole cents and half cents, the usual inputs
+            tutar = static_cast<double>(r >> 20 & 0xFFFFFFF) / 200;
+            break;
+        case 1:  // products of points and coefficients
+            tutar = static_cast<double>(r >> 20 & 0xFFFF) * 0.05 * static_cast<double>(r >> 40 & 0xFF) / 7;
+            break;
+        case 2:  // just below a half cent
+            tutar = static_cast<double>(r >> 20 & 0xFFFFFF) / 100 + 0.005 - 1e-9 * static_cast<double>(r >> 50 & 3);
+            break;
+        default:  // anything
+            tutar = static_cast<double>(r >> 11) * 0x1.0p-53 * 1e7;
+        }
+        const double c = carpanlar[(r >> 3) % 6];
+        const long double d = durtmeler[(r >> 7) % 2];
+        const double beklenen = yuvarlaKesin(tutar, c, d);
+        const double hizli = yuvarla(tutar, c, d);
+        ASSERT_EQ(beklenen, hizli) << tutar << " x " << c;
+    }
+}
+
+}  // namespace

@@ -20,6 +20,16 @@ inline LD kes(LD q) {
     return r;
 }
 
+// The rule itself, for 0 <= tutar: v = (tutar + nudge) x factor stored as a double, then
+// trunc(v / 0.01 + 0.5) x 0.01, all in extended precision.
+inline double yuvarlaKesin(double tutar, double carpan, LD durtme) {
+    // The cent as the nearest double, as the stored constant always was.
+    constexpr LD kKurus = static_cast<LD>(0.01);
+    const double v = static_cast<double>((static_cast<LD>(tutar) + durtme) * carpan);
+    const LD n = kes(static_cast<LD>(v) / kKurus + 0.5L);
+    return static_cast<double>(n * kKurus);
+}
+
 inline double yuvarla(double tutar, double carpan, LD durtme) {
     // Nothing rounds to 0: the nudge times any day factor stays far below half a cent.
     if (tutar == 0 && carpan < 1e6 && carpan > -1e6) return 0.0;
@@ -29,11 +39,18 @@ inline double yuvarla(double tutar, double carpan, LD durtme) {
         const double r = -yuvarla(-tutar, carpan, durtme);
         return r == 0 ? 0.0 : r;
     }
-    // The cent as the nearest double, as the stored constant always was.
-    constexpr LD kKurus = static_cast<LD>(0.01);
-    const double v = static_cast<double>((static_cast<LD>(tutar) + durtme) * carpan);
-    const LD n = kes(static_cast<LD>(v) / kKurus + 0.5L);
-    return static_cast<double>(n * kKurus);
+    // Quick path in doubles: below 1e10 cents the estimate of v / 0.01 + 0.5 is off by less
+    // than 1e-4, so when its fraction keeps 1e-3 away from a whole number its integer part
+    // is the one the extended-precision rule gives. Otherwise (near a half cent) the rule
+    // runs as it stands.
+    const double x = (tutar + static_cast<double>(durtme)) * carpan * 100.0 + 0.5;
+    if (x < 1e10) {
+        const auto n = static_cast<long long>(x);
+        const double kesir = x - static_cast<double>(n);
+        if (kesir > 1e-3 && kesir < 1 - 1e-3)
+            return static_cast<double>(static_cast<LD>(n) * static_cast<LD>(0.01));
+    }
+    return yuvarlaKesin(tutar, carpan, durtme);
 }
 
 }  // namespace yuvarlama_ayrinti
