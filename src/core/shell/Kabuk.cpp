@@ -83,12 +83,18 @@ Kabuk::Kabuk(Klasorler klasorler, const Tarih& bugun) : klasorler_(std::move(kla
     // 4. The shared tables of the base data folder.
     bordro_ = std::make_unique<Depo>(bordroKlasoru_);
     TemelTablolariYukselt(*bordro_);
-    SifreyiGuvenliSakla(*bordro_);
+    try {
+        SifreyiGuvenliSakla(*bordro_);
+    } catch (const std::exception& e) {
+        // The old comparison still works; the clerk is told the password is not protected.
+        uyarilar_.push_back(std::string("Program şifresi güvenli biçimde saklanamadı; şifre "
+                                        "tabloda açık olarak duruyor.\r") + e.what());
+    }
 
     // 5-6. Institutions; the first one is current.
     KurumAramasi a = KurumlariBul(*bordro_, klasorler_);
     kurumlar_ = std::move(a.kurumlar);
-    uyarilar_ = std::move(a.uyarilar);
+    uyarilar_.insert(uyarilar_.end(), a.uyarilar.begin(), a.uyarilar.end());
     kurumKlasoru_ = kurumlar_.empty() ? std::string() : kurumlar_.front().KlasorAdi;
     veriyiAc();
 
