@@ -153,3 +153,16 @@ TEST(Sifre, BelirleVeKaldir) {
     EXPECT_EQ(k.bordro->sorgu("SELECT ProgKulSifresi FROM \"SabitBil.DB\"").satirlar[0][0].metin(),
               "");
 }
+
+TEST(Kabuk, VerisiOlanKurumYoksaTemelKlasor) {
+    Kurulum k("kurumsuz");
+    k.veri.reset();
+    k.bordro->hepsiniKapat();
+    Kabuk kabuk(k.klasorler, Tarih{2026, 3, 9});
+    EXPECT_TRUE(kabuk.KurumKlasorleri().empty());
+    EXPECT_EQ(kabuk.KurumKlasoru(), "");
+    EXPECT_EQ(kabuk.VeriKlasoru(), kabuk.BordroKlasoru());
+    // No personnel table for the year: nothing is entered, the panel stays.
+    EXPECT_FALSE(kabuk.donemeGir(3, "2026").tabloVar);
+    EXPECT_FALSE(kabuk.donem());
+}

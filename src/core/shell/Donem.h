@@ -70,9 +70,10 @@ struct DevirOzeti {
 // the row as written). It may throw: the whole pass is then undone.
 using DevirKancasi = std::function<void(std::size_t sira, const Satir& satir)>;
 
-// The pass over the period's personnel table (the caller holds the transaction): numbers the
-// rows, carries every row of an earlier period into the month, deletes the promotion rows of
-// each carried person, and looks for due promotions.
+// The pass over the period's personnel table: numbers the rows, carries every row of an
+// earlier period into the month, deletes the promotion rows of each carried person, and looks
+// for due promotions. The caller holds the transaction, with the personnel table and
+// "TerfiBrd.DB" (when it exists) among its files.
 DevirOzeti PerDosOku(Depo& veri, const Donem& d, const Parametreler& p,
                      const DevirKancasi& kanca = {});
 

@@ -88,7 +88,8 @@ Kabuk::Kabuk(Klasorler klasorler, const Tarih& bugun) : klasorler_(std::move(kla
     } catch (const std::exception& e) {
         // The old comparison still works; the clerk is told the password is not protected.
         uyarilar_.push_back(std::string("Program şifresi güvenli biçimde saklanamadı; şifre "
-                                        "tabloda açık olarak duruyor.\r") + e.what());
+                                        "tabloda açık olarak duruyor.\r") +
+                            e.what());
     }
 
     // 5-6. Institutions; the first one is current.
