@@ -22,11 +22,14 @@ Parametreler parametreler() {
     p.IlksanKesYuz = 1, p.RaporKesYuz = 25, p.BuAyinGunSayisi = 31;
     p.BirDerSakInd = 530, p.IkiDerSakInd = 270, p.UcuDerSakInd = 1205000;
     p.MaasBorDamVer = 6.6;
-    p.GelVerBirLim = 10000, p.GelVerIkiLim = 25000, p.GelVerUcuLim = 50000,
-    p.GelVerDorLim = 120000;
+    p.GelVerBirLim = 10000, p.GelVerIkiLim = 25000, p.GelVerUcuLim = 50000, p.GelVerDorLim = 120000;
     p.GelVerBirOran = 15, p.GelVerIkiOran = 20, p.GelVerUcuOran = 27, p.GelVerDorOran = 35;
-    p.EmKes = {EmekliDilimi{1100, 20, 50}, {1600, 30, 80}, {2200, 45, 120},
-               {3000, 55, 160}, {4800, 85, 240}, {6400, 130, 360}};
+    p.EmKes = {EmekliDilimi{1100, 20, 50},
+               {1600, 30, 80},
+               {2200, 45, 120},
+               {3000, 55, 160},
+               {4800, 85, 240},
+               {6400, 130, 360}};
     p.SenKesTuru = {true, true, false, true, true, false, true, true, true};
     p.SenKesOr = {1, 5, 8, 5, 6, 7, 5, 5, 5};
     p.VerIad = {IadeDilimi{1000, 10}, {3000, 8}, {6000, 6}, {10000, 4}};

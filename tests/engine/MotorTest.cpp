@@ -17,9 +17,9 @@ TEST(Yuvarla2, YarimKurusYukariVeNegatifAynaGoruntusu) {
         double tutar, carpan, beklenen;
     };
     const Durum durumlar[] = {
-        {10.005, 1, 10.01},   {10.004999, 1, 10.00},  {-10.005, 1, -10.01},
-        {-10.00, 1, -10.00},  {-0.004, 1, 0.00},      {1234567.895, 1, 1234567.90},
-        {1000, 15.0 / 31, 483.87}, {37.0368, 1, 37.04}, {0.285, 1, 0.29},
+        {10.005, 1, 10.01},        {10.004999, 1, 10.00}, {-10.005, 1, -10.01},
+        {-10.00, 1, -10.00},       {-0.004, 1, 0.00},     {1234567.895, 1, 1234567.90},
+        {1000, 15.0 / 31, 483.87}, {37.0368, 1, 37.04},   {0.285, 1, 0.29},
         {2.004995, 1, 2.00},
     };
     for (const auto& d : durumlar)
@@ -39,12 +39,15 @@ TEST(Yuvarla2V, DahaBuyukDurtmeVergiToplamlarinda) {
 
 Parametreler vergiParametreleri() {
     Parametreler p;
-    p.GelVerBirLim = 10000, p.GelVerIkiLim = 25000, p.GelVerUcuLim = 50000,
-    p.GelVerDorLim = 80000;
+    p.GelVerBirLim = 10000, p.GelVerIkiLim = 25000, p.GelVerUcuLim = 50000, p.GelVerDorLim = 80000;
     p.GelVerBirOran = 15, p.GelVerIkiOran = 20, p.GelVerUcuOran = 27, p.GelVerDorOran = 35;
     p.VerIad = {IadeDilimi{1000, 10}, {3000, 8}, {6000, 6}, {10000, 4}};
-    p.EmKes = {EmekliDilimi{1100, 20, 50}, {1600, 30, 80}, {2200, 45, 120},
-               {3000, 55, 160}, {4800, 85, 240}, {6400, 130, 360}};
+    p.EmKes = {EmekliDilimi{1100, 20, 50},
+               {1600, 30, 80},
+               {2200, 45, 120},
+               {3000, 55, 160},
+               {4800, 85, 240},
+               {6400, 130, 360}};
     return p;
 }
 
@@ -77,8 +80,8 @@ TEST(GelirVergisiHesapla, AyinMatrahiEnFazlaIkiKomsuDilimeBolunur) {
 TEST(IadeDilimHesapla, DilimlerVeDorduncuSinirUstu) {
     const Parametreler p = vergiParametreleri();
     EXPECT_NEAR(IadeDilimHesapla(p, 500), 50, 1e-9);
-    EXPECT_NEAR(IadeDilimHesapla(p, 7000), 480, 1e-9);    // 100 + 160 + 180 + 40
-    EXPECT_NEAR(IadeDilimHesapla(p, 12000), 780, 1e-9);   // ... + 160 + 2000 x 9 %
+    EXPECT_NEAR(IadeDilimHesapla(p, 7000), 480, 1e-9);        // 100 + 160 + 180 + 40
+    EXPECT_NEAR(IadeDilimHesapla(p, 12000), 780, 1e-9);       // ... + 160 + 2000 x 9 %
     EXPECT_NEAR(IadeDilimHesapla(p, 1234.56), 118.76, 1e-9);  // 100 + 234.56 x 8 %
     EXPECT_EQ(IadeDilimHesapla(p, 0), 0);
 }
@@ -88,9 +91,8 @@ TEST(EmekliTazminati, SiniriAsanIlkSatir) {
     struct Durum {
         double x, tutar, oran;
     };
-    const Durum durumlar[] = {{0, 50, 20},      {1099, 50, 20},   {1100, 80, 30},
-                              {3600, 240, 85},  {6399, 360, 130}, {6400, 0, 0},
-                              {10000, 0, 0}};
+    const Durum durumlar[] = {{0, 50, 20},      {1099, 50, 20}, {1100, 80, 30}, {3600, 240, 85},
+                              {6399, 360, 130}, {6400, 0, 0},   {10000, 0, 0}};
     for (const auto& d : durumlar) {
         EXPECT_EQ(EmekliTazminatTutari(p, d.x), d.tutar) << d.x;
         EXPECT_EQ(EmekliTazminatOrani(p, d.x), d.oran) << d.x;
@@ -214,17 +216,19 @@ TEST(Yuvarla2, HizliYolKuralinAynisiniVerir) {
         const uint64_t r = rastgele();
         double tutar;
         switch (r % 4) {
-        case 0:  // whole cents and half cents, the usual inputs
-            tutar = static_cast<double>(r >> 20 & 0xFFFFFFF) / 200;
-            break;
-        case 1:  // products of points and coefficients
-            tutar = static_cast<double>(r >> 20 & 0xFFFF) * 0.05 * static_cast<double>(r >> 40 & 0xFF) / 7;
-            break;
-        case 2:  // just below a half cent
-            tutar = static_cast<double>(r >> 20 & 0xFFFFFF) / 100 + 0.005 - 1e-9 * static_cast<double>(r >> 50 & 3);
-            break;
-        default:  // anything
-            tutar = static_cast<double>(r >> 11) * 0x1.0p-53 * 1e7;
+            case 0:  // whole cents and half cents, the usual inputs
+                tutar = static_cast<double>(r >> 20 & 0xFFFFFFF) / 200;
+                break;
+            case 1:  // products of points and coefficients
+                tutar = static_cast<double>(r >> 20 & 0xFFFF) * 0.05 *
+                        static_cast<double>(r >> 40 & 0xFF) / 7;
+                break;
+            case 2:  // just below a half cent
+                tutar = static_cast<double>(r >> 20 & 0xFFFFFF) / 100 + 0.005 -
+                        1e-9 * static_cast<double>(r >> 50 & 3);
+                break;
+            default:  // anything
+                tutar = static_cast<double>(r >> 11) * 0x1.0p-53 * 1e7;
         }
         const double c = carpanlar[(r >> 3) % 6];
         const long double d = durtmeler[(r >> 7) % 2];

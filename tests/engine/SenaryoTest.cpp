@@ -74,8 +74,8 @@ std::vector<Senaryo> senaryolar() {
             fark.erase("ad");
             fark.erase("beklenen");
             girdi.merge_patch(fark);
-            v.push_back({d.filename().string(), s.at("ad").get<std::string>(), girdi,
-                         s.at("beklenen")});
+            v.push_back(
+                {d.filename().string(), s.at("ad").get<std::string>(), girdi, s.at("beklenen")});
         }
     }
     return v;

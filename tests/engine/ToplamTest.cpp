@@ -16,7 +16,9 @@ json oku(const char* ad) {
 }
 
 // The teacher of the monthly scenarios (net 1298.89, union B dues 6.97).
-HaritaSatir ogretmen() { return hesapjson::satirOku(oku("me_aylik.json")["ortak"]["satir"], "satir"); }
+HaritaSatir ogretmen() {
+    return hesapjson::satirOku(oku("me_aylik.json")["ortak"]["satir"], "satir");
+}
 
 TEST(BordroToplamlari, TamSatirVeKismiSatirVeSendikaHarfi) {
     const Parametreler p = hesapjson::parametreOku(oku("parametreler.json")["parametreler"]);
@@ -57,8 +59,11 @@ TEST(VergiIadesiHesapla, ListeIcinYazmadanOkur) {
     Hesapla h(p);
     h.Ay = 3;
     h.Yil = 2007;
-    HaritaSatir s{{"FisTutari", 5000.0}, {"IadeEsasTutA", 2000.0}, {"IadeEsasTutB", 1500.0},
-                  {"DonSerFisTut", 1000.0}, {"Mart", 42.5}};
+    HaritaSatir s{{"FisTutari", 5000.0},
+                  {"IadeEsasTutA", 2000.0},
+                  {"IadeEsasTutB", 1500.0},
+                  {"DonSerFisTut", 1000.0},
+                  {"Mart", 42.5}};
     const auto& y = h.VergiIadesiHesapla(s, false);
     EXPECT_TRUE(y.bosMu());
     EXPECT_NEAR(h.Sonuc.YillikIade, 150, 1e-9);  // 440 - 290

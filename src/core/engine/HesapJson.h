@@ -75,29 +75,33 @@ inline HaritaSatir satirOku(const json& j, const std::string& yol) {
         }
         if (auto tur = motorAlanTuru(ad)) {
             switch (*tur) {
-            case AlanTuru::Sayi:
-                s.yaz(ad, Deger(sayi(v, y)));
-                continue;
-            case AlanTuru::Metin:
-                s.yaz(ad, Deger(metin(v, y)));
-                continue;
-            case AlanTuru::Tarih: {
-                const std::string t = metin(v, y);
-                if (!t.empty() && !Tarih::isoCoz(t))
-                    throw Hata("\"" + y + "\" alanı YYYY-AA-GG biçiminde bir tarih olmalı: \"" +
-                               t + "\"");
-                s.yaz(ad, Deger(t));
-                continue;
-            }
-            case AlanTuru::Mantiksal:
-                s.yaz(ad, Deger(mantiksal(v, y)));
-                continue;
+                case AlanTuru::Sayi:
+                    s.yaz(ad, Deger(sayi(v, y)));
+                    continue;
+                case AlanTuru::Metin:
+                    s.yaz(ad, Deger(metin(v, y)));
+                    continue;
+                case AlanTuru::Tarih: {
+                    const std::string t = metin(v, y);
+                    if (!t.empty() && !Tarih::isoCoz(t))
+                        throw Hata("\"" + y + "\" alanı YYYY-AA-GG biçiminde bir tarih olmalı: \"" +
+                                   t + "\"");
+                    s.yaz(ad, Deger(t));
+                    continue;
+                }
+                case AlanTuru::Mantiksal:
+                    s.yaz(ad, Deger(mantiksal(v, y)));
+                    continue;
             }
         }
-        if (v.is_boolean()) s.yaz(ad, Deger(v.get<bool>()));
-        else if (v.is_number_integer()) s.yaz(ad, Deger(v.get<int64_t>()));
-        else if (v.is_number()) s.yaz(ad, Deger(v.get<double>()));
-        else s.yaz(ad, Deger(v.get<std::string>()));
+        if (v.is_boolean())
+            s.yaz(ad, Deger(v.get<bool>()));
+        else if (v.is_number_integer())
+            s.yaz(ad, Deger(v.get<int64_t>()));
+        else if (v.is_number())
+            s.yaz(ad, Deger(v.get<double>()));
+        else
+            s.yaz(ad, Deger(v.get<std::string>()));
     }
     return s;
 }
@@ -121,19 +125,19 @@ inline Parametreler parametreOku(const json& j, const std::string& yol = "parame
         const auto tur = parametreTuru(ad);
         if (!tur) throw Hata("Bilinmeyen parametre: \"" + y + "\"");
         switch (*tur) {
-        case ParametreTuru::Sayi:
-        case ParametreTuru::SabitNokta:
-            ParametreAta(p, ad, Deger(sayi(v, y)));
-            break;
-        case ParametreTuru::Tamsayi:
-            ParametreAta(p, ad, Deger(tamsayi(v, y)));
-            break;
-        case ParametreTuru::Metin:
-            ParametreAta(p, ad, Deger(metin(v, y)));
-            break;
-        case ParametreTuru::Mantiksal:
-            ParametreAta(p, ad, Deger(mantiksal(v, y)));
-            break;
+            case ParametreTuru::Sayi:
+            case ParametreTuru::SabitNokta:
+                ParametreAta(p, ad, Deger(sayi(v, y)));
+                break;
+            case ParametreTuru::Tamsayi:
+                ParametreAta(p, ad, Deger(tamsayi(v, y)));
+                break;
+            case ParametreTuru::Metin:
+                ParametreAta(p, ad, Deger(metin(v, y)));
+                break;
+            case ParametreTuru::Mantiksal:
+                ParametreAta(p, ad, Deger(mantiksal(v, y)));
+                break;
         }
     }
     return p;
@@ -155,10 +159,14 @@ inline void motorAyarla(Hesapla& h, const json& g) {
     if (g.contains("kip")) {
         for (const auto& [ad, v] : nesne(g["kip"], "kip").items()) {
             const std::string y = "kip." + ad;
-            if (ad == "AylikBordro") h.Kip.AylikBordro = mantiksal(v, y);
-            else if (ad == "FarkBordrosu") h.Kip.FarkBordrosu = mantiksal(v, y);
-            else if (ad == "OzelFarkBordrosu") h.Kip.OzelFarkBordrosu = mantiksal(v, y);
-            else throw Hata("Bilinmeyen alan: \"" + y + "\"");
+            if (ad == "AylikBordro")
+                h.Kip.AylikBordro = mantiksal(v, y);
+            else if (ad == "FarkBordrosu")
+                h.Kip.FarkBordrosu = mantiksal(v, y);
+            else if (ad == "OzelFarkBordrosu")
+                h.Kip.OzelFarkBordrosu = mantiksal(v, y);
+            else
+                throw Hata("Bilinmeyen alan: \"" + y + "\"");
         }
     }
     if (g.contains("dahil")) {
@@ -176,14 +184,22 @@ inline void motorAyarla(Hesapla& h, const json& g) {
         auto& a = h.Ayarlar;
         for (const auto& [ad, v] : nesne(g["ayarlar"], "ayarlar").items()) {
             const std::string y = "ayarlar." + ad;
-            if (ad == "SendikaOdemesiDahil") a.SendikaOdemesiDahil = mantiksal(v, y);
-            else if (ad == "EkOdemedenSendikaKes") a.EkOdemedenSendikaKes = mantiksal(v, y);
-            else if (ad == "SendikaVergidenDus") a.SendikaVergidenDus = mantiksal(v, y);
-            else if (ad == "FarkNetYuzdesi") a.FarkNetYuzdesi = sayi(v, y);
-            else if (ad == "ArtisDamgaKesme") a.ArtisDamgaKesme = mantiksal(v, y);
-            else if (ad == "TerfiIlksanKesme") a.TerfiIlksanKesme = mantiksal(v, y);
-            else if (ad == "FarkaEsGunSay") a.FarkaEsGunSay = sayi(v, y);
-            else throw Hata("Bilinmeyen alan: \"" + y + "\"");
+            if (ad == "SendikaOdemesiDahil")
+                a.SendikaOdemesiDahil = mantiksal(v, y);
+            else if (ad == "EkOdemedenSendikaKes")
+                a.EkOdemedenSendikaKes = mantiksal(v, y);
+            else if (ad == "SendikaVergidenDus")
+                a.SendikaVergidenDus = mantiksal(v, y);
+            else if (ad == "FarkNetYuzdesi")
+                a.FarkNetYuzdesi = sayi(v, y);
+            else if (ad == "ArtisDamgaKesme")
+                a.ArtisDamgaKesme = mantiksal(v, y);
+            else if (ad == "TerfiIlksanKesme")
+                a.TerfiIlksanKesme = mantiksal(v, y);
+            else if (ad == "FarkaEsGunSay")
+                a.FarkaEsGunSay = sayi(v, y);
+            else
+                throw Hata("Bilinmeyen alan: \"" + y + "\"");
         }
     }
 }
@@ -193,25 +209,44 @@ inline TerfiGirdisi terfiOku(const json& j, const std::string& yol) {
     TerfiGirdisi t;
     for (const auto& [ad, v] : j.items()) {
         const std::string y = yol + "." + ad;
-        if (ad == "Ay") t.Ay = tamsayi(v, y);
-        else if (ad == "TerfiTuru") t.TerfiTuru = metin(v, y);
-        else if (ad == "YeniDer") t.YeniDer = tamsayi(v, y);
-        else if (ad == "YeniKad") t.YeniKad = tamsayi(v, y);
-        else if (ad == "EskiDer") t.EskiDer = tamsayi(v, y);
-        else if (ad == "EskiKad") t.EskiKad = tamsayi(v, y);
-        else if (ad == "YEmDer") t.YEmDer = tamsayi(v, y);
-        else if (ad == "YEmKad") t.YEmKad = tamsayi(v, y);
-        else if (ad == "EEmDer") t.EEmDer = tamsayi(v, y);
-        else if (ad == "EEmKad") t.EEmKad = tamsayi(v, y);
-        else if (ad == "YeniEkGos") t.YeniEkGos = sayi(v, y);
-        else if (ad == "EskiEkGos") t.EskiEkGos = sayi(v, y);
-        else if (ad == "YeniKidem") t.YeniKidem = tamsayi(v, y);
-        else if (ad == "EskiKidem") t.EskiKidem = tamsayi(v, y);
-        else if (ad == "YanOdeFarki") t.YanOdeFarki = sayi(v, y);
-        else if (ad == "TazminFarki") t.TazminFarki = sayi(v, y);
-        else if (ad == "YargiTaz1") t.YargiTaz1 = sayi(v, y);
-        else if (ad == "IlksanVar") t.IlksanVar = metin(v, y);
-        else throw Hata("Bilinmeyen alan: \"" + y + "\"");
+        if (ad == "Ay")
+            t.Ay = tamsayi(v, y);
+        else if (ad == "TerfiTuru")
+            t.TerfiTuru = metin(v, y);
+        else if (ad == "YeniDer")
+            t.YeniDer = tamsayi(v, y);
+        else if (ad == "YeniKad")
+            t.YeniKad = tamsayi(v, y);
+        else if (ad == "EskiDer")
+            t.EskiDer = tamsayi(v, y);
+        else if (ad == "EskiKad")
+            t.EskiKad = tamsayi(v, y);
+        else if (ad == "YEmDer")
+            t.YEmDer = tamsayi(v, y);
+        else if (ad == "YEmKad")
+            t.YEmKad = tamsayi(v, y);
+        else if (ad == "EEmDer")
+            t.EEmDer = tamsayi(v, y);
+        else if (ad == "EEmKad")
+            t.EEmKad = tamsayi(v, y);
+        else if (ad == "YeniEkGos")
+            t.YeniEkGos = sayi(v, y);
+        else if (ad == "EskiEkGos")
+            t.EskiEkGos = sayi(v, y);
+        else if (ad == "YeniKidem")
+            t.YeniKidem = tamsayi(v, y);
+        else if (ad == "EskiKidem")
+            t.EskiKidem = tamsayi(v, y);
+        else if (ad == "YanOdeFarki")
+            t.YanOdeFarki = sayi(v, y);
+        else if (ad == "TazminFarki")
+            t.TazminFarki = sayi(v, y);
+        else if (ad == "YargiTaz1")
+            t.YargiTaz1 = sayi(v, y);
+        else if (ad == "IlksanVar")
+            t.IlksanVar = metin(v, y);
+        else
+            throw Hata("Bilinmeyen alan: \"" + y + "\"");
     }
     return t;
 }
@@ -252,8 +287,8 @@ inline json hesapla(const json& girdi) {
     auto birSatir = [&](const json& j, const std::string& yol) {
         const HaritaSatir s = satirOku(j, yol);
         const GeriYazilanlar& y = h.MaasHesapla(s);
-        return json{{"sonuc", sonucJson(h.Sonuc)}, {"satir", yazilanlarJson(y)},
-                    {"motor", motorJson(h)}};
+        return json{
+            {"sonuc", sonucJson(h.Sonuc)}, {"satir", yazilanlarJson(y)}, {"motor", motorJson(h)}};
     };
     if (tek) {
         json cikti = birSatir(girdi["satir"], "satir");
@@ -270,16 +305,24 @@ inline json hesapla(const json& girdi) {
             }
             cikti["terfiler"] = liste;
             const TerfiToplamlari& t = h.TerfiToplam;
-            cikti["terfiToplamlari"] = {
-                {"GostergeAylik", t.GostergeAylik}, {"EkGostergeAylik", t.EkGostergeAylik},
-                {"EkOdeme", t.EkOdeme},             {"KidemAylik", t.KidemAylik},
-                {"EmKesDevlet", t.EmKesDevlet},     {"EmKesKendi", t.EmKesKendi},
-                {"Artis", t.Artis},                 {"SagPrDev", t.SagPrDev},
-                {"OzelHizTaz", t.OzelHizTaz},       {"YanOdeme", t.YanOdeme},
-                {"YargiTaz1", t.YargiTaz1},         {"HakEdisTop", t.HakEdisTop},
-                {"BuAyMatrah", t.BuAyMatrah},       {"GelirVergisi", t.GelirVergisi},
-                {"DamgaVer", t.DamgaVer},           {"Ilksan", t.Ilksan},
-                {"Kefalet", t.Kefalet},             {"KesintiTop", t.KesintiTop}};
+            cikti["terfiToplamlari"] = {{"GostergeAylik", t.GostergeAylik},
+                                        {"EkGostergeAylik", t.EkGostergeAylik},
+                                        {"EkOdeme", t.EkOdeme},
+                                        {"KidemAylik", t.KidemAylik},
+                                        {"EmKesDevlet", t.EmKesDevlet},
+                                        {"EmKesKendi", t.EmKesKendi},
+                                        {"Artis", t.Artis},
+                                        {"SagPrDev", t.SagPrDev},
+                                        {"OzelHizTaz", t.OzelHizTaz},
+                                        {"YanOdeme", t.YanOdeme},
+                                        {"YargiTaz1", t.YargiTaz1},
+                                        {"HakEdisTop", t.HakEdisTop},
+                                        {"BuAyMatrah", t.BuAyMatrah},
+                                        {"GelirVergisi", t.GelirVergisi},
+                                        {"DamgaVer", t.DamgaVer},
+                                        {"Ilksan", t.Ilksan},
+                                        {"Kefalet", t.Kefalet},
+                                        {"KesintiTop", t.KesintiTop}};
         }
         return cikti;
     }

@@ -98,7 +98,7 @@ const GeriYazilanlar& Hesapla::MaasHesapla(const PersonelGirdisi& g) {
     // 5. Partial month. A part of a month never pays more than the whole month.
     if (g.CalGun < 30 && Kip.AylikBordro) {
         const double bolen = ekim2008_ ? 30.0 : p.BuAyinGunSayisi;
-        if (bolen <= 0) throw Hata("Ayın gün sayısı (BuAyinGunSayisi) sıfır olamaz.");
+        if (bolen <= 0) throw Hata("Ayın gün sayısı (BuAyinGunSayisi) 0'dan büyük olmalı.");
         gunOrani_ = std::min(D(LD(g.CalGun) / bolen), 1.0);
         for (auto f : KismiAyHaricleri) d.*f = false;
     }
@@ -109,7 +109,8 @@ const GeriYazilanlar& Hesapla::MaasHesapla(const PersonelGirdisi& g) {
     }
     // 7. Difference mode.
     if (fark) {
-        if (p.BuAyinGunSayisi <= 0) throw Hata("Ayın gün sayısı (BuAyinGunSayisi) sıfır olamaz.");
+        if (p.BuAyinGunSayisi <= 0)
+            throw Hata("Ayın gün sayısı (BuAyinGunSayisi) 0'dan büyük olmalı.");
         gunOrani_ = D(LD(Ayarlar.FarkaEsGunSay) / p.BuAyinGunSayisi);
         primGunOrani_ = D(LD(Ayarlar.FarkaEsGunSay) / 30);
         s.IlacKesTop = 0;
@@ -142,8 +143,7 @@ const GeriYazilanlar& Hesapla::MaasHesapla(const PersonelGirdisi& g) {
     s.GostergeAylik = Yuvarla2(d.DahilGosterge, D(LD(g.MaGosterge) * p.KatSayi), GO);
     s.EkGostergeAylik = Yuvarla2(d.DahilEkGosterge, D(LD(g.MaEkGosterge) * p.KatSayi), GO);
     s.KidemYili = g.Kidemi > 25 ? 25.0 : g.Kidemi;
-    s.KidemAylik =
-        Yuvarla2(d.DahilKidem, D(LD(p.KatSayi) * p.KidemAyGos * s.KidemYili), GO);
+    s.KidemAylik = Yuvarla2(d.DahilKidem, D(LD(p.KatSayi) * p.KidemAyGos * s.KidemYili), GO);
     const double kidemP =
         Yuvarla2(d.DahilKidem, D(LD(p.KatSayi) * p.KidemAyGos * s.KidemYili), PGO);
     // 14. Second duty.
@@ -162,22 +162,24 @@ const GeriYazilanlar& Hesapla::MaasHesapla(const PersonelGirdisi& g) {
                               D(LD(g.CocukSay) * p.KatSayi * p.CocukYarGos), GO);
     // 17. Special and disability tax deduction.
     LD sakat = 0;
-    if (g.SakatDer == '1') sakat = p.BirDerSakInd;
-    else if (g.SakatDer == '2') sakat = p.IkiDerSakInd;
-    else if (g.SakatDer == '3') sakat = LD(p.UcuDerSakInd) / 10000;
+    if (g.SakatDer == '1')
+        sakat = p.BirDerSakInd;
+    else if (g.SakatDer == '2')
+        sakat = p.IkiDerSakInd;
+    else if (g.SakatDer == '3')
+        sakat = LD(p.UcuDerSakInd) / 10000;
     s.OzelIndirim = Yuvarla2(d.DahilVergiIadesi, D(sakat + p.OzelIndirim), 1);
     // 18. - 23. Point-based compensations.
     s.YabanciDil = Yuvarla2(d.DahilYabanciDil, D(LD(g.YabDilTaz) * p.KatSayi), GO);
     s.TayinBedeli = Yuvarla2(d.DahilTayinBedeli, D(LD(g.TayinBed) * p.KatSayi), GO);
-    s.YargiTaz1 = Yuvarla2(
-        d.DahilYargiTaz1,
-        D(LD(g.YargiTaz1) * (LD(g.MaGosterge) + g.MaEkGosterge) * p.KatSayi * 0.01L), GO);
+    s.YargiTaz1 =
+        Yuvarla2(d.DahilYargiTaz1,
+                 D(LD(g.YargiTaz1) * (LD(g.MaGosterge) + g.MaEkGosterge) * p.KatSayi * 0.01L), GO);
     s.TemsilTaz = Yuvarla2(d.DahilTemsilTaz, D(LD(g.TemsilTaz) * p.KatSayi), GO);
     s.GorevTaz = Yuvarla2(d.DahilGorevTaz, D(LD(g.GorevTaz) * p.KatSayi), GO);
     s.YukYarTaz = Yuvarla2(d.DahilYukYarTaz, D(LD(g.YukYarTaz) * p.KatSayi), GO);
     // 24. - 30. Percent-based compensations and side payment.
-    const double ozelHizHam =
-        d.DahilOzelHizTaz ? D(LD(g.OzHizTaz) * p.EnYukMemAyl * 0.01L) : 0.0;
+    const double ozelHizHam = d.DahilOzelHizTaz ? D(LD(g.OzHizTaz) * p.EnYukMemAyl * 0.01L) : 0.0;
     s.OzelHizTaz = d.DahilOzelHizTaz ? Yuvarla(ozelHizHam) : 0.0;
     s.EgitimTaz = d.DahilEgitimTaz ? Yuvarla(D(LD(g.EgHizTaz) * p.EnYukMemAyl * 0.01L)) : 0.0;
     s.YargiTaz2 = d.DahilYargiTaz2 ? Yuvarla(D(LD(g.YargiTaz2) * p.EnYukMemAyl * 0.01L)) : 0.0;
@@ -258,8 +260,8 @@ const GeriYazilanlar& Hesapla::MaasHesapla(const PersonelGirdisi& g) {
     s.EmKesDevlet = s.EmKesKendi = s.SagPrDev75 = s.SagPrKen5 = s.SagPrDev12 = s.EmPrDev11 =
         s.EmPrKen9 = s.RontgenPr5 = 0;
     // 37.
-    s.EmekliMatrahi = D(LD(s.TabanAylik) + s.KidemAylik + s.MuGostergeAylik +
-                        s.MuEkGostergeAylik - s.Artis);
+    s.EmekliMatrahi =
+        D(LD(s.TabanAylik) + s.KidemAylik + s.MuGostergeAylik + s.MuEkGostergeAylik - s.Artis);
 
     // 38. First appointment: entry-fee contributions instead of the ordinary ones.
     const bool G = g.IlkGiris == 'E';
@@ -284,8 +286,7 @@ const GeriYazilanlar& Hesapla::MaasHesapla(const PersonelGirdisi& g) {
     // 41. Social security premiums of staff who entered on or after 1 October 2008.
     if (ekim2008_) {
         s.SagPrDev12 = s.EmKesDevlet = s.EmKesKendi = 0;
-        s.EmekliMatrahi =
-            D(LD(tabanP) + kidemP + muP + muEkP + ozelHizP + s.RapKesOzelHiz);
+        s.EmekliMatrahi = D(LD(tabanP) + kidemP + muP + muEkP + ozelHizP + s.RapKesOzelHiz);
         if (tur != "DI") s.EmekliMatrahi = D(LD(s.EmekliMatrahi) + s.EgitimTaz + s.RapKesEgitim);
         const bool pp = !G;
         const LD em = s.EmekliMatrahi;
@@ -304,8 +305,10 @@ const GeriYazilanlar& Hesapla::MaasHesapla(const PersonelGirdisi& g) {
     // 45. Suspension ratio.
     {
         double X = g.MaKesCezOr1 != 0 ? static_cast<double>(g.MaKesCezOr1) : 1.0;
-        if (g.MaKesCezOr2 == 0) X = 1;
-        else X = D(LD(X) / g.MaKesCezOr2);
+        if (g.MaKesCezOr2 == 0)
+            X = 1;
+        else
+            X = D(LD(X) / g.MaKesCezOr2);
         if (X != 1) {
             s.EmKesDevlet = Yuvarla2(true, D(LD(s.EmKesDevlet) / 2), GO);
             s.EmKesKendi = Yuvarla2(true, D(LD(s.EmKesKendi) / 2), GO);
@@ -313,8 +316,8 @@ const GeriYazilanlar& Hesapla::MaasHesapla(const PersonelGirdisi& g) {
             s.GostergeAylik = Yuvarla2(d.DahilGosterge, D(LD(g.MaGosterge) * p.KatSayi * X), GO);
             s.EkGostergeAylik =
                 Yuvarla2(d.DahilEkGosterge, D(LD(g.MaEkGosterge) * p.KatSayi * X), GO);
-            s.KidemAylik = Yuvarla2(d.DahilKidem,
-                                    D(LD(p.KatSayi) * p.KidemAyGos * s.KidemYili * X), GO);
+            s.KidemAylik =
+                Yuvarla2(d.DahilKidem, D(LD(p.KatSayi) * p.KidemAyGos * s.KidemYili * X), GO);
             s.IkinciGorev = Yuvarla2(d.DahilIkinciGorev, D(LD(g.IkinciGorev) * p.KatSayi), GO);
             s.OzelHizTaz = d.DahilOzelHizTaz ? D(LD(g.OzHizTaz) * p.EnYukMemAyl * 0.01L * X) : 0.0;
             s.EgitimTaz = d.DahilEgitimTaz ? D(LD(g.EgHizTaz) * p.EnYukMemAyl * 0.01L * X) : 0.0;
@@ -335,8 +338,7 @@ const GeriYazilanlar& Hesapla::MaasHesapla(const PersonelGirdisi& g) {
     }
     // 47.
     if (fark)
-        s.EmekliTazminati =
-            D(LD(s.EmekliTazminati) * Ayarlar.FarkaEsGunSay / p.BuAyinGunSayisi);
+        s.EmekliTazminati = D(LD(s.EmekliTazminati) * Ayarlar.FarkaEsGunSay / p.BuAyinGunSayisi);
     // 48. Ilksan dues, doubled for 'I'.
     s.Ilksan = Yuvarla2(d.DahilIlksan && (g.IlksanVar == 'E' || g.IlksanVar == 'I'),
                         D((LD(s.EmekliMatrahi) + s.EmekliTazminati) * p.IlksanKesYuz * 0.01L), 1);
@@ -345,13 +347,12 @@ const GeriYazilanlar& Hesapla::MaasHesapla(const PersonelGirdisi& g) {
     s.Sendika = (Kip.AylikBordro && Ayarlar.SendikaOdemesiDahil) ? Yuvarla(g.SendikaAidati) : 0.0;
     s.GiyimYardimi = g.GiyimYard;
     // 51. Stamp tax.
-    s.DamgaMatrahi = D(LD(s.TabanAylik) + s.GostergeAylik + s.EkGostergeAylik + s.KidemAylik +
-                       s.YanOdeme + s.OzelHizTaz + s.EgitimTaz + s.TemsilTaz + s.GorevTaz +
-                       s.YargiTaz1 + s.YargiTaz2 + s.HakimTaz + s.AdaletTaz + s.YukYarTaz +
-                       s.FazlaMesai + s.TayinBedeli + s.EkOdeme + s.IkinciGorev + s.YabanciDil +
-                       s.Sendika + s.DalisTaz + s.GiyimYardimi);
-    s.DamgaVer =
-        Yuvarla2(d.DahilDamgaVergisi, D(LD(s.DamgaMatrahi) * p.MaasBorDamVer * 0.001L), 1);
+    s.DamgaMatrahi =
+        D(LD(s.TabanAylik) + s.GostergeAylik + s.EkGostergeAylik + s.KidemAylik + s.YanOdeme +
+          s.OzelHizTaz + s.EgitimTaz + s.TemsilTaz + s.GorevTaz + s.YargiTaz1 + s.YargiTaz2 +
+          s.HakimTaz + s.AdaletTaz + s.YukYarTaz + s.FazlaMesai + s.TayinBedeli + s.EkOdeme +
+          s.IkinciGorev + s.YabanciDil + s.Sendika + s.DalisTaz + s.GiyimYardimi);
+    s.DamgaVer = Yuvarla2(d.DahilDamgaVergisi, D(LD(s.DamgaMatrahi) * p.MaasBorDamVer * 0.001L), 1);
     // 52. Stamp tax of the offset compensation amounts.
     {
         double dd = Yuvarla(D(LD(g.TemTazKes) * p.MaasBorDamVer * 0.001L));
@@ -372,10 +373,10 @@ const GeriYazilanlar& Hesapla::MaasHesapla(const PersonelGirdisi& g) {
     const bool hakimKist = AD && g.KistAyGoHes;
     const bool hakimAdayi = g.Gorevi == "Hakim Adayı";
     if (hakimKist) {
-        s.EkGostergeAylik = Yuvarla(D(LD(g.HakimTaz) *
-                                      (LD(p.SozUcreti) + p.Ikramiye + p.OzelHizTazEY +
-                                       p.MakamTazEY + p.FazCalUcrEY) *
-                                      0.01L));
+        s.EkGostergeAylik = Yuvarla(
+            D(LD(g.HakimTaz) *
+              (LD(p.SozUcreti) + p.Ikramiye + p.OzelHizTazEY + p.MakamTazEY + p.FazCalUcrEY) *
+              0.01L));
         s.TayinBedeli = s.YargiTaz1 = s.TemsilTaz = s.GorevTaz = s.DalisTaz = s.YukYarTaz =
             s.OzelHizTaz = s.EgitimTaz = s.YargiTaz2 = s.HakimTaz = s.AdaletTaz = s.YanOdeme =
                 s.YabanciDil = 0;
@@ -415,20 +416,20 @@ const GeriYazilanlar& Hesapla::MaasHesapla(const PersonelGirdisi& g) {
     // 58.
     s.GelirVergisi = d.DahilGelirVergisi ? GelirVergisiHesapla(s.BuAyMatrah, s.MatrahTop) : 0.0;
     // 59. Gross entitlement.
-    s.HakEdisTop = D(LD(s.TabanAylik) + s.GostergeAylik + s.EkGostergeAylik + s.KidemAylik +
-                     s.IkinciGorev + s.AileYardimi + s.CocukYardimi + s.Sendika + s.YabanciDil +
-                     s.TayinBedeli + s.YargiTaz1 + s.YargiTaz2 + s.TemsilTaz + s.GorevTaz +
-                     s.OzelHizTaz + s.Artis + s.EgitimTaz + s.HakimTaz + s.AdaletTaz +
-                     s.YukYarTaz + s.YanOdeme + s.EmKesDevlet + s.EkOdeme + s.FazlaMesai +
-                     s.GirisAidatiDevlet + s.SagPrDev75 + s.SagPrDev12 + s.EmPrDev11 +
-                     s.DalisTaz + s.RontgenPr5 + s.GiyimYardimi);
+    s.HakEdisTop =
+        D(LD(s.TabanAylik) + s.GostergeAylik + s.EkGostergeAylik + s.KidemAylik + s.IkinciGorev +
+          s.AileYardimi + s.CocukYardimi + s.Sendika + s.YabanciDil + s.TayinBedeli + s.YargiTaz1 +
+          s.YargiTaz2 + s.TemsilTaz + s.GorevTaz + s.OzelHizTaz + s.Artis + s.EgitimTaz +
+          s.HakimTaz + s.AdaletTaz + s.YukYarTaz + s.YanOdeme + s.EmKesDevlet + s.EkOdeme +
+          s.FazlaMesai + s.GirisAidatiDevlet + s.SagPrDev75 + s.SagPrDev12 + s.EmPrDev11 +
+          s.DalisTaz + s.RontgenPr5 + s.GiyimYardimi);
     // 60. Deductions; the increase is paid once and taken twice.
     double P = D(LD(s.Ikraz) + s.Icra + s.Nafaka + s.AskerBorcu + s.Kefalet + s.Ilksan +
                  s.IlksanIkrazi + s.LojmanKirasi + s.KisiBorcu + s.KisiBorcuFaizi + s.ParaCezasi);
-    s.KesintiTop = D(LD(P) + 2 * LD(s.Artis) + s.BesKesintisi + s.EmKesDevlet + s.EmKesKendi +
-                     s.GirisAidatiKendi + s.GirisAidatiDevlet + s.SagPrDev75 + s.SagPrDev12 +
-                     s.SagPrKen5 + s.DamgaVer + s.GelirVergisi + s.EmPrDev11 + s.EmPrKen9 +
-                     s.RontgenPr5);
+    s.KesintiTop =
+        D(LD(P) + 2 * LD(s.Artis) + s.BesKesintisi + s.EmKesDevlet + s.EmKesKendi +
+          s.GirisAidatiKendi + s.GirisAidatiDevlet + s.SagPrDev75 + s.SagPrDev12 + s.SagPrKen5 +
+          s.DamgaVer + s.GelirVergisi + s.EmPrDev11 + s.EmPrKen9 + s.RontgenPr5);
     // 61.
     s.NetMaas = D(LD(s.HakEdisTop) - s.KesintiTop);
     // 62. - 63. Union dues.
@@ -478,9 +479,9 @@ const GeriYazilanlar& Hesapla::MaasHesapla(const PersonelGirdisi& g) {
     s.NetYuzde = D(LD(s.NetMaas) * Ayarlar.FarkNetYuzdesi * 0.01L);
     // 70. Additional compensation: tops the net up to the target, or the stored amount.
     if (d.DahilEkTazminat && g.OdNemaTut > 0) {
-        s.EkTazminat = D(LD(Yuvarla(D(LD(g.OdNemaTut) - s.NetMaas + s.Sendika))) +
-                         s.SendikaAidati + s.AgiMahsubu + s.AileYardimi + s.CocukYardimi -
-                         s.RapKesOzelHiz - s.RapKesEgitim - s.RapKesYanOdeme);
+        s.EkTazminat = D(LD(Yuvarla(D(LD(g.OdNemaTut) - s.NetMaas + s.Sendika))) + s.SendikaAidati +
+                         s.AgiMahsubu + s.AileYardimi + s.CocukYardimi - s.RapKesOzelHiz -
+                         s.RapKesEgitim - s.RapKesYanOdeme);
     } else {
         s.EkTazminat = Yuvarla2(d.DahilEkTazminat, g.OHalTaz, 1);
     }
@@ -539,9 +540,12 @@ GeriYazilanlar Hesapla::AgiEsasHesapla(const Satir& satir, bool oranYaz,
         const std::string medeni = satir.metin("MedeniHali");
         if (kirp(es) != "Çalışıyor" && kirp(medeni) == "Evli") r += 10;
         const long long n = satir.tamsayi("TopCocukSay");
-        if (n == 1) r += 7.5L;
-        else if (n == 2) r += 15;
-        else if (n > 2) r += 15 + 5 * LD(n - 2);
+        if (n == 1)
+            r += 7.5L;
+        else if (n == 2)
+            r += 15;
+        else if (n > 2)
+            r += 15 + 5 * LD(n - 2);
         oran = D(r);
         y.IadeEsasTutA = oran;
     }
@@ -575,11 +579,10 @@ void Hesapla::TerfiFarkiHesapla(const TerfiGirdisi& t, const Tarih& iseGirTar,
     const int dK = t.YeniKidem - t.EskiKidem;
     const double Z = D(LD(K) * p.EnYukMemGos);
     // 4.
-    s.EkOdeme = s.EkGostergeAylik = s.GostergeAylik = s.KidemAylik = s.EmKesDevlet =
-        s.EmKesKendi = s.Artis = s.YanOdeme = s.OzelHizTaz = s.YargiTaz1 = s.Ilksan =
-            s.SagPrKen5 = s.GelirVergisi = s.DamgaVer = s.KesintiTop = s.BuAyMatrah =
-                s.RontgenPr5 = s.Kefalet = s.EmPrDev11 = s.EmPrKen9 = s.SagPrDev12 =
-                    s.SagPrDev75 = 0;
+    s.EkOdeme = s.EkGostergeAylik = s.GostergeAylik = s.KidemAylik = s.EmKesDevlet = s.EmKesKendi =
+        s.Artis = s.YanOdeme = s.OzelHizTaz = s.YargiTaz1 = s.Ilksan = s.SagPrKen5 =
+            s.GelirVergisi = s.DamgaVer = s.KesintiTop = s.BuAyMatrah = s.RontgenPr5 = s.Kefalet =
+                s.EmPrDev11 = s.EmPrKen9 = s.SagPrDev12 = s.SagPrDev75 = 0;
     // 5.
     s.EkGostergeAylik = Yuvarla(D(LD(K) * dEk));
     s.GostergeAylik = Yuvarla(D(LD(K) * dG));
@@ -611,8 +614,7 @@ void Hesapla::TerfiFarkiHesapla(const TerfiGirdisi& t, const Tarih& iseGirTar,
     }
     // 9.
     const char ilksan = ilkHarf(t.IlksanVar);
-    if ((ilksan == 'E' || ilksan == 'I') && kirp(p.BordroTuru) == "ME" &&
-        !Ayarlar.TerfiIlksanKesme)
+    if ((ilksan == 'E' || ilksan == 'I') && kirp(p.BordroTuru) == "ME" && !Ayarlar.TerfiIlksanKesme)
         s.Ilksan = D(LD(Yuvarla(D(LD(U) * p.IlksanKesYuz * 0.01L))) +
                      Yuvarla(D(LD(S) * p.IlksanKesYuz * 0.01L)));
     // 10.
@@ -640,9 +642,9 @@ void Hesapla::TerfiFarkiHesapla(const TerfiGirdisi& t, const Tarih& iseGirTar,
     s.MatrahTop = D(LD(s.OncekiMatrah) + s.BuAyMatrah);
     s.GelirVergisi = Yuvarla(GelirVergisiHesapla(s.BuAyMatrah, s.MatrahTop));
     // 15.
-    s.HakEdisTop = D(LD(s.EkGostergeAylik) + s.GostergeAylik + s.KidemAylik + s.EmKesDevlet +
-                     s.Artis + s.YanOdeme + s.OzelHizTaz + s.YargiTaz1 + s.SagPrDev12 +
-                     s.SagPrDev75 + s.EmPrDev11);
+    s.HakEdisTop =
+        D(LD(s.EkGostergeAylik) + s.GostergeAylik + s.KidemAylik + s.EmKesDevlet + s.Artis +
+          s.YanOdeme + s.OzelHizTaz + s.YargiTaz1 + s.SagPrDev12 + s.SagPrDev75 + s.EmPrDev11);
     // 16.
     s.KesintiTop = D(LD(s.GelirVergisi) + s.DamgaVer + s.EmKesDevlet + s.EmKesKendi +
                      2 * LD(s.Artis) + s.Ilksan + s.Kefalet + s.SagPrDev12 + s.SagPrDev75 +

@@ -35,8 +35,8 @@ struct GeriYazilanlar {
 
 // One promotion row (and the two personnel columns it needs), for TerfiFarkiHesapla.
 struct TerfiGirdisi {
-    int Ay = 0;              // month whose coefficients apply
-    std::string TerfiTuru;   // "A", "F", "E", "EF", "M", "MA", "ME"
+    int Ay = 0;             // month whose coefficients apply
+    std::string TerfiTuru;  // "A", "F", "E", "EF", "M", "MA", "ME"
     int YeniDer = 0, YeniKad = 0, EskiDer = 0, EskiKad = 0;
     int YEmDer = 0, YEmKad = 0, EEmDer = 0, EEmKad = 0;
     double YeniEkGos = 0, EskiEkGos = 0;
@@ -48,7 +48,7 @@ struct TerfiGirdisi {
 };
 
 class Hesapla {
-public:
+  public:
     // The parameters are read, not copied: reloading them takes effect at the next call.
     explicit Hesapla(const Parametreler& p) : p_(&p) {}
     void ParametreleriKullan(const Parametreler& p) { p_ = &p; }
@@ -58,8 +58,8 @@ public:
     BordroKipi Kip;
     DahilBayraklari Dahil;
     HesapAyarlari Ayarlar;
-    int Ay = 1;     // payroll month 1..12
-    int Yil = 2000; // payroll year
+    int Ay = 1;      // payroll month 1..12
+    int Yil = 2000;  // payroll year
 
     // The result of the last calculation.
     MaasSonucu Sonuc;
@@ -98,7 +98,7 @@ public:
     // Adds Sonuc, for the row last computed by MaasHesapla.
     void BordroToplamEkle(bool tam) { BordroToplam.Ekle(Sonuc, tam, sonSendikaHarfi_); }
 
-private:
+  private:
     void vergiIadesi(const PersonelGirdisi& g, bool yaz);
     double ayDegeri(const PersonelGirdisi& g, int ay) const;  // ay 1..12, as written so far
 

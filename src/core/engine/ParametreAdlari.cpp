@@ -5,8 +5,8 @@
 #include <map>
 #include <string>
 
-#include "foundation/Hata.h"
 #include "foundation/HaritaSatir.h"
+#include "foundation/Hata.h"
 
 namespace qx {
 
@@ -49,17 +49,14 @@ const Tablo& tablo() {
         const char* harfler = "ABCDEFGHI";
         for (std::size_t i = 0; i < 9; ++i) {
             const std::string h(1, harfler[i]);
-            t["KesintiAdi" + h] = {ParametreTuru::Metin, [i](P& p, const Deger& d) {
-                                       p.KesintiAdi[i] = d.metin();
-                                   }};
-            t["SenKesTuru" + h] = {ParametreTuru::Mantiksal, [i](P& p, const Deger& d) {
-                                       p.SenKesTuru[i] = d.mantiksal();
-                                   }};
+            t["KesintiAdi" + h] = {ParametreTuru::Metin,
+                                   [i](P& p, const Deger& d) { p.KesintiAdi[i] = d.metin(); }};
+            t["SenKesTuru" + h] = {ParametreTuru::Mantiksal,
+                                   [i](P& p, const Deger& d) { p.SenKesTuru[i] = d.mantiksal(); }};
             t["SenKesOr" + h] = {ParametreTuru::Sayi,
                                  [i](P& p, const Deger& d) { p.SenKesOr[i] = d.sayi(); }};
-            t["SendikaAdi" + h] = {ParametreTuru::Metin, [i](P& p, const Deger& d) {
-                                       p.SendikaAdi[i] = d.metin();
-                                   }};
+            t["SendikaAdi" + h] = {ParametreTuru::Metin,
+                                   [i](P& p, const Deger& d) { p.SendikaAdi[i] = d.metin(); }};
         }
         mantiksal(t, "KidemTerYap", &P::KidemTerYap);
         mantiksal(t, "KademeTerYap", &P::KademeTerYap);
@@ -68,43 +65,43 @@ const Tablo& tablo() {
         mantiksal(t, "SifreSor", &P::SifreSor);
         mantiksal(t, "KesintileriGos", &P::KesintileriGos);
 #define QX_SAYI(ad) sayi(t, #ad, &P::ad);
-        QX_SAYI(Sayi) QX_SAYI(KatSayi) QX_SAYI(EskiKatSayi) QX_SAYI(TabanAyKatS)
-        QX_SAYI(TabanAyGos) QX_SAYI(KidemAyGos) QX_SAYI(CocukYarGos) QX_SAYI(AileYarGost)
-        QX_SAYI(YanOdemeKatS) QX_SAYI(EnYukMemGos) QX_SAYI(EnYukMemAyl) QX_SAYI(DevVerEmKesYuz)
-        QX_SAYI(KenKesEmKesYuz) QX_SAYI(IlkGirEmKesYuzA) QX_SAYI(IlkGirEmKesYuzB)
-        QX_SAYI(IlksanKesYuz) QX_SAYI(RaporKesYuz) QX_SAYI(GunduzEkDerGos) QX_SAYI(GeceEkDerGos)
-        QX_SAYI(IkGorOraniA) QX_SAYI(IkGorOraniB) QX_SAYI(MaxCocukSay)
-        QX_SAYI(AsgariUcret) QX_SAYI(BuAyinGunSayisi) QX_SAYI(FarkaEsGunSay) QX_SAYI(OzelIndirim)
-        QX_SAYI(BirDerSakInd) QX_SAYI(IkiDerSakInd) QX_SAYI(SozUcreti) QX_SAYI(Ikramiye)
-        QX_SAYI(OzelHizTazEY) QX_SAYI(MakamTazEY) QX_SAYI(FazCalUcrEY)
-        // "VergiOrn.DB"
-        QX_SAYI(MaasBorDamVer) QX_SAYI(EkDersDamVer) QX_SAYI(VerIadDamVer)
-        QX_SAYI(GelVerBirLim) QX_SAYI(GelVerBirOran) QX_SAYI(GelVerIkiLim) QX_SAYI(GelVerIkiOran)
-        QX_SAYI(GelVerUcuLim) QX_SAYI(GelVerUcuOran) QX_SAYI(GelVerDorLim) QX_SAYI(GelVerDorOran)
+        QX_SAYI(Sayi)
+        QX_SAYI(KatSayi) QX_SAYI(EskiKatSayi) QX_SAYI(TabanAyKatS) QX_SAYI(TabanAyGos)
+            QX_SAYI(KidemAyGos) QX_SAYI(CocukYarGos) QX_SAYI(AileYarGost) QX_SAYI(YanOdemeKatS)
+                QX_SAYI(EnYukMemGos) QX_SAYI(EnYukMemAyl) QX_SAYI(DevVerEmKesYuz)
+                    QX_SAYI(KenKesEmKesYuz) QX_SAYI(IlkGirEmKesYuzA) QX_SAYI(IlkGirEmKesYuzB)
+                        QX_SAYI(IlksanKesYuz) QX_SAYI(RaporKesYuz) QX_SAYI(GunduzEkDerGos)
+                            QX_SAYI(GeceEkDerGos) QX_SAYI(IkGorOraniA) QX_SAYI(IkGorOraniB)
+                                QX_SAYI(MaxCocukSay) QX_SAYI(AsgariUcret) QX_SAYI(BuAyinGunSayisi)
+                                    QX_SAYI(FarkaEsGunSay) QX_SAYI(OzelIndirim)
+                                        QX_SAYI(BirDerSakInd) QX_SAYI(IkiDerSakInd)
+                                            QX_SAYI(SozUcreti) QX_SAYI(Ikramiye)
+                                                QX_SAYI(OzelHizTazEY) QX_SAYI(MakamTazEY)
+                                                    QX_SAYI(FazCalUcrEY)
+            // "VergiOrn.DB"
+            QX_SAYI(MaasBorDamVer) QX_SAYI(EkDersDamVer) QX_SAYI(VerIadDamVer) QX_SAYI(GelVerBirLim)
+                QX_SAYI(GelVerBirOran) QX_SAYI(GelVerIkiLim) QX_SAYI(GelVerIkiOran)
+                    QX_SAYI(GelVerUcuLim) QX_SAYI(GelVerUcuOran) QX_SAYI(GelVerDorLim)
+                        QX_SAYI(GelVerDorOran)
 #undef QX_SAYI
-        // The table's value is always replaced by 1.
-        t["Bolen"] = {ParametreTuru::Sayi, [](P& p, const Deger&) { p.Bolen = 1; }};
+            // The table's value is always replaced by 1.
+            t["Bolen"] = {ParametreTuru::Sayi, [](P& p, const Deger&) { p.Bolen = 1; }};
         sabitNokta(t, "UcuDerSakInd", &P::UcuDerSakInd);
         sabitNokta(t, "MutemedKesYuz", &P::MutemedKesYuz);
         const char* sira[] = {"Bir", "Iki", "Ucu", "Dor", "Bes", "Alt"};
         for (std::size_t i = 0; i < 6; ++i) {
             const std::string s = sira[i];
-            t["EmKes" + s + "Lim"] = {ParametreTuru::Sayi, [i](P& p, const Deger& d) {
-                                          p.EmKes[i].limit = d.sayi();
-                                      }};
-            t["EmKes" + s + "Oran"] = {ParametreTuru::Sayi, [i](P& p, const Deger& d) {
-                                           p.EmKes[i].oran = d.sayi();
-                                       }};
-            t["EmKes" + s + "Tut"] = {ParametreTuru::Sayi, [i](P& p, const Deger& d) {
-                                          p.EmKes[i].tutar = d.sayi();
-                                      }};
+            t["EmKes" + s + "Lim"] = {ParametreTuru::Sayi,
+                                      [i](P& p, const Deger& d) { p.EmKes[i].limit = d.sayi(); }};
+            t["EmKes" + s + "Oran"] = {ParametreTuru::Sayi,
+                                       [i](P& p, const Deger& d) { p.EmKes[i].oran = d.sayi(); }};
+            t["EmKes" + s + "Tut"] = {ParametreTuru::Sayi,
+                                      [i](P& p, const Deger& d) { p.EmKes[i].tutar = d.sayi(); }};
             if (i < 5) {
-                t["KiraTaz" + s + "Lim"] = {ParametreTuru::Sayi, [i](P& p, const Deger& d) {
-                                                p.KiraTazLim[i] = d.sayi();
-                                            }};
-                t["KiraTaz" + s + "Tut"] = {ParametreTuru::Sayi, [i](P& p, const Deger& d) {
-                                                p.KiraTazTut[i] = d.sayi();
-                                            }};
+                t["KiraTaz" + s + "Lim"] = {
+                    ParametreTuru::Sayi, [i](P& p, const Deger& d) { p.KiraTazLim[i] = d.sayi(); }};
+                t["KiraTaz" + s + "Tut"] = {
+                    ParametreTuru::Sayi, [i](P& p, const Deger& d) { p.KiraTazTut[i] = d.sayi(); }};
             }
             if (i < 4) {
                 t["VerIad" + s + "Lim"] = {ParametreTuru::Sayi, [i](P& p, const Deger& d) {

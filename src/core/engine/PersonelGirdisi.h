@@ -13,23 +13,22 @@
 namespace qx {
 
 // The twelve month columns, "Ocak" .. "Aralik".
-inline constexpr std::array<const char*, 12> kAyAlanlari = {
-    "Ocak", "Subat", "Mart", "Nisan", "Mayis", "Haziran",
-    "Temmuz", "Agustos", "Eylul", "Ekim", "Kasim", "Aralik"};
+inline constexpr std::array<const char*, 12> kAyAlanlari = {"Ocak",  "Subat",   "Mart",   "Nisan",
+                                                            "Mayis", "Haziran", "Temmuz", "Agustos",
+                                                            "Eylul", "Ekim",    "Kasim",  "Aralik"};
 
 struct PersonelGirdisi {
     Tarih IseGirTar;
     double CalGun = 0, MaGosterge = 0, MaEkGosterge = 0, MuGosterge = 0, MuEkGosterge = 0,
            EsMuEkGosterge = 0, Kidemi = 0, KidemArt = 0, GostergeArt = 0, IkinciGorev = 0,
            CocukSay = 0, KisiBorcuFaizi = 0, YabDilTaz = 0, TayinBed = 0, TemsilTaz = 0,
-           GorevTaz = 0, YukYarTaz = 0, YargiTaz1 = 0, OzHizTaz = 0, EgHizTaz = 0,
-           YargiTaz2 = 0, HakimTaz = 0, AdHizTaz = 0, KisAyOrani = 0, DalisTazm = 0,
-           YanOdTaz = 0, KiraTaz = 0, KaymAdayi = 0, ToplamRapor = 0, BuAykiRapor = 0;
+           GorevTaz = 0, YukYarTaz = 0, YargiTaz1 = 0, OzHizTaz = 0, EgHizTaz = 0, YargiTaz2 = 0,
+           HakimTaz = 0, AdHizTaz = 0, KisAyOrani = 0, DalisTazm = 0, YanOdTaz = 0, KiraTaz = 0,
+           KaymAdayi = 0, ToplamRapor = 0, BuAykiRapor = 0;
     // 16-bit integer columns
     long long VekilUcrOr1 = 0, VekilUcrOr2 = 0, MaKesCezOr1 = 0, MaKesCezOr2 = 0;
     bool KistAyGoHes = false;
-    char AileYarVar = 0, CocukYarVar = 0, SakatDer = 0, IlkGiris = 0, IlksanVar = 0,
-         SendikaAdi = 0;
+    char AileYarVar = 0, CocukYarVar = 0, SakatDer = 0, IlkGiris = 0, IlksanVar = 0, SendikaAdi = 0;
     std::string Gorevi;
     double SendikaAidati = 0, Ikraz = 0, Icra = 0, Nafaka = 0, AskBorcu = 0, Kefalet = 0,
            LojmanKirasi = 0, IlksanIkrazi = 0, OzelSigorta = 0, FazlaMesai = 0, KisiBorcu = 0,

@@ -11,7 +11,7 @@ struct TerfiToplamlari {
     double EmKesDevlet = 0;  // EmKesDevlet + EmPrDev11
     double EmKesKendi = 0;   // EmKesKendi + EmPrKen9 + SagPrKen5
     double Artis = 0;
-    double SagPrDev = 0;     // SagPrDev12 + SagPrDev75
+    double SagPrDev = 0;  // SagPrDev12 + SagPrDev75
     double OzelHizTaz = 0, YanOdeme = 0, YargiTaz1 = 0, HakEdisTop = 0, BuAyMatrah = 0,
            GelirVergisi = 0, DamgaVer = 0, Ilksan = 0, Kefalet = 0, KesintiTop = 0;
     double KisiNetToplami = 0;  // the caller adds each printed row's NetMaas
@@ -23,8 +23,8 @@ struct TerfiToplamlari {
 };
 
 struct BordroToplamlari {
-    MaasSonucu Toplam;                  // one running total per result field
-    std::array<double, 9> Sendika{};    // SendikaAidati per union letter 'A' .. 'I'
+    MaasSonucu Toplam;                // one running total per result field
+    std::array<double, 9> Sendika{};  // SendikaAidati per union letter 'A' .. 'I'
 
     void Sifirla() { *this = BordroToplamlari{}; }
     // tam false adds only the fields every row adds (promotion and partial lines);

@@ -12,8 +12,7 @@ double D(LD x) { return static_cast<double>(x); }
 }  // namespace
 
 GelirVergisiDilimleri GelirVergisiHesapla(const Parametreler& p, double buAy, double toplam) {
-    const double L1 = p.GelVerBirLim, L2 = p.GelVerIkiLim, L3 = p.GelVerUcuLim,
-                 L4 = p.GelVerDorLim;
+    const double L1 = p.GelVerBirLim, L2 = p.GelVerIkiLim, L3 = p.GelVerUcuLim, L4 = p.GelVerDorLim;
     const double R1 = p.GelVerBirOran, R2 = p.GelVerIkiOran, R3 = p.GelVerUcuOran,
                  R4 = p.GelVerDorOran;
     GelirVergisiDilimleri d;
@@ -41,8 +40,7 @@ GelirVergisiDilimleri GelirVergisiHesapla(const Parametreler& p, double buAy, do
     d.GelVer3 = D(LD(d.VerDil3) * R3 * 0.01);
     d.GelVer4 = D(LD(d.VerDil4) * R4 * 0.01);
     d.GelVer5 = D((LD(R4) + 5) * d.VerDil5 * 0.01);
-    d.Vergi = Yuvarla2V(true, D(LD(d.GelVer1) + d.GelVer2 + d.GelVer3 + d.GelVer4 + d.GelVer5),
-                        1);
+    d.Vergi = Yuvarla2V(true, D(LD(d.GelVer1) + d.GelVer2 + d.GelVer3 + d.GelVer4 + d.GelVer5), 1);
     return d;
 }
 
