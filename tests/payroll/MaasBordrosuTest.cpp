@@ -184,14 +184,18 @@ TEST(MaasBordrosu, OrmanIsletmesiBasliklari) {
 
 // A person with three promotion rows (one of them a zero difference) and merging on.
 TEST(MaasBordrosu, TerfiSatirlariAylikNeteEklenirVeKaydedilir) {
-    // The monthly figures alone, from a run with merging off and nothing saved.
+    // The monthly figures alone, from a run with merging off: the promotion rows are left
+    // for the promotion payroll.
     double aylikNet = 0, aylikVergi = 0, aylikMatrah = 0;
     {
         Kurum k;
         k.kisiEkle({{"MaKademe", 3}, {"MuKademe", 3}, {"MaGosterge", 1420}, {"MuGosterge", 1420}});
+        k.terfiEkle(1, 9, "F", 2, 3);
         qx::MaasBordrosuSecenekleri o;
         o.birlestir = false;
         const auto s = calistir(k, qx::BordroModu::Aylik, o);
+        EXPECT_EQ(s.satirSayisi, 1);
+        EXPECT_FALSE(metinVar(s.belge.sayfalar[0], "EYLÜL Ayı Terfi Farkı"));
         aylikNet = k.alan(1, "NetMaasi").sayi();
         ASSERT_TRUE(k.kesinti(1, "GvM"));
         ASSERT_TRUE(k.kesinti(1, "VeM"));

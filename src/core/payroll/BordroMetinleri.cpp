@@ -4,7 +4,7 @@
 
 #include "foundation/MetinIslemleri.h"
 #include "foundation/SayiBicim.h"
-#include "foundation/Utf8.h"
+#include "report/model/MetinOlcusu.h"
 #include "settings/Parametreler.h"
 
 namespace qx {
@@ -12,44 +12,6 @@ namespace qx {
 namespace {
 
 std::string tamSayiMetni(double x) { return std::to_string(static_cast<long long>(std::llround(x))); }
-
-// Advance widths of DejaVu Sans (the report's font) in units of 1/2048 em. Characters not
-// listed count as an average capital letter.
-int harfGenisligi(char32_t c) {
-    if (c >= 'A' && c <= 'Z') {
-        static const int w[26] = {1401, 1405, 1430, 1577, 1294, 1178, 1587, 1540, 604,
-                                  604,  1343, 1141, 1767, 1532, 1612, 1235, 1612, 1423,
-                                  1300, 1251, 1499, 1401, 2025, 1403, 1251, 1403};
-        return w[c - 'A'];
-    }
-    if (c >= 'a' && c <= 'z') {
-        static const int w[26] = {1255, 1300, 1126, 1300, 1260, 721,  1300, 1298, 569,
-                                  569,  1186, 569,  1995, 1298, 1253, 1300, 1300, 842,
-                                  1067, 803,  1298, 1212, 1675, 1212, 1212, 1075};
-        return w[c - 'a'];
-    }
-    if (c >= '0' && c <= '9') return 1303;
-    switch (c) {
-        case ' ': case '.': return 651;
-        case '-': return 739;
-        case '\'': return 563;
-        case U'Ç': return 1430;
-        case U'Ğ': return 1587;
-        case U'İ': case U'Î': return 604;
-        case U'Ö': return 1612;
-        case U'Ş': return 1300;
-        case U'Ü': case U'Û': return 1499;
-        case U'Â': return 1401;
-        case U'ç': return 1126;
-        case U'ğ': return 1300;
-        case U'ı': case U'î': return 569;
-        case U'ö': return 1253;
-        case U'ş': return 1067;
-        case U'ü': case U'û': return 1298;
-        case U'â': return 1255;
-        default: return 1400;
-    }
-}
 
 }  // namespace
 
@@ -172,10 +134,10 @@ std::string terfiSatirEtiketi(int ay, std::string_view terfiTuru) {
 }
 
 double adGenisligi(std::string_view ad, double punto) {
-    long toplam = 0;
-    for (char32_t c : utf8Coz(ad)) toplam += harfGenisligi(c);
-    // em units -> points -> pixels at 96 dpi
-    return static_cast<double>(toplam) / 2048.0 * punto * 96.0 / 72.0;
+    rapor::YaziTipi yazi;
+    yazi.punto = punto;
+    yazi.kalin = true;  // the name is printed in bold
+    return rapor::metinGenisligi(ad, yazi) / 25.4 * 96.0;
 }
 
 double adPuntosu(std::string_view ad) {

@@ -38,7 +38,7 @@ std::string bordroMesajSatiri(const Satir& per, const MaasSonucu& s);
 std::string terfiSatirEtiketi(int ay, std::string_view terfiTuru);
 
 // The name cell's font: 8 pt, 7 pt when the name is wider than 120 units at 8 pt, 6 pt above
-// 130. A unit is a screen pixel at 96 dpi; widths are those of the report's font.
+// 130. A unit is a screen pixel at 96 dpi; widths are those of the printed (bold) name.
 inline constexpr double kAdPuntosu = 8;
 double adGenisligi(std::string_view ad, double punto = kAdPuntosu);
 double adPuntosu(std::string_view ad);

@@ -15,6 +15,7 @@
 #include "payroll/KisiKaydi.h"
 #include "payroll/OdemeEmriSatirlari.h"
 #include "records/KesintiKaydi.h"
+#include "report/model/MetinOlcusu.h"
 #include "report/model/Rapor.h"
 #include "store/Depo.h"
 #include "store/Imlec.h"
@@ -220,10 +221,14 @@ void Calisma::sutunBasligi(rapor::Bant& b) const {
     sutun.sigdir = true;
     sutun.enKucukPunto = 3.5;
     for (int k = 0; k < kBordroTutarSutunu; ++k)
-        for (int i = 0; i < 4; ++i)
-            if (!basliklar_[static_cast<std::size_t>(k)][static_cast<std::size_t>(i)].empty())
-                b.metin(sutunX(k), 0.4 + i * kSatir, kTutarGen, kSatir,
-                        basliklar_[static_cast<std::size_t>(k)][static_cast<std::size_t>(i)], sutun);
+        for (int i = 0; i < 4; ++i) {
+            const std::string& metin = basliklar_[static_cast<std::size_t>(k)][static_cast<std::size_t>(i)];
+            if (metin.empty()) continue;
+            // Long captions get a smaller size with some air to the column lines.
+            MetinStili st = sutun;
+            st.yazi.punto = rapor::sigenPunto(metin, st.yazi, kTutarGen - 1.6, st.enKucukPunto);
+            b.metin(sutunX(k), 0.4 + i * kSatir, kTutarGen, kSatir, metin, st);
+        }
 }
 
 void Calisma::kisiSatiri(BantCizimi& c) {
