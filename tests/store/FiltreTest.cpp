@@ -86,6 +86,8 @@ TEST_F(FiltreTest, FilterTextsSelectTheRightRows) {
         {"Durum= ''", {"5"}},
         {"durum <> 'E*'", {"2", "3", "4", "5"}},
         {"GeciciKod >= 12", {"4", "5"}},
+        {"HesapNo=3", {"3"}},  // a whole number matches a text column with the same digits
+        {"NakitNo = 54.0", {"1"}},
     };
     for (const auto& [f, beklenen] : durumlar) EXPECT_EQ(hesaplar(f), beklenen) << f;
 }

@@ -150,11 +150,21 @@ private:
         const Simge deger = s_[i_];
         if (deger.tur == Tur::Sayi) {
             ++i_;
-            double d = 0;
-            auto [p, ec] = std::from_chars(deger.metin.data(), deger.metin.data() + deger.metin.size(), d);
-            if (ec != std::errc() || p != deger.metin.data() + deger.metin.size())
-                hata("sayı okunamadı: " + deger.metin);
-            d_.push_back(Deger(d));
+            // A whole number is bound as an integer, so that it also matches a text
+            // column holding the same digits ("HesapNo=171").
+            const char* b = deger.metin.data();
+            const char* e = b + deger.metin.size();
+            if (*b == '+') ++b;
+            int64_t n = 0;
+            auto [q, ec1] = std::from_chars(b, e, n);
+            if (ec1 == std::errc() && q == e) {
+                d_.push_back(Deger(n));
+            } else {
+                double d = 0;
+                auto [p, ec] = std::from_chars(b, e, d);
+                if (ec != std::errc() || p != e) hata("sayı okunamadı: " + deger.metin);
+                d_.push_back(Deger(d));
+            }
             return sutun + " " + op + " ?" + std::to_string(d_.size());
         }
         if (deger.tur == Tur::Metin) {

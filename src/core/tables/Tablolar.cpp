@@ -112,7 +112,7 @@ TabloTanimi sabitBilTanimi() {
              "Bolen:N",           "BordroTuru:A2",     "KagitTuru:A3",     "NakitTuru:A5"});
     harfli(v, "KesintiAdi", "ABCDEFGHI", "A20");
     ekle(v, {"KidemTerYap:L", "KademeTerYap:L", "OtomatikArtisYap:L", "SendikaVerDus:L",
-             "KesintileriGos:L", "SifreSor:L", "ProgKulSifresi:A10", "DosyaYeri:A100", "Sayi:N"});
+             "KesintileriGos:L", "SifreSor:L", "ProgKulSifresi:A10", "ProgKulSifreOzeti:A128", "DosyaYeri:A100", "Sayi:N"});
     return tanim("SabitBil.DB", std::move(v));
 }
 
