@@ -140,12 +140,12 @@ TEST(BordroMetinleri, KesintiKayitlariAyVeTerfiSatirlariniToplar) {
     // The totals as the payroll keeps them: started at the month, two promotion rows added.
     qx::TerfiToplamlari t;
     t.EmKesDevlet = 400 + (40 + 3) + (50 + 4);
-    t.EmKesKendi = 320 + 32 + 40;
+    t.EmKesKendi = 320 + (32 + 0.5) + (40 + 0.5);  // the promotion rows carry their health premium
     t.Artis = 5 + 1 + 2;
     t.GelirVergisi = 60 + 70;
     t.BuAyMatrah = 6000 + 300 + 400;
     t.Kefalet = 11 + 12;
-    const auto k = qx::kesintiKayitlari(aylik, t, false);
+    const auto k = qx::kesintiKayitlari(aylik, t, 1, false);
     std::map<std::string, double> m;
     for (const auto& x : k) m[x.tur] = x.tutar;
     EXPECT_DOUBLE_EQ(m["Emd"], 1 + 400 + 30 + 5 + 43 + 54 + 3);
@@ -158,7 +158,7 @@ TEST(BordroMetinleri, KesintiKayitlariAyVeTerfiSatirlariniToplar) {
     EXPECT_DOUBLE_EQ(m["Kef"], 10 + 23);
 
     // Difference payrolls write their own kinds, without the post-2008 pension part.
-    const auto f = qx::kesintiKayitlari(aylik, t, true);
+    const auto f = qx::kesintiKayitlari(aylik, t, 1, true);
     m.clear();
     for (const auto& x : f) m[x.tur] = x.tutar;
     EXPECT_EQ(m.count("Emd"), 0u);

@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "Fikstur.h"
+#include "demo/DemoKur.h"
+#include "settings/ParametreYukle.h"
+#include "tables/Klasorler.h"
 #include "foundation/Hata.h"
 #include "payroll/BordroDuzeni.h"
 #include "payroll/MaasBordrosu.h"
@@ -381,6 +384,43 @@ TEST(MaasBordrosu, YaridaKalanCalismaHicbirTabloyuDegistirmez) {
     EXPECT_EQ(k.alan(kodu, "NetMaasi").sayi(), 77.0);
     EXPECT_FALSE(k.kesinti(kodu, "GvM"));
     EXPECT_EQ(k.depo->sorgu("SELECT Alacak FROM \"NakitBil.DB\"").deger(0, "Alacak").sayi(), 0);
+}
+
+
+// The demo institution (with its merged promotion rows): the yearly records of the month add
+// up to the payroll's totals and to the payment order, person by person and in sum.
+TEST(MaasBordrosu, DemoKurumuKayitlariToplamlaraVeOdemeEmrineUyar) {
+    const auto kok = std::filesystem::temp_directory_path() / ("qx_bordro_demo_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(kok);
+    const qx::DemoOzeti demo = qx::demoKur(kok);
+    {
+        qx::Depo bordro(qx::Klasorler(kok).bordroKlasoru());
+        const qx::Parametreler p = qx::parametreleriYukle(bordro, qx::kDemoKurumKlasoru);
+        qx::Depo veri(demo.kurumKlasoru);
+        qx::Hesapla motor(p);
+        motor.AylikVarsayilanlar();
+        const auto s = qx::MaasBordrosuHazirla(veri, p, qx::kDemoAyi, qx::kDemoYili, motor);
+        ASSERT_GT(s.kisiSayisi, 0);
+        EXPECT_GT(s.satirSayisi, s.kisiSayisi) << "the demo has promotion rows";
+        const qx::MaasSonucu& T = s.toplamlar.Toplam;
+        auto kesinti = [&](const char* tur) {
+            return veri.sorgu("SELECT SUM(Aralik) AS t FROM \"Kesinti.DB\" WHERE Yil = 2026 AND KesintiTuru = :t",
+                              {{":t", qx::Deger(tur)}})
+                .deger(0, "t")
+                .sayi();
+        };
+        const auto odeme = qx::odemeEmriTutarlari(s.toplamlar, qx::kDemoYili);
+        EXPECT_NEAR(kesinti("Emd"), odeme.Kes, 0.005);
+        EXPECT_NEAR(kesinti("GvM"), T.GelirVergisi, 0.005);
+        EXPECT_NEAR(kesinti("Kef"), T.Kefalet, 0.005);
+        EXPECT_NEAR(kesinti("Emk"), T.EmKesKendi + T.GirisAidatiKendi + T.Artis + T.EmPrKen9, 0.005);
+        const auto per = veri.sorgu("SELECT SUM(NetMaasi) AS n FROM \"Per2026.DB\"");
+        EXPECT_NEAR(per.deger(0, "n").sayi(), T.NetMaas, 0.005);
+        const auto nakit = veri.sorgu("SELECT Borc FROM \"NakitBil.DB\" WHERE NakitNo = 95");
+        ASSERT_FALSE(nakit.bosMu());
+        EXPECT_NEAR(nakit.deger(0, "Borc").sayi(), T.NetMaas, 0.005);
+    }
+    std::filesystem::remove_all(kok);
 }
 
 }  // namespace

@@ -148,12 +148,12 @@ double adPuntosu(std::string_view ad) {
 }
 
 std::array<KesintiKaydi, 8> kesintiKayitlari(const MaasSonucu& aylik, const TerfiToplamlari& t,
-                                             bool farkModu) {
+                                             double terfiSagPrKen5, bool farkModu) {
     // The running totals began at the monthly contribution, increase and tax base; the
     // monthly pension parts and entry fees, and the month's tax and surety, are added here so
     // that promotion rows never replace the month's own figures.
     const double devlet = aylik.GirisAidatiDevlet + t.EmKesDevlet + t.Artis;
-    const double kendi = aylik.GirisAidatiKendi + t.EmKesKendi + t.Artis;
+    const double kendi = aylik.GirisAidatiKendi + t.EmKesKendi - terfiSagPrKen5 + t.Artis;
     const double vergi = aylik.GelirVergisi + t.GelirVergisi;
     const double matrah = t.BuAyMatrah;
     std::array<KesintiKaydi, 8> k{};

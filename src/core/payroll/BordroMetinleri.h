@@ -45,12 +45,14 @@ double adPuntosu(std::string_view ad);
 
 // What one person leaves in "Kesinti.DB" for the month. `aylik` is the person's monthly
 // result, `terfi` the person's running totals (started at the monthly amounts, promotion
-// rows added). Each kind holds the month's amount plus the promotion rows' amounts.
+// rows added), `terfiSagPrKen5` the promotion rows' health premium, which the employee
+// total carries but which is no pension contribution. Each kind holds the month's amount
+// plus the promotion rows' amounts.
 struct KesintiKaydi {
     const char* tur;
     double tutar;
 };
 std::array<KesintiKaydi, 8> kesintiKayitlari(const MaasSonucu& aylik, const TerfiToplamlari& terfi,
-                                             bool farkModu);
+                                             double terfiSagPrKen5, bool farkModu);
 
 }  // namespace qx

@@ -18,6 +18,7 @@ struct KisiSonuclari {
     bool farkModu = false;   // difference payroll: the difference columns and kinds
     MaasSonucu aylik;        // the person's monthly result
     TerfiToplamlari terfi;   // running totals from the month, promotion rows added
+    double terfiSagPrKen5 = 0;  // the promotion rows' employee health premium
     // The columns the engine hands back for the row (allowance month, OHalTaz, ...).
     std::vector<std::pair<std::string, double>> geriYazilanlar;
 };

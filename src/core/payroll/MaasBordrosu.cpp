@@ -175,6 +175,7 @@ private:
     std::size_t terfiSirasi_ = 0;
 
     MaasSonucu aylik_;                      // the person's monthly result
+    double terfiSagPrKen5_ = 0;             // the person's promotion rows' health premium
     std::vector<std::pair<std::string, double>> geriYazilanlar_;
     long kisiSayisi_ = 0, satirSayisi_ = 0, kaydedilen_ = 0;
     // Cells whose totals the engine does not keep.
@@ -251,6 +252,7 @@ void Calisma::kisiSatiri(BantCizimi& c) {
     t.BuAyMatrah = s.BuAyMatrah;
     s.OncekiMatrah = s.MatrahTop;
     aylik_ = s;
+    terfiSagPrKen5_ = 0;
     satirMatrahi_ = s.BuAyMatrah;
     satirTemTaz_ = r.sayi("TemTazKes");
     satirGorevTaz_ = r.sayi("GorevTazKes");
@@ -389,6 +391,7 @@ bool Calisma::terfiSatiri(BantCizimi& c) {
     ++tt.SatirSayisi;
     tt.KisiNetToplami = static_cast<double>(LD(tt.KisiNetToplami) + s.NetMaas);
     motor_.TerfiToplamEkle();
+    terfiSagPrKen5_ = static_cast<double>(LD(terfiSagPrKen5_) + s.SagPrKen5);
     satirMatrahi_ = s.BuAyMatrah;
 
     const double yuk = c.yukseklik;
@@ -541,6 +544,7 @@ void Calisma::kisiyiBitir() {
     k.farkModu = farkModu_;
     k.aylik = aylik_;
     k.terfi = motor_.TerfiToplam;
+    k.terfiSagPrKen5 = terfiSagPrKen5_;
     k.geriYazilanlar = std::move(geriYazilanlar_);
     kisiSonuclariniKaydet(*kesinti_, *per_, k);
     ++kaydedilen_;
