@@ -3,11 +3,11 @@
 // is the demo institution with 10,000 synthetic persons added, built once in a temporary
 // folder.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "demo/DemoKur.h"
 #include "engine/Hesapla.h"
@@ -32,7 +32,8 @@ struct Kok {
     std::filesystem::path yol;
     qx::DemoOzeti ozet;
     Kok() {
-        yol = std::filesystem::temp_directory_path() / ("qx_bench_bordro_" + std::to_string(::getpid()));
+        yol = std::filesystem::temp_directory_path() /
+              ("qx_bench_bordro_" + std::to_string(::getpid()));
         std::filesystem::remove_all(yol);
         ozet = qx::demoKur(yol, kEkKisi);
     }

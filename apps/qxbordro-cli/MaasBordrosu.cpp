@@ -1,5 +1,7 @@
 // qxbordro-cli maas-bordrosu: the month's payroll of an institution, printed to PDF and/or
 // as text, with the results saved and the payment-order lines filled.
+#include "payroll/MaasBordrosu.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -11,7 +13,6 @@
 #include "foundation/Hata.h"
 #include "foundation/MetinIslemleri.h"
 #include "foundation/SayiBicim.h"
-#include "payroll/MaasBordrosu.h"
 #include "report/model/Belge.h"
 #include "settings/ParametreYukle.h"
 #include "store/Depo.h"
@@ -64,12 +65,22 @@ int calistir(qxcli::Argumanlar& a) {
     else if (kip == "ozelfark")
         mod = qx::BordroModu::OzelFark;
     else
-        throw qx::Hata("Bilinmeyen bordro kipi: \"" + kip + "\" (aylik, fark14 ya da ozelfark olmalı).");
+        throw qx::Hata("Bilinmeyen bordro kipi: \"" + kip +
+                       "\" (aylik, fark14 ya da ozelfark olmalı).");
     if (ay < 1 || ay > 12) throw qx::Hata("Ay 1 ile 12 arasında olmalıdır.");
     if (yil < 1900 || yil > 9999) throw qx::Hata("Yıl dört haneli olmalıdır.");
 #ifndef QX_RAPOR_VAR
-    if (pdf) throw qx::Hata("Bu derlemede PDF yazıcısı yok; --metin ile metin dökümü alabilirsiniz.");
+    if (pdf)
+        throw qx::Hata("Bu derlemede PDF yazıcısı yok; --metin ile metin dökümü alabilirsiniz.");
 #endif
+
+    // A file that cannot be written is refused before anything is saved.
+    for (const auto& dosya : {pdf, metin}) {
+        if (!dosya) continue;
+        const auto ust = std::filesystem::absolute(std::filesystem::path(*dosya)).parent_path();
+        if (!std::filesystem::is_directory(ust))
+            throw qx::Hata("Çıktı dosyasının klasörü yok: \"" + ust.string() + "\".");
+    }
 
     const qx::Klasorler k{std::filesystem::path(kokMetni)};
     if (!std::filesystem::is_directory(k.bordroKlasoru()))
@@ -80,7 +91,9 @@ int calistir(qxcli::Argumanlar& a) {
         kurumAdi = *kurum;
     } else {
         qx::Imlec c(bordro, "BnSnEdOn.DB");
-        if (c.bosMu()) throw qx::Hata("BnSnEdOn.DB tablosunda kurum yok; --kurum ile bir kurum klasörü verin.");
+        if (c.bosMu())
+            throw qx::Hata(
+                "BnSnEdOn.DB tablosunda kurum yok; --kurum ile bir kurum klasörü verin.");
         kurumAdi = c.metin("KlasorAdi");
     }
     qx::kurumKlasorAdiDenetle(kurumAdi);
@@ -107,7 +120,8 @@ int calistir(qxcli::Argumanlar& a) {
 #ifdef QX_RAPOR_VAR
     if (pdf) {
         // Fonts need a GUI application; without a display it paints offscreen.
-        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM"))
+        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
+            !std::getenv("QT_QPA_PLATFORM"))
             setenv("QT_QPA_PLATFORM", "offscreen", 1);
         int argc = 1;
         char ad[] = "qxbordro-cli";
@@ -138,8 +152,9 @@ int calistir(qxcli::Argumanlar& a) {
     return 0;
 }
 
-const qxcli::KomutKaydi kayit({"maas-bordrosu",
-                               "Ayın maaş bordrosunu hazırlar: PDF/metin, sonuçların kaydı, ödeme emri satırları",
-                               kYardim, calistir});
+const qxcli::KomutKaydi kayit(
+    {"maas-bordrosu",
+     "Ayın maaş bordrosunu hazırlar: PDF/metin, sonuçların kaydı, ödeme emri satırları", kYardim,
+     calistir});
 
 }  // namespace

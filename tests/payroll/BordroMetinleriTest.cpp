@@ -45,7 +45,8 @@ TEST(BordroBasliklari, BordroTuruVeYilaGoreDegisir) {
         p.BordroTuru = d.tur;
         p.DaireAdi = d.daire;
         const auto b = qx::bordroSutunBasliklari(p, d.yil);
-        EXPECT_EQ(b[static_cast<std::size_t>(d.sutun)][static_cast<std::size_t>(d.satir)], d.beklenen)
+        EXPECT_EQ(b[static_cast<std::size_t>(d.sutun)][static_cast<std::size_t>(d.satir)],
+                  d.beklenen)
             << d.tur << " " << d.daire << " " << d.yil;
     }
     p.BordroTuru = "ME";
@@ -63,9 +64,12 @@ TEST(BordroMetinleri, MedeniHalVeCocukMetni) {
         const char* medeni;
         const char* cocukMetni;
     } durumlar[] = {
-        {0, "Evli - 0 Çoc", ""},          {1, "Evli - 1 Çoc", "6Yaş> 1 Çoc"},
-        {2, "Evli - 2 Çoc", ""},          {3, "Evli - 2 Çoc", "6Yaş> 1 Çoc"},
-        {4, "Evli - 2 Çoc", "6Yaş< 2 Çoc"}, {5, "Evli - 5 Çoc", ""},
+        {0, "Evli - 0 Çoc", ""},
+        {1, "Evli - 1 Çoc", "6Yaş> 1 Çoc"},
+        {2, "Evli - 2 Çoc", ""},
+        {3, "Evli - 2 Çoc", "6Yaş> 1 Çoc"},
+        {4, "Evli - 2 Çoc", "6Yaş< 2 Çoc"},
+        {5, "Evli - 5 Çoc", ""},
     };
     for (const auto& d : durumlar) {
         const auto m = qx::medeniHalMetni("Evli", d.cocuk);
@@ -76,8 +80,8 @@ TEST(BordroMetinleri, MedeniHalVeCocukMetni) {
 
 TEST(BordroMetinleri, MesajSatiri) {
     auto satir = [](std::initializer_list<std::pair<const std::string, qx::Deger>> ozel) {
-        HaritaSatir s{{"MuDerece", 3}, {"MaDerece", 3},   {"MuKademe", 2},   {"MaKademe", 2},
-                      {"EsDerece", 3}, {"EsKademe", 2},   {"EsMuDerece", 3}, {"EsMuKademe", 2},
+        HaritaSatir s{{"MuDerece", 3}, {"MaDerece", 3}, {"MuKademe", 2},   {"MaKademe", 2},
+                      {"EsDerece", 3}, {"EsKademe", 2}, {"EsMuDerece", 3}, {"EsMuKademe", 2},
                       {"CalGun", 30},  {"SakatDer", ""}};
         for (const auto& [a, d] : ozel) s.yaz(a, d);
         return s;
@@ -87,13 +91,16 @@ TEST(BordroMetinleri, MesajSatiri) {
     EXPECT_EQ(qx::bordroMesajSatiri(satir({{"SakatDer", "2"}}), s), "2.Derece Özrlü");
     EXPECT_EQ(qx::bordroMesajSatiri(satir({{"CalGun", 12}}), s), " - 12 Gün Kıst. Maaşlı");
     // A step promotion on both grades: the acquired-rights note wins over the salary one.
-    EXPECT_EQ(qx::bordroMesajSatiri(satir({{"MaKademe", 3}, {"MuKademe", 3}, {"EsKademe", 2}, {"EsMuKademe", 2}}), s),
+    EXPECT_EQ(qx::bordroMesajSatiri(
+                  satir({{"MaKademe", 3}, {"MuKademe", 3}, {"EsKademe", 2}, {"EsMuKademe", 2}}), s),
               " - Terfi:  3-2 -> 3-3`e");
     // Salary grade moved alone.
-    EXPECT_EQ(qx::bordroMesajSatiri(satir({{"MaKademe", 3}, {"EsKademe", 2}, {"EsMuKademe", 2}}), s),
-              " - Ma.Ter:  3-2 -> 3-3`e");
+    EXPECT_EQ(
+        qx::bordroMesajSatiri(satir({{"MaKademe", 3}, {"EsKademe", 2}, {"EsMuKademe", 2}}), s),
+        " - Ma.Ter:  3-2 -> 3-3`e");
     // Pension grade moved alone.
-    EXPECT_EQ(qx::bordroMesajSatiri(satir({{"MuDerece", 2}, {"EsMuDerece", 1}, {"MaDerece", 3}, {"EsDerece", 3}}), s),
+    EXPECT_EQ(qx::bordroMesajSatiri(
+                  satir({{"MuDerece", 2}, {"EsMuDerece", 1}, {"MaDerece", 3}, {"EsDerece", 3}}), s),
               " - Em.Ter:  1-2 -> 2-2`e");
     s.ArtisKidem = 1;
     s.KidemYili = 12;

@@ -28,7 +28,8 @@ inline std::vector<std::pair<int, int>> nakitSatirlari() {
     std::vector<int> no = {1, 2, 3, 4, 5, 6, 7, 8};
     for (int i = 25; i <= 43; ++i) no.push_back(i);
     for (int i = 75; i <= 83; ++i) no.push_back(i);
-    for (int i : {85, 86, 87, 90, 95, 100, 101, 102, 103, 104, 105, 106, 107, 110, 125, 126, 127, 128})
+    for (int i :
+         {85, 86, 87, 90, 95, 100, 101, 102, 103, 104, 105, 106, 107, 110, 125, 126, 127, 128})
         no.push_back(i);
     std::vector<std::pair<int, int>> v;
     int sira = 100;
@@ -42,22 +43,22 @@ inline std::vector<std::pair<int, int>> nakitSatirlari() {
 inline qx::Parametreler parametreler() {
     qx::Parametreler p;
     const std::pair<const char*, qx::Deger> degerler[] = {
-        {"BordroTuru", "ME"},        {"KatSayi", 1.387871},     {"EskiKatSayi", 1.2},
-        {"TabanAyKatS", 21.6},       {"TabanAyGos", 1000},      {"KidemAyGos", 20},
-        {"CocukYarGos", 250},        {"AileYarGost", 1500},     {"YanOdemeKatS", 0.440538},
-        {"EnYukMemGos", 8000},       {"EnYukMemAyl", 2000},     {"DevVerEmKesYuz", 20},
-        {"KenKesEmKesYuz", 16},      {"IlkGirEmKesYuzA", 25},   {"IlkGirEmKesYuzB", 25},
-        {"IlksanKesYuz", 1},         {"RaporKesYuz", 25},       {"BuAyinGunSayisi", 31},
-        {"MaasBorDamVer", 7.59},     {"GelVerBirLim", 190000},  {"GelVerBirOran", 15},
-        {"GelVerIkiLim", 400000},    {"GelVerIkiOran", 20},     {"GelVerUcuLim", 1500000},
-        {"GelVerUcuOran", 27},       {"GelVerDorLim", 5300000}, {"GelVerDorOran", 35},
-        {"EmKesBirLim", 1100},       {"EmKesBirOran", 20},      {"EmKesBirTut", 50},
-        {"EmKesIkiLim", 1600},       {"EmKesIkiOran", 30},      {"EmKesIkiTut", 80},
-        {"EmKesUcuLim", 2200},       {"EmKesUcuOran", 45},      {"EmKesUcuTut", 120},
-        {"EmKesDorLim", 3000},       {"EmKesDorOran", 55},      {"EmKesDorTut", 160},
-        {"EmKesBesLim", 4800},       {"EmKesBesOran", 85},      {"EmKesBesTut", 240},
-        {"EmKesAltLim", 6400},       {"EmKesAltOran", 130},     {"EmKesAltTut", 360},
-        {"SenKesTuruA", true},       {"SenKesOrA", 1},          {"SenKesTuruB", true},
+        {"BordroTuru", "ME"},     {"KatSayi", 1.387871},     {"EskiKatSayi", 1.2},
+        {"TabanAyKatS", 21.6},    {"TabanAyGos", 1000},      {"KidemAyGos", 20},
+        {"CocukYarGos", 250},     {"AileYarGost", 1500},     {"YanOdemeKatS", 0.440538},
+        {"EnYukMemGos", 8000},    {"EnYukMemAyl", 2000},     {"DevVerEmKesYuz", 20},
+        {"KenKesEmKesYuz", 16},   {"IlkGirEmKesYuzA", 25},   {"IlkGirEmKesYuzB", 25},
+        {"IlksanKesYuz", 1},      {"RaporKesYuz", 25},       {"BuAyinGunSayisi", 31},
+        {"MaasBorDamVer", 7.59},  {"GelVerBirLim", 190000},  {"GelVerBirOran", 15},
+        {"GelVerIkiLim", 400000}, {"GelVerIkiOran", 20},     {"GelVerUcuLim", 1500000},
+        {"GelVerUcuOran", 27},    {"GelVerDorLim", 5300000}, {"GelVerDorOran", 35},
+        {"EmKesBirLim", 1100},    {"EmKesBirOran", 20},      {"EmKesBirTut", 50},
+        {"EmKesIkiLim", 1600},    {"EmKesIkiOran", 30},      {"EmKesIkiTut", 80},
+        {"EmKesUcuLim", 2200},    {"EmKesUcuOran", 45},      {"EmKesUcuTut", 120},
+        {"EmKesDorLim", 3000},    {"EmKesDorOran", 55},      {"EmKesDorTut", 160},
+        {"EmKesBesLim", 4800},    {"EmKesBesOran", 85},      {"EmKesBesTut", 240},
+        {"EmKesAltLim", 6400},    {"EmKesAltOran", 130},     {"EmKesAltTut", 360},
+        {"SenKesTuruA", true},    {"SenKesOrA", 1},          {"SenKesTuruB", true},
         {"SenKesOrB", 2},
     };
     for (const auto& [ad, d] : degerler) qx::ParametreAta(p, ad, d);
@@ -82,7 +83,7 @@ inline qx::Parametreler parametreler() {
 }
 
 class Kurum {
-public:
+  public:
     Kurum() {
         static int sayac = 0;
         klasor_ = std::filesystem::temp_directory_path() /
@@ -101,7 +102,7 @@ public:
             n.yaz("NakitNo", no);
             n.yaz("HesapNo", "800");
             n.yaz("BorcAlacTuru", "Satır " + std::to_string(no));
-            n.yaz("Borc", 9.99);   // stale amounts from an earlier month
+            n.yaz("Borc", 9.99);  // stale amounts from an earlier month
             n.yaz("Alacak", 9.99);
             n.kaydet();
         }
@@ -118,19 +119,47 @@ public:
     // A civil servant in grade 3 step 2 with a family; `ozel` overrides any column.
     int64_t kisiEkle(const qx::HaritaSatir& ozel = {}) {
         const int64_t kodu = ++sonKod_;
-        qx::HaritaSatir s{
-            {"SiraNo", static_cast<int64_t>(kodu)}, {"PerKodu", kodu}, {"Ay", kAy}, {"Yil", kYil},
-            {"Durum", "E"}, {"GeciciKod", 0}, {"Adi", "Kişi"}, {"SoyAdi", "NO" + std::to_string(kodu)},
-            {"MedeniHali", "Evli"}, {"CocukSay", 2}, {"TopCocukSay", 2}, {"AileYarVar", "Var"},
-            {"CocukYarVar", "Var"}, {"EsDurumu", "Çalışmıyor"}, {"Gorevi", "Öğretmen"},
-            {"TcKimNo", "1234567890" + std::to_string(kodu % 10)}, {"PersonelNo", std::to_string(1000 + kodu)},
-            {"IlksanNo", std::to_string(500 + kodu)}, {"IseGirTar", "2005-09-01"},
-            {"Kidemi", 20}, {"MaDerece", 3}, {"MaKademe", 2}, {"MaGosterge", 1400},
-            {"MaEkGosterge", 2200}, {"MuDerece", 3}, {"MuKademe", 2}, {"MuGosterge", 1400},
-            {"MuEkGosterge", 2200}, {"EsDerece", 3}, {"EsKademe", 2}, {"EsMuDerece", 3},
-            {"EsMuKademe", 2}, {"EsMuEkGosterge", 2200}, {"CalGun", 30}, {"YanOdTaz", 1200},
-            {"OzHizTaz", 80}, {"EgHizTaz", 40}, {"IlksanVar", "E"}, {"SendikaAdi", "A"},
-            {"SendikaAidati", 0}, {"EkOdeme", 0}};
+        qx::HaritaSatir s{{"SiraNo", static_cast<int64_t>(kodu)},
+                          {"PerKodu", kodu},
+                          {"Ay", kAy},
+                          {"Yil", kYil},
+                          {"Durum", "E"},
+                          {"GeciciKod", 0},
+                          {"Adi", "Kişi"},
+                          {"SoyAdi", "NO" + std::to_string(kodu)},
+                          {"MedeniHali", "Evli"},
+                          {"CocukSay", 2},
+                          {"TopCocukSay", 2},
+                          {"AileYarVar", "Var"},
+                          {"CocukYarVar", "Var"},
+                          {"EsDurumu", "Çalışmıyor"},
+                          {"Gorevi", "Öğretmen"},
+                          {"TcKimNo", "1234567890" + std::to_string(kodu % 10)},
+                          {"PersonelNo", std::to_string(1000 + kodu)},
+                          {"IlksanNo", std::to_string(500 + kodu)},
+                          {"IseGirTar", "2005-09-01"},
+                          {"Kidemi", 20},
+                          {"MaDerece", 3},
+                          {"MaKademe", 2},
+                          {"MaGosterge", 1400},
+                          {"MaEkGosterge", 2200},
+                          {"MuDerece", 3},
+                          {"MuKademe", 2},
+                          {"MuGosterge", 1400},
+                          {"MuEkGosterge", 2200},
+                          {"EsDerece", 3},
+                          {"EsKademe", 2},
+                          {"EsMuDerece", 3},
+                          {"EsMuKademe", 2},
+                          {"EsMuEkGosterge", 2200},
+                          {"CalGun", 30},
+                          {"YanOdTaz", 1200},
+                          {"OzHizTaz", 80},
+                          {"EgHizTaz", 40},
+                          {"IlksanVar", "E"},
+                          {"SendikaAdi", "A"},
+                          {"SendikaAidati", 0},
+                          {"EkOdeme", 0}};
         for (const auto& [ad, d] : ozel.alanlar()) s.yaz(ad, d);
         qx::Imlec c(*depo, qx::PersonelDosyaAdi(kYil));
         c.ekle();
@@ -161,13 +190,15 @@ public:
     }
 
     qx::Deger alan(int64_t kodu, const char* ad) {
-        const auto r = depo->sorgu("SELECT * FROM \"Per2026.DB\" WHERE PerKodu = :k", {{":k", qx::Deger(kodu)}});
+        const auto r = depo->sorgu("SELECT * FROM \"Per2026.DB\" WHERE PerKodu = :k",
+                                   {{":k", qx::Deger(kodu)}});
         return r.bosMu() ? qx::Deger() : r.deger(0, ad);
     }
     // The month's amount of a kind in "Kesinti.DB"; nullopt when the row is missing.
     std::optional<double> kesinti(int64_t kodu, const char* tur, const char* ay = "Aralik") {
-        const auto r = depo->sorgu("SELECT * FROM \"Kesinti.DB\" WHERE Kodu = :k AND Yil = :y AND KesintiTuru = :t",
-                                   {{":k", qx::Deger(kodu)}, {":y", qx::Deger(kYil)}, {":t", qx::Deger(tur)}});
+        const auto r = depo->sorgu(
+            "SELECT * FROM \"Kesinti.DB\" WHERE Kodu = :k AND Yil = :y AND KesintiTuru = :t",
+            {{":k", qx::Deger(kodu)}, {":y", qx::Deger(kYil)}, {":t", qx::Deger(tur)}});
         if (r.bosMu()) return std::nullopt;
         return r.deger(0, ay).sayi();
     }
@@ -175,15 +206,16 @@ public:
         std::map<std::pair<int, int>, std::pair<double, double>> m;
         const auto r = depo->sorgu("SELECT SiraNo, NakitNo, Borc, Alacak FROM \"NakitBil.DB\"");
         for (std::size_t i = 0; i < r.satirlar.size(); ++i)
-            m[{static_cast<int>(r.deger(i, "SiraNo").tamsayi()), static_cast<int>(r.deger(i, "NakitNo").tamsayi())}] =
-                {r.deger(i, "Borc").sayi(), r.deger(i, "Alacak").sayi()};
+            m[{static_cast<int>(r.deger(i, "SiraNo").tamsayi()),
+               static_cast<int>(r.deger(i, "NakitNo").tamsayi())}] = {r.deger(i, "Borc").sayi(),
+                                                                      r.deger(i, "Alacak").sayi()};
         return m;
     }
 
     std::unique_ptr<qx::Depo> depo;
     qx::Parametreler p;
 
-private:
+  private:
     std::filesystem::path klasor_;
     int64_t sonKod_ = 0;
 };

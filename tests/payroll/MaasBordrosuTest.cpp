@@ -9,13 +9,13 @@
 
 #include "Fikstur.h"
 #include "demo/DemoKur.h"
-#include "settings/ParametreYukle.h"
-#include "tables/Klasorler.h"
 #include "foundation/Hata.h"
 #include "payroll/BordroDuzeni.h"
 #include "payroll/MaasBordrosu.h"
 #include "payroll/OdemeEmriSatirlari.h"
 #include "report/model/Belge.h"
+#include "settings/ParametreYukle.h"
+#include "tables/Klasorler.h"
 
 namespace {
 
@@ -81,8 +81,11 @@ qx::MaasBordrosuSonucu calistir(Kurum& k, qx::BordroModu mod = qx::BordroModu::A
 TEST(MaasBordrosu, SayfaVeGenelToplamlarSatirlarinToplamiDevrederek) {
     Kurum k;
     for (int i = 0; i < 23; ++i)
-        k.kisiEkle({{"MaKademe", 1 + i % 9}, {"MuKademe", 1 + i % 9}, {"CocukSay", i % 5},
-                    {"SendikaAdi", i % 3 == 0 ? "B" : "A"}, {"SendikaAidati", 100 + i}});
+        k.kisiEkle({{"MaKademe", 1 + i % 9},
+                    {"MuKademe", 1 + i % 9},
+                    {"CocukSay", i % 5},
+                    {"SendikaAdi", i % 3 == 0 ? "B" : "A"},
+                    {"SendikaAidati", 100 + i}});
     const auto s = calistir(k);
     ASSERT_EQ(s.kisiSayisi, 23);
     ASSERT_EQ(s.belge.sayfalar.size(), 3u);  // ten rows a page
@@ -103,7 +106,8 @@ TEST(MaasBordrosu, SayfaVeGenelToplamlarSatirlarinToplamiDevrederek) {
     // The union dues also go to each union's own total.
     EXPECT_GT(s.toplamlar.Sendika[0], 0);
     EXPECT_GT(s.toplamlar.Sendika[1], 0);
-    EXPECT_NEAR(s.toplamlar.Sendika[0] + s.toplamlar.Sendika[1], s.toplamlar.Toplam.SendikaAidati, 1e-6);
+    EXPECT_NEAR(s.toplamlar.Sendika[0] + s.toplamlar.Sendika[1], s.toplamlar.Toplam.SendikaAidati,
+                1e-6);
     EXPECT_NEAR(altlikDegeri(s.belge.sayfalar[2], 13, 0), s.toplamlar.Toplam.SendikaAidati, 0.005);
 
     // The certification texts with the amounts in words close the payroll: last page only.
@@ -208,7 +212,8 @@ TEST(MaasBordrosu, TerfiSatirlariAylikNeteEklenirVeKaydedilir) {
         EXPECT_NEAR(k.alan(1, "BuAyVeEsT").sayi(), aylikMatrah, 1e-9);
     }
     Kurum k;
-    const auto kodu = k.kisiEkle({{"MaKademe", 3}, {"MuKademe", 3}, {"MaGosterge", 1420}, {"MuGosterge", 1420}});
+    const auto kodu =
+        k.kisiEkle({{"MaKademe", 3}, {"MuKademe", 3}, {"MaGosterge", 1420}, {"MuGosterge", 1420}});
     k.kisiEkle();
     k.terfiEkle(kodu, 9, "F", 2, 3);
     k.terfiEkle(kodu, 10, "F", 3, 3);  // no difference: not printed
@@ -321,7 +326,8 @@ TEST(MaasBordrosu, BosSecimBosBordroBasar) {
 
 TEST(MaasBordrosu, OdemeEmriSatirlariHerFiltreyle) {
     Kurum k;
-    for (int i = 0; i < 4; ++i) k.kisiEkle({{"SendikaAdi", i == 0 ? "B" : "A"}, {"SendikaAidati", 150.0}});
+    for (int i = 0; i < 4; ++i)
+        k.kisiEkle({{"SendikaAdi", i == 0 ? "B" : "A"}, {"SendikaAidati", 150.0}});
     // One line of the catalogue is missing: its filter is passed over.
     k.depo->calistir("DELETE FROM \"NakitBil.DB\" WHERE NakitNo = 41");
     const auto s = calistir(k);
@@ -335,7 +341,8 @@ TEST(MaasBordrosu, OdemeEmriSatirlariHerFiltreyle) {
         if (no != 41) beklenenSatir[{sira, no}] = {9.99, 9.99};
     for (const auto& b : beklenen) {
         int sira = 0, no = 0;
-        const bool siraIle = std::sscanf(b.filtre.c_str(), "SiraNO = %d And NakitNo = %d", &sira, &no) == 2;
+        const bool siraIle =
+            std::sscanf(b.filtre.c_str(), "SiraNO = %d And NakitNo = %d", &sira, &no) == 2;
         if (!siraIle) {
             ASSERT_EQ(std::sscanf(b.filtre.c_str(), "NakitNo = %d", &no), 1) << b.filtre;
         }
@@ -348,8 +355,10 @@ TEST(MaasBordrosu, OdemeEmriSatirlariHerFiltreyle) {
     const auto satirlar = k.nakit();
     ASSERT_EQ(satirlar.size(), beklenenSatir.size());
     for (const auto& [anahtar, deger] : beklenenSatir) {
-        EXPECT_NEAR(satirlar.at(anahtar).first, deger.first, 1e-9) << anahtar.first << "/" << anahtar.second;
-        EXPECT_NEAR(satirlar.at(anahtar).second, deger.second, 1e-9) << anahtar.first << "/" << anahtar.second;
+        EXPECT_NEAR(satirlar.at(anahtar).first, deger.first, 1e-9)
+            << anahtar.first << "/" << anahtar.second;
+        EXPECT_NEAR(satirlar.at(anahtar).second, deger.second, 1e-9)
+            << anahtar.first << "/" << anahtar.second;
     }
     // A few lines against the totals directly.
     std::map<int, int> siraNo;
@@ -379,18 +388,19 @@ TEST(MaasBordrosu, YaridaKalanCalismaHicbirTabloyuDegistirmez) {
     eksik.dosyaAdi = "NakitBil.DB";
     eksik.alanlar = qx::alanlar({"SiraNo:S", "NakitNo:I", "Borc:N", "Alacak:N"});
     k.depo->olustur(eksik);
-    k.depo->calistir("INSERT INTO \"NakitBil.DB\" (SiraNo, NakitNo, Borc, Alacak) VALUES (1, 75, 0, 0)");
+    k.depo->calistir(
+        "INSERT INTO \"NakitBil.DB\" (SiraNo, NakitNo, Borc, Alacak) VALUES (1, 75, 0, 0)");
     EXPECT_THROW(calistir(k), qx::Hata);
     EXPECT_EQ(k.alan(kodu, "NetMaasi").sayi(), 77.0);
     EXPECT_FALSE(k.kesinti(kodu, "GvM"));
     EXPECT_EQ(k.depo->sorgu("SELECT Alacak FROM \"NakitBil.DB\"").deger(0, "Alacak").sayi(), 0);
 }
 
-
 // The demo institution (with its merged promotion rows): the yearly records of the month add
 // up to the payroll's totals and to the payment order, person by person and in sum.
 TEST(MaasBordrosu, DemoKurumuKayitlariToplamlaraVeOdemeEmrineUyar) {
-    const auto kok = std::filesystem::temp_directory_path() / ("qx_bordro_demo_" + std::to_string(::getpid()));
+    const auto kok =
+        std::filesystem::temp_directory_path() / ("qx_bordro_demo_" + std::to_string(::getpid()));
     std::filesystem::remove_all(kok);
     const qx::DemoOzeti demo = qx::demoKur(kok);
     {
@@ -404,8 +414,11 @@ TEST(MaasBordrosu, DemoKurumuKayitlariToplamlaraVeOdemeEmrineUyar) {
         EXPECT_GT(s.satirSayisi, s.kisiSayisi) << "the demo has promotion rows";
         const qx::MaasSonucu& T = s.toplamlar.Toplam;
         auto kesinti = [&](const char* tur) {
-            return veri.sorgu("SELECT SUM(Aralik) AS t FROM \"Kesinti.DB\" WHERE Yil = 2026 AND KesintiTuru = :t",
-                              {{":t", qx::Deger(tur)}})
+            return veri
+                .sorgu(
+                    "SELECT SUM(Aralik) AS t FROM \"Kesinti.DB\" WHERE Yil = 2026 AND KesintiTuru "
+                    "= :t",
+                    {{":t", qx::Deger(tur)}})
                 .deger(0, "t")
                 .sayi();
         };
@@ -413,7 +426,8 @@ TEST(MaasBordrosu, DemoKurumuKayitlariToplamlaraVeOdemeEmrineUyar) {
         EXPECT_NEAR(kesinti("Emd"), odeme.Kes, 0.005);
         EXPECT_NEAR(kesinti("GvM"), T.GelirVergisi, 0.005);
         EXPECT_NEAR(kesinti("Kef"), T.Kefalet, 0.005);
-        EXPECT_NEAR(kesinti("Emk"), T.EmKesKendi + T.GirisAidatiKendi + T.Artis + T.EmPrKen9, 0.005);
+        EXPECT_NEAR(kesinti("Emk"), T.EmKesKendi + T.GirisAidatiKendi + T.Artis + T.EmPrKen9,
+                    0.005);
         const auto per = veri.sorgu("SELECT SUM(NetMaasi) AS n FROM \"Per2026.DB\"");
         EXPECT_NEAR(per.deger(0, "n").sayi(), T.NetMaas, 0.005);
         const auto nakit = veri.sorgu("SELECT Borc FROM \"NakitBil.DB\" WHERE NakitNo = 95");

@@ -11,7 +11,9 @@ namespace qx {
 
 namespace {
 
-std::string tamSayiMetni(double x) { return std::to_string(static_cast<long long>(std::llround(x))); }
+std::string tamSayiMetni(double x) {
+    return std::to_string(static_cast<long long>(std::llround(x)));
+}
 
 }  // namespace
 
@@ -88,7 +90,8 @@ std::string bordroMesajSatiri(const Satir& per, const MaasSonucu& s) {
         if (c == '1' || c == '2' || c == '3') ilk = std::string(1, c) + ".Derece Özrlü";
     }
     if (s.ArtisKidem > 0)
-        ilk = "(KıdTer: " + tamSayiMetni(s.KidemYili - 1) + "y -> " + tamSayiMetni(s.KidemYili) + "y";
+        ilk =
+            "(KıdTer: " + tamSayiMetni(s.KidemYili - 1) + "y -> " + tamSayiMetni(s.KidemYili) + "y";
 
     const auto i = [&](const char* alan) { return per.tamsayi(alan); };
     const auto n = [&](const char* alan) { return std::to_string(per.tamsayi(alan)); };

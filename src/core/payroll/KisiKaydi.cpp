@@ -17,7 +17,8 @@ void kisiSonuclariniKaydet(KesintiYazici& kesinti, Imlec& per, const KisiSonucla
     per.kaydet();
 
     const int64_t kodu = per.tamsayi("PerKodu");
-    for (const KesintiKaydi& kayit : kesintiKayitlari(k.aylik, k.terfi, k.terfiSagPrKen5, k.farkModu))
+    for (const KesintiKaydi& kayit :
+         kesintiKayitlari(k.aylik, k.terfi, k.terfiSagPrKen5, k.farkModu))
         kesinti.yaz(kodu, kayit.tur, k.yil, k.ay, kayit.tutar);
 }
 

@@ -15,9 +15,9 @@ class KesintiYazici;
 
 struct KisiSonuclari {
     int ay = 0, yil = 0;
-    bool farkModu = false;   // difference payroll: the difference columns and kinds
-    MaasSonucu aylik;        // the person's monthly result
-    TerfiToplamlari terfi;   // running totals from the month, promotion rows added
+    bool farkModu = false;      // difference payroll: the difference columns and kinds
+    MaasSonucu aylik;           // the person's monthly result
+    TerfiToplamlari terfi;      // running totals from the month, promotion rows added
     double terfiSagPrKen5 = 0;  // the promotion rows' employee health premium
     // The columns the engine hands back for the row (allowance month, OHalTaz, ...).
     std::vector<std::pair<std::string, double>> geriYazilanlar;

@@ -74,7 +74,9 @@ BordroModu modu(const BordroKipi& k) {
 
 // One promotion row of "TerfiBrd.DB" as the engine needs it.
 TerfiGirdisi terfiGirdisi(const std::vector<Deger>& r, const std::vector<int>& sira) {
-    auto n = [&](std::size_t i) { return sira[i] < 0 ? Deger() : r[static_cast<std::size_t>(sira[i])]; };
+    auto n = [&](std::size_t i) {
+        return sira[i] < 0 ? Deger() : r[static_cast<std::size_t>(sira[i])];
+    };
     TerfiGirdisi t;
     t.Ay = static_cast<int>(n(0).tamsayi());
     t.TerfiTuru = n(1).metin();
@@ -101,9 +103,9 @@ std::unordered_map<int64_t, std::vector<TerfiGirdisi>> terfiSatirlariniOku(Depo&
     std::unordered_map<int64_t, std::vector<TerfiGirdisi>> m;
     if (!veri.varMi(kTerfiDosyasi)) return m;
     const SorguSonucu r = veri.sorgu("SELECT * FROM \"TerfiBrd.DB\" T ORDER BY rowid");
-    static const char* const adlar[] = {"Ay",      "TerfiTuru", "YeniDer",   "YeniKad",
-                                        "YeniEkGos", "YEmDer",  "YEmKad",    "YeniKidem",
-                                        "EskiDer", "EskiKad",   "EEmDer",    "EEmKad",
+    static const char* const adlar[] = {"Ay",        "TerfiTuru", "YeniDer",     "YeniKad",
+                                        "YeniEkGos", "YEmDer",    "YEmKad",      "YeniKidem",
+                                        "EskiDer",   "EskiKad",   "EEmDer",      "EEmKad",
                                         "EskiEkGos", "EskiKidem", "YanOdeFarki", "TazminFarki"};
     std::vector<int> sira;
     for (const char* a : adlar) sira.push_back(r.sutun(a));
@@ -116,10 +118,15 @@ std::unordered_map<int64_t, std::vector<TerfiGirdisi>> terfiSatirlariniOku(Depo&
 
 // One run of the payroll: the cursor, the engine and everything the bands share.
 class Calisma {
-public:
+  public:
     Calisma(Depo& veri, const Parametreler& p, int ay, int yil, Hesapla& motor,
             const MaasBordrosuSecenekleri& s)
-        : veri_(veri), p_(p), ay_(ay), yil_(yil), motor_(motor), s_(s),
+        : veri_(veri),
+          p_(p),
+          ay_(ay),
+          yil_(yil),
+          motor_(motor),
+          s_(s),
           farkModu_(motor.Kip.farkModu()),
           kaydet_(s.yazdir || s.hesaplariKaydet),
           // The screen offers merging only on the monthly payroll.
@@ -128,7 +135,7 @@ public:
 
     MaasBordrosuSonucu calistir();
 
-private:
+  private:
     // ---- drawing helpers ----
     void hucre(BantCizimi& c, int sutun, int satir, std::string metin, bool kalin = false) const {
         c.metin(sutunX(sutun) + 0.3, satir * kSatir, kTutarGen - 0.8, kSatir, std::move(metin),
@@ -174,8 +181,8 @@ private:
     const std::vector<TerfiGirdisi>* kisiTerfileri_ = nullptr;
     std::size_t terfiSirasi_ = 0;
 
-    MaasSonucu aylik_;                      // the person's monthly result
-    double terfiSagPrKen5_ = 0;             // the person's promotion rows' health premium
+    MaasSonucu aylik_;           // the person's monthly result
+    double terfiSagPrKen5_ = 0;  // the person's promotion rows' health premium
     std::vector<std::pair<std::string, double>> geriYazilanlar_;
     long kisiSayisi_ = 0, satirSayisi_ = 0, kaydedilen_ = 0;
     // Cells whose totals the engine does not keep.
@@ -201,8 +208,8 @@ void Calisma::sayfaBasligi(BantCizimi& c, const RaporDurumu& d) const {
         c.metin(x + 36, 9.5, 24, 3.5, ": " + SayiBicimle("#0.0000000", deger), stil(6.5));
         x += 64;
     }
-    c.metin(215, 9.5, 66, 3.5,
-            "Sayfa : " + std::to_string(d.sayfaNo) + " / " + rapor::kSayfaSayisi, stil(7));
+    c.metin(215, 9.5, 66, 3.5, "Sayfa : " + std::to_string(d.sayfaNo) + " / " + rapor::kSayfaSayisi,
+            stil(7));
 }
 
 void Calisma::sutunBasligi(rapor::Bant& b) const {
@@ -223,7 +230,8 @@ void Calisma::sutunBasligi(rapor::Bant& b) const {
     sutun.enKucukPunto = 3.5;
     for (int k = 0; k < kBordroTutarSutunu; ++k)
         for (int i = 0; i < 4; ++i) {
-            const std::string& metin = basliklar_[static_cast<std::size_t>(k)][static_cast<std::size_t>(i)];
+            const std::string& metin =
+                basliklar_[static_cast<std::size_t>(k)][static_cast<std::size_t>(i)];
             if (metin.empty()) continue;
             // Long captions get a smaller size with some air to the column lines.
             MetinStili st = sutun;
@@ -239,7 +247,8 @@ void Calisma::kisiSatiri(BantCizimi& c) {
     motor_.TerfiToplamSifirla();
     const GeriYazilanlar& geri = motor_.MaasHesapla(r);
     geriYazilanlar_.clear();
-    for (const auto& [ad, deger] : geri.liste()) geriYazilanlar_.emplace_back(std::string(ad), deger);
+    for (const auto& [ad, deger] : geri.liste())
+        geriYazilanlar_.emplace_back(std::string(ad), deger);
     MaasSonucu& s = motor_.Sonuc;
 
     // What the promotion rows carry on from the month.
@@ -272,8 +281,8 @@ void Calisma::kisiSatiri(BantCizimi& c) {
     c.metin(kKimlikX + 0.4, 0, kKimlikGen - 0.6, kSatir, ad, stil(adPuntosu(ad), Hiza::Sol, true));
     c.metin(kKimlikX + 0.4, kSatir, kKimlikGen - 0.6, kSatir, r.metin("Gorevi"), stil(6));
     c.metin(kKimlikX + 0.4, 2 * kSatir, kKimlikGen / 2, kSatir, r.metin("IlksanNo"), stil(6));
-    c.metin(kKimlikX + kKimlikGen / 2, 2 * kSatir, kKimlikGen / 2 - 0.3, kSatir, r.metin("PersonelNo"),
-            stil(6, Hiza::Sag));
+    c.metin(kKimlikX + kKimlikGen / 2, 2 * kSatir, kKimlikGen / 2 - 0.3, kSatir,
+            r.metin("PersonelNo"), stil(6, Hiza::Sag));
     c.metin(kKimlikX + 0.4, 3 * kSatir, kKimlikGen - 0.6, kSatir, r.metin("TcKimNo"), stil(6));
 
     const MetinStili dStil = stil(6, Hiza::Orta);
@@ -298,8 +307,9 @@ void Calisma::kisiSatiri(BantCizimi& c) {
     hucre(c, 1, 0, TutarYaz("% ##", "-", s.EmekliTazminatOrani));
     tutar(c, 1, 1, s.IkinciGorev);
     tutar(c, 1, 2, s.Sendika);
-    hucre(c, 1, 3, SayiBicimle("#0 Y", s.KidemYili) + "-" +
-                       SayiBicimle("##0P", static_cast<double>(LD(s.KidemYili) * p_.KidemAyGos)));
+    hucre(c, 1, 3,
+          SayiBicimle("#0 Y", s.KidemYili) + "-" +
+              SayiBicimle("##0P", static_cast<double>(LD(s.KidemYili) * p_.KidemAyGos)));
     // 3
     tutar(c, 2, 0, double(topla({s.EmKesDevlet, s.EmPrDev11})));
     genel(c, 2, 1, double(topla({s.SagPrDev75, s.SagPrDev12})));
@@ -307,7 +317,8 @@ void Calisma::kisiSatiri(BantCizimi& c) {
     tutar(c, 2, 3, double(topla({s.Artis, s.RontgenPr5})));
     if (ekim2008) etiket(c, 2, 0, "%18.5");
     if (s.RontgenPr5 > 0) etiket(c, 2, 3, "% 5");
-    if (ilkHarf(r.metin("IlkGiris")) == 'E') etiket(c, 2, 2, "%" + SayiBicimle("", p_.IlkGirEmKesYuzA));
+    if (ilkHarf(r.metin("IlkGiris")) == 'E')
+        etiket(c, 2, 2, "%" + SayiBicimle("", p_.IlkGirEmKesYuzA));
     // 4
     tutar(c, 3, 0, s.YanOdeme);
     tutar(c, 3, 1, s.YabanciDil);
@@ -331,7 +342,8 @@ void Calisma::kisiSatiri(BantCizimi& c) {
     // 8
     tutar(c, 7, 0, s.AileYardimi);
     tutar(c, 7, 1, s.CocukYardimi);
-    const MedeniHalMetni mh = medeniHalMetni(r.metin("MedeniHali"), static_cast<int>(r.tamsayi("CocukSay")));
+    const MedeniHalMetni mh =
+        medeniHalMetni(r.metin("MedeniHali"), static_cast<int>(r.tamsayi("CocukSay")));
     hucre(c, 7, 2, mh.medeni);
     hucre(c, 7, 3, mh.cocuk);
     // 9
@@ -369,12 +381,14 @@ void Calisma::kisiSatiri(BantCizimi& c) {
     tutar(c, 13, 3, double(topla({s.MuaKatPayTop, s.BesKesintisi})));
     // 15
     hucre(c, 14, 0, TutarYaz(p_.ParaFormati, "-", s.KesintiTop) + " ");
-    hucre(c, 14, 1, s.NetYuzde == 0 ? std::string("-") : "+ " + TutarYaz(p_.ParaFormati, "-", s.NetYuzde));
+    hucre(c, 14, 1,
+          s.NetYuzde == 0 ? std::string("-") : "+ " + TutarYaz(p_.ParaFormati, "-", s.NetYuzde));
     hucre(c, 14, 2, TutarYaz(p_.ParaFormati, "-", s.NetMaas) + " ", true);
 
     MetinStili m = stil(5.5);
     m.yazi.italik = true;
-    c.metin(kKimlikX + 0.4, 4 * kSatir, kIcGenislik - kKimlikX - 1, kMesajYuk, bordroMesajSatiri(r, s), m);
+    c.metin(kKimlikX + 0.4, 4 * kSatir, kIcGenislik - kKimlikX - 1, kMesajYuk,
+            bordroMesajSatiri(r, s), m);
 }
 
 bool Calisma::terfiSatiri(BantCizimi& c) {
@@ -400,13 +414,15 @@ bool Calisma::terfiSatiri(BantCizimi& c) {
     c.cizgi(kKimlikX, yuk, kIcGenislik, yuk, 0.1);
     MetinStili e = stil(6, Hiza::Sol, true);
     e.sigdir = true;
-    c.metin(kKimlikX + 0.4, 0, kKimlikGen + kDereceGen - 0.8, kSatir, terfiSatirEtiketi(t.Ay, t.TerfiTuru), e);
+    c.metin(kKimlikX + 0.4, 0, kKimlikGen + kDereceGen - 0.8, kSatir,
+            terfiSatirEtiketi(t.Ay, t.TerfiTuru), e);
 
     const double devlet = double(topla({s.EmKesDevlet, s.EmPrDev11}));
     const double saglik = double(topla({s.SagPrDev12, s.SagPrDev75}));
     tutar(c, 0, 1, s.GostergeAylik);
     tutar(c, 0, 2, s.EkGostergeAylik);
-    if (s.EkGostergeAylik > 0) etiket(c, 0, 2, "(" + TutarYaz(p_.ParaFormati, "-", s.EkGostergeYedek) + ")");
+    if (s.EkGostergeAylik > 0)
+        etiket(c, 0, 2, "(" + TutarYaz(p_.ParaFormati, "-", s.EkGostergeYedek) + ")");
     tutar(c, 0, 3, s.KidemAylik);
     tutar(c, 2, 0, devlet);
     genel(c, 2, 1, saglik);
@@ -437,7 +453,8 @@ void Calisma::altlik(BantCizimi& c, const RaporDurumu& d) const {
     c.dolgu(0, 0, kIcGenislik, yuk, rapor::Renk{228, 228, 228});
     c.kutu(0, 0, kIcGenislik, yuk, 0.3);
     izgara(c, yuk);
-    c.metin(kKimlikX, 0, kKimlikGen + kDereceGen, 2 * kSatir, "T O P L A M", stil(9, Hiza::Orta, true));
+    c.metin(kKimlikX, 0, kKimlikGen + kDereceGen, 2 * kSatir, "T O P L A M",
+            stil(9, Hiza::Orta, true));
 
     auto tp = [&](int k, int sat, LD x) { tutar(c, k, sat, static_cast<double>(x), true); };
     auto gn = [&](int k, int sat, LD x) { genel(c, k, sat, static_cast<double>(x), true); };
@@ -490,7 +507,9 @@ void Calisma::altlik(BantCizimi& c, const RaporDurumu& d) const {
     tp(13, 2, topla({T.IlksanIkrazi, T.IlacKesTop}));
     tp(13, 3, topla({T.MuaKatPayTop, T.BesKesintisi}));
     hucre(c, 14, 0, TutarYaz(p_.ParaFormati, "-", T.KesintiTop) + " ", true);
-    hucre(c, 14, 1, T.NetYuzde == 0 ? std::string("-") : "+ " + TutarYaz(p_.ParaFormati, "-", T.NetYuzde), true);
+    hucre(c, 14, 1,
+          T.NetYuzde == 0 ? std::string("-") : "+ " + TutarYaz(p_.ParaFormati, "-", T.NetYuzde),
+          true);
     hucre(c, 14, 2, TutarYaz(p_.ParaFormati, "-", T.NetMaas) + " ", true);
 
     // The certification texts stand on the page that closes the payroll: the counter has
@@ -500,13 +519,19 @@ void Calisma::altlik(BantCizimi& c, const RaporDurumu& d) const {
         MetinStili m = stil(6.5);
         m.sigdir = true;
         const double gen = kIcGenislik / 2 - 4;
-        c.metin(0, y, gen, 3, p_.DaireAdi + "  memurlarının  " + AyAdi(ay_) + "  " + std::to_string(yil_) +
-                                  "  ayı  kadrolarına  uygun olarak tahakkuk ettirilen  aylıkları ", m);
+        c.metin(0, y, gen, 3,
+                p_.DaireAdi + "  memurlarının  " + AyAdi(ay_) + "  " + std::to_string(yil_) +
+                    "  ayı  kadrolarına  uygun olarak tahakkuk ettirilen  aylıkları ",
+                m);
         c.metin(0, y + 3, gen, 3,
-                "yukarıda  gösterildiği  üzere " + YaziIleTutar(" TL. ", " Krş. ", T.HakEdisTop) + ".dir.", m);
+                "yukarıda  gösterildiği  üzere " + YaziIleTutar(" TL. ", " Krş. ", T.HakEdisTop) +
+                    ".dir.",
+                m);
         const double x = kIcGenislik / 2 + 4;
-        c.metin(x, y, gen, 3, "Bordroda yazılı alacaklar kadro kayıtlarına uygundur. Tutarı olan", m);
-        c.metin(x, y + 3, gen, 3, YaziIleTutar(" TL. ", " Krş. ", T.NetMaas) + ".nin  ödenmesi gerekir.", m);
+        c.metin(x, y, gen, 3, "Bordroda yazılı alacaklar kadro kayıtlarına uygundur. Tutarı olan",
+                m);
+        c.metin(x, y + 3, gen, 3,
+                YaziIleTutar(" TL. ", " Krş. ", T.NetMaas) + ".nin  ödenmesi gerekir.", m);
     }
     y += 7.5;
     const std::string ayMetni = (ay_ < 10 ? "0" : "") + std::to_string(ay_);
@@ -576,7 +601,8 @@ MaasBordrosuSonucu Calisma::calistir() {
 
     if (birlestir_) terfiler_ = terfiSatirlariniOku(veri_);
     if (kaydet_) kesinti_ = std::make_unique<KesintiYazici>(veri_);
-    per_ = std::make_unique<Imlec>(veri_, perDosya, maasBordrosuFiltresi(s_.seciliPersonel), "SiraNo, PerKodu");
+    per_ = std::make_unique<Imlec>(veri_, perDosya, maasBordrosuFiltresi(s_.seciliPersonel),
+                                   "SiraNo, PerKodu");
 
     motor_.BordroToplamSifirla();
     rapor::SayfaDuzeni duzen;
@@ -634,7 +660,8 @@ MaasBordrosuSonucu Calisma::calistir() {
 
     if (s_.odemeEmriDoldur)
         sonuc.odemeEmriSatiri = odemeEmriSatirlariniYaz(
-            veri_, odemeEmriSatirlari(motor_.BordroToplam, yil_, p_.SendikaAdi, s_.iadeListesiToplami));
+            veri_,
+            odemeEmriSatirlari(motor_.BordroToplam, yil_, p_.SendikaAdi, s_.iadeListesiToplami));
     if (islem) islem->onayla();
     sonuc.kaydedildi = kaydet_;
     return sonuc;
@@ -650,9 +677,12 @@ void BordroModuAyarla(Hesapla& motor, BordroModu mod) {
 
 const char* bordroModuBasligi(BordroModu mod) {
     switch (mod) {
-        case BordroModu::Aylik: return "Aylık  Maaş  Bordrosu";
-        case BordroModu::Fark14: return "Fark  Bordrosu";
-        case BordroModu::OzelFark: return "Özel Fark Bordrosu";
+        case BordroModu::Aylik:
+            return "Aylık  Maaş  Bordrosu";
+        case BordroModu::Fark14:
+            return "Fark  Bordrosu";
+        case BordroModu::OzelFark:
+            return "Özel Fark Bordrosu";
     }
     return "";
 }

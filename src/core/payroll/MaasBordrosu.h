@@ -35,31 +35,31 @@ const char* bordroModuBasligi(BordroModu mod);
 std::string maasBordrosuFiltresi(bool seciliPersonel);
 
 struct MaasBordrosuSecenekleri {
-    bool seciliPersonel = false;        // "Seçilen   Personel"
+    bool seciliPersonel = false;  // "Seçilen   Personel"
     // The check boxes of the payroll screen, copied into the engine before the run.
-    bool terfiIlksanKesme = true;       // "Terfilerden  İlksan  Kesme "
-    bool artisDamgaKesme = false;       // "Terfilerde %100 Artıştan Damga Kesilmesin"
-    bool hesaplariKaydet = true;        // "Hesapları Kaydet "
-    bool birlestir = true;              // "Aylık Maaş ve Terfi Bordrosunu Birleştir  "
-    bool sendikaVergidenDus = true;     // "Sendika Kesintisini Vergiden Düş "
-    bool ekOdemedenSendikaKes = true;   // "Denge Tazminatından Sendika Kes"
-    bool sendikaOdemesiDahil = false;   // "Sendika Aidatı Ödensin"
+    bool terfiIlksanKesme = true;      // "Terfilerden  İlksan  Kesme "
+    bool artisDamgaKesme = false;      // "Terfilerde %100 Artıştan Damga Kesilmesin"
+    bool hesaplariKaydet = true;       // "Hesapları Kaydet "
+    bool birlestir = true;             // "Aylık Maaş ve Terfi Bordrosunu Birleştir  "
+    bool sendikaVergidenDus = true;    // "Sendika Kesintisini Vergiden Düş "
+    bool ekOdemedenSendikaKes = true;  // "Denge Tazminatından Sendika Kes"
+    bool sendikaOdemesiDahil = false;  // "Sendika Aidatı Ödensin"
     // Started with "Yazdır" / "Otomatik Yazdır": the results are saved even when
     // hesaplariKaydet is off.
     bool yazdir = false;
     // Fill the payment-order lines after the run.
     bool odemeEmriDoldur = true;
-    double iadeListesiToplami = 0;      // the refund list's total, for line 127
-    int kopya = 1, olcek = 100;         // the main screen's copy count and scale
+    double iadeListesiToplami = 0;  // the refund list's total, for line 127
+    int kopya = 1, olcek = 100;     // the main screen's copy count and scale
 };
 
 struct MaasBordrosuSonucu {
     rapor::Belge belge;
-    BordroToplamlari toplamlar;   // the report's grand totals
-    long kisiSayisi = 0;          // persons printed
-    long satirSayisi = 0;         // persons plus printed promotion rows
-    long kaydedilenKisi = 0;      // persons whose results were saved
-    int odemeEmriSatiri = 0;      // payment-order lines written
+    BordroToplamlari toplamlar;  // the report's grand totals
+    long kisiSayisi = 0;         // persons printed
+    long satirSayisi = 0;        // persons plus printed promotion rows
+    long kaydedilenKisi = 0;     // persons whose results were saved
+    int odemeEmriSatiri = 0;     // payment-order lines written
     bool kaydedildi = false;
 };
 

@@ -22,11 +22,11 @@ MaasSonucu satirToplamlari(const BordroToplamlari& t, int yil) {
 
 OdemeEmriTutarlari tutarlar(const MaasSonucu& T, int yil) {
     OdemeEmriTutarlari a;
-    a.Maas = d(LD(T.TabanAylik) + T.GostergeAylik + T.EkGostergeAylik + T.KidemAylik +
-               T.IkinciGorev);
-    a.Taz = d(LD(T.YanOdeme) + T.EkTazminat + T.YabanciDil + T.OzelHizTaz + T.EgitimTaz +
-              T.YukYarTaz + T.HakimTaz + T.AdaletTaz + T.TemsilTaz + T.GorevTaz + T.EkOdeme +
-              T.DalisTaz);
+    a.Maas =
+        d(LD(T.TabanAylik) + T.GostergeAylik + T.EkGostergeAylik + T.KidemAylik + T.IkinciGorev);
+    a.Taz =
+        d(LD(T.YanOdeme) + T.EkTazminat + T.YabanciDil + T.OzelHizTaz + T.EgitimTaz + T.YukYarTaz +
+          T.HakimTaz + T.AdaletTaz + T.TemsilTaz + T.GorevTaz + T.EkOdeme + T.DalisTaz);
     a.Yard = d(LD(T.AileYardimi) + T.CocukYardimi + T.TayinBedeli + T.GiyimYardimi);
     a.Yargi = d(LD(T.YargiTaz1) + T.YargiTaz2);
     a.Kes = d(LD(T.EmKesDevlet) + T.Artis + T.GirisAidatiDevlet + T.EmPrDev11);
@@ -85,7 +85,8 @@ std::vector<OdemeEmriSatiri> odemeEmriSatirlari(const BordroToplamlari& t, int y
         {"SiraNO  =  26 And NakitNo =  51", 0, T.EmPrDev11, {}},
     };
     for (int i = 0; i < 9; ++i)
-        v.push_back({"NakitNo =  " + std::to_string(75 + i), 0, t.Sendika[static_cast<std::size_t>(i)],
+        v.push_back({"NakitNo =  " + std::to_string(75 + i), 0,
+                     t.Sendika[static_cast<std::size_t>(i)],
                      sendikaAdlari[static_cast<std::size_t>(i)]});
     const std::vector<OdemeEmriSatiri> son = {
         {"NakitNo =  85", 0, 0, {}},
@@ -103,10 +104,14 @@ std::vector<OdemeEmriSatiri> odemeEmriSatirlari(const BordroToplamlari& t, int y
         {"NakitNo = 107", a.Kes, 0, {}},
         {"NakitNo = 110", T.Sendika, 0, {}},
         {"NakitNo = 125", T.AyIadesi, 0, {}},
-        {"NakitNo = 126", 0,
-         d(LD(a.Maas) + a.Taz + T.FazlaMesai + a.Yargi + a.Yard + a.Kes + T.Sendika), {}},
-        {"NakitNo = 127", 0,
-         d(LD(T.DamgaVer) + iadeListesiToplami + T.GelirVergisi + T.LojmanKirasi), {}},
+        {"NakitNo = 126",
+         0,
+         d(LD(a.Maas) + a.Taz + T.FazlaMesai + a.Yargi + a.Yard + a.Kes + T.Sendika),
+         {}},
+        {"NakitNo = 127",
+         0,
+         d(LD(T.DamgaVer) + iadeListesiToplami + T.GelirVergisi + T.LojmanKirasi),
+         {}},
         {"NakitNo = 128", T.GelirVergisi, 0, {}},
     };
     v.insert(v.end(), son.begin(), son.end());

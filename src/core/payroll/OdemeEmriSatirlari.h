@@ -13,9 +13,9 @@ namespace qx {
 class Depo;
 
 struct OdemeEmriSatiri {
-    std::string filtre;  // selects the line, e.g. "NakitNo =   1"
-    double borc = 0;     // debit
-    double alacak = 0;   // credit
+    std::string filtre;                // selects the line, e.g. "NakitNo =   1"
+    double borc = 0;                   // debit
+    double alacak = 0;                 // credit
     std::optional<std::string> metin;  // new line text (BorcAlacTuru): the union lines
 };
 
