@@ -186,6 +186,13 @@ TEST(TutarAlanlari, ToplamIkiHanedeAlinmisTutarlarinToplami) {
     EXPECT_NE(f.icerik.find("3000000000000000002000000000000.66\r\n"), std::string::npos);
     EXPECT_EQ(kurusa(0.1 + 0.2), 30);
     EXPECT_EQ(kurusa(1234.5), 123450);
+    // An exact half kuruş rounds away from zero, as the payroll prints it: never to even.
+    for (auto [tutar, kurus] : {std::pair{0.125, 13}, {0.625, 63}, {1234.875, 123488}})
+        EXPECT_EQ(kurusa(tutar), kurus) << tutar;
+    auto y = bankaDosyasiOlustur(D::IsBankasi, baglam(B::Maas, donemOdemeTarihi(2026, 1, "15")),
+                                 {kisi(1234.625)});
+    EXPECT_NE(y.icerik.find(" 000000001234,63"), std::string::npos) << y.icerik;
+    EXPECT_EQ(y.toplamKurus, 123463);
 }
 
 TEST(KodSayfasi, Cp1254DisiKarakterKisiyiVeAlaniAdlandirir) {

@@ -1,12 +1,12 @@
 #include "bankfiles/BankaDuzeni.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 
 #include "bankfiles/Cp1254.h"
 #include "foundation/Hata.h"
 #include "foundation/MetinIslemleri.h"
+#include "foundation/SayiBicim.h"
 #include "foundation/Utf8.h"
 
 namespace qx {
@@ -246,17 +246,19 @@ OdemeTarihi odemeTarihiMetinden(const std::string& metin) {
 int64_t kurusa(double tutar) {
     if (!std::isfinite(tutar) || std::fabs(tutar) >= 1e16)
         throw Hata("Tutar okunamıyor ya da çok büyük.");
-    // Two decimals as the amount is printed, whatever the machine's locale.
-    char b[64];
-    auto [p, ec] = std::to_chars(b, b + sizeof b, tutar, std::chars_format::fixed, 2);
-    if (ec != std::errc()) throw Hata("Tutar yazılamadı.");
-    std::string_view s(b, static_cast<std::size_t>(p - b));
-    bool eksi = !s.empty() && s[0] == '-';
-    if (eksi) s.remove_prefix(1);
+    // Two decimals exactly as the payroll and the bank list print the amount (half a kuruş
+    // rounds away from zero), whatever the machine's locale: the bank must book the same
+    // kuruş the clerk sees on paper.
+    const std::string s = SayiBicimle("###########0.00", tutar);
+    bool eksi = false;
     int64_t k = 0;
     for (char c : s) {
-        if (c == '.') continue;
-        k = k * 10 + (c - '0');
+        if (c == '-')
+            eksi = true;
+        else if (c >= '0' && c <= '9')
+            k = k * 10 + (c - '0');
+        else if (c != ',' && c != '.')
+            throw Hata("Tutar yazılamadı.");
     }
     return eksi ? -k : k;
 }
