@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -80,14 +82,26 @@ qx::MaasBordrosuSonucu calistir(Kurum& k, qx::BordroModu mod = qx::BordroModu::A
 
 TEST(MaasBordrosu, SayfaVeGenelToplamlarSatirlarinToplamiDevrederek) {
     Kurum k;
-    for (int i = 0; i < 23; ++i)
-        k.kisiEkle({{"MaKademe", 1 + i % 9},
-                    {"MuKademe", 1 + i % 9},
-                    {"CocukSay", i % 5},
-                    {"SendikaAdi", i % 3 == 0 ? "B" : "A"},
-                    {"SendikaAidati", 100 + i}});
+    // Persons with every kind of allowance and deduction here and there, and three of them
+    // with a promotion row: pages break on rows, whatever they are.
+    for (int i = 0; i < 20; ++i) {
+        qx::HaritaSatir o{{"MaKademe", 1 + i % 9},
+                          {"MuKademe", 1 + i % 9},
+                          {"CocukSay", i % 5},
+                          {"SendikaAdi", i % 3 == 0 ? "B" : "A"}};
+        const char* alanlar[] = {"Icra",       "Nafaka",      "Kefalet",       "LojmanKirasi",
+                                 "AskBorcu",   "OzelSigorta", "IlksanIkrazi",  "KisiBorcu",
+                                 "FazlaMesai", "YabDilTaz",   "GorevTaz",      "TemsilTaz",
+                                 "TemTazKes",  "GorevTazKes", "IkinciGorev",   "KalanAskBorcu",
+                                 "KalanIcra",  "Pcezasi",     "KisiBorcuFaizi"};
+        for (std::size_t a = 0; a < std::size(alanlar); ++a)
+            if ((i + static_cast<int>(a)) % 4 == 0) o.yaz(alanlar[a], 10.0 * (1 + i) + a);
+        const auto kodu = k.kisiEkle(o);
+        if (i % 7 == 3) k.terfiEkle(kodu, 11, "F", 1 + i % 9, 2 + i % 9);
+    }
     const auto s = calistir(k);
-    ASSERT_EQ(s.kisiSayisi, 23);
+    ASSERT_EQ(s.kisiSayisi, 20);
+    ASSERT_EQ(s.satirSayisi, 23);
     ASSERT_EQ(s.belge.sayfalar.size(), 3u);  // ten rows a page
 
     double net = 0, brut = 0;
@@ -98,6 +112,32 @@ TEST(MaasBordrosu, SayfaVeGenelToplamlarSatirlarinToplamiDevrederek) {
         // Each footer carries the totals of every row printed so far.
         EXPECT_NEAR(altlikDegeri(sayfa, 14, 2), net, 0.005) << "sayfa " << i + 1;
         EXPECT_NEAR(altlikDegeri(sayfa, 8, 1), brut, 0.005) << "sayfa " << i + 1;
+    }
+    // Every amount cell of the footer is the sum of the same cell over the rows printed so
+    // far (cells without a total: the pension rate, the seniority, the report days, the
+    // family texts, the empty cells of the gross column and the cumulative base).
+    const std::set<std::pair<int, int>> toplamsiz = {{1, 0}, {1, 3}, {3, 3}, {7, 2},
+                                                     {7, 3}, {8, 0}, {8, 2}, {9, 0}};
+    std::map<std::pair<int, int>, double> birikim;
+    for (std::size_t i = 0; i < s.belge.sayfalar.size(); ++i) {
+        const auto& sayfa = s.belge.sayfalar[i];
+        std::vector<double> ustler;
+        for (const auto* m : sutun(sayfa, 14).govde)
+            if (m->stil.yazi.kalin) ustler.push_back(m->alan.y - 2 * kSatir);
+        for (int k2 = 0; k2 < 15; ++k2) {
+            for (const auto* m : sutun(sayfa, k2).govde)
+                for (double ust : ustler)
+                    if (m->alan.y > ust - 0.01 && m->alan.y < ust + 4 * kSatir - 0.01) {
+                        const int satir = static_cast<int>(std::lround((m->alan.y - ust) / kSatir));
+                        if (!toplamsiz.count({k2, satir})) birikim[{k2, satir}] += para(m->metin);
+                    }
+            for (int satir = 0; satir < 4; ++satir) {
+                if (toplamsiz.count({k2, satir}) || (k2 == 14 && satir == 3)) continue;
+                const double beklenen = birikim[{k2, satir}];
+                EXPECT_NEAR(altlikDegeri(sayfa, k2, satir), beklenen, 0.005)
+                    << "sayfa " << i + 1 << " sütun " << k2 << " satır " << satir;
+            }
+        }
     }
     EXPECT_NEAR(s.toplamlar.Toplam.NetMaas, net, 0.005);
     EXPECT_NEAR(s.toplamlar.Toplam.HakEdisTop, brut, 0.005);
@@ -299,6 +339,25 @@ TEST(MaasBordrosu, FarkBordrosuFarkAlanlarinaYazar) {
     EXPECT_TRUE(k.kesinti(kodu, "VeF"));
     EXPECT_FALSE(k.kesinti(kodu, "GvM"));
     EXPECT_FALSE(k.kesinti(kodu, "Emd"));
+}
+
+TEST(MaasBordrosu, IkinciCalismaAyniSonuculariYazar) {
+    // Printing the payroll again (a second copy, a corrected preview) must not count the
+    // month's saved tax base as an earlier month's.
+    Kurum k;
+    const auto kodu = k.kisiEkle({{"OncekiMat", 180000.0}});
+    k.kisiEkle();
+    k.terfiEkle(kodu, 11, "F", 2, 3);
+    const auto ilk = calistir(k);
+    const double net = k.alan(kodu, "NetMaasi").sayi();
+    ASSERT_TRUE(k.kesinti(kodu, "GvM"));
+    const double vergi = *k.kesinti(kodu, "GvM");
+    const auto ikinci = calistir(k);
+    EXPECT_EQ(ikinci.toplamlar.Toplam.NetMaas, ilk.toplamlar.Toplam.NetMaas);
+    EXPECT_EQ(ikinci.toplamlar.Toplam.GelirVergisi, ilk.toplamlar.Toplam.GelirVergisi);
+    EXPECT_EQ(k.alan(kodu, "NetMaasi").sayi(), net);
+    EXPECT_EQ(*k.kesinti(kodu, "GvM"), vergi);
+    EXPECT_EQ(qx::rapor::belgeMetni(ikinci.belge), qx::rapor::belgeMetni(ilk.belge));
 }
 
 TEST(MaasBordrosu, BosSecimBosBordroBasar) {
