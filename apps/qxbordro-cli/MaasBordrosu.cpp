@@ -2,6 +2,8 @@
 // as text, with the results saved and the payment-order lines filled.
 #include "payroll/MaasBordrosu.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -123,6 +125,16 @@ int calistir(qxcli::Argumanlar& a) {
         if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
             !std::getenv("QT_QPA_PLATFORM"))
             setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        // Qt wants a private runtime folder; a shell without a session has none.
+        if (!std::getenv("XDG_RUNTIME_DIR")) {
+            const auto yer =
+                std::filesystem::temp_directory_path() / ("runtime-" + std::to_string(::getuid()));
+            std::error_code ec;
+            std::filesystem::create_directory(yer, ec);
+            std::filesystem::permissions(yer, std::filesystem::perms::owner_all,
+                                         std::filesystem::perm_options::replace, ec);
+            if (!ec) setenv("XDG_RUNTIME_DIR", yer.c_str(), 1);
+        }
         int argc = 1;
         char ad[] = "qxbordro-cli";
         char* argv[] = {ad, nullptr};
