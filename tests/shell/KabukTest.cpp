@@ -105,6 +105,29 @@ TEST(Kabuk, KurumDegisinceDonemOradaDaAcilir) {
     EXPECT_EQ(kabuk.KurumKlasoru(), "LISE");
 }
 
+// An institution that cannot enter the open period is not made current.
+TEST(Kabuk, DonemeGiremeyenKurumaGecilmez) {
+    Kurulum k("gecilmez");
+    kurumEkle(k, "LISE", "Lise", true);  // only last year's table (per2024.db)
+    k.personelTablosu(2026);
+    k.kisiEkle(2026, Kurulum::kisi(1, 1, 2026));
+    k.veri.reset();
+    k.bordro->hepsiniKapat();
+    Kabuk kabuk(k.klasorler, Tarih{2026, 2, 1});
+    ASSERT_EQ(kabuk.KurumKlasorleri().size(), 2u);
+    ASSERT_TRUE(kabuk.donemeGir(2, "2026").tabloVar);
+    try {
+        kabuk.kurumSec(1);
+        FAIL();
+    } catch (const Hata& e) {
+        EXPECT_NE(std::string(e.what()).find("Per2026.DB"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(kabuk.KurumKlasoru(), "OKUL");
+    EXPECT_EQ(kabuk.parametreler().DaireAdi, "Deneme Okulu");
+    ASSERT_TRUE(kabuk.donem());
+    EXPECT_EQ(kabuk.veri().sorgu("SELECT Ay FROM \"Per2026.DB\"").satirlar[0][0].tamsayi(), 2);
+}
+
 TEST(Sifre, AcikSifreIlkAcilistaOzeteDonusur) {
     Kurulum k("sifre");
     k.bordro->calistir("UPDATE \"SabitBil.DB\" SET SifreSor = 1, ProgKulSifresi = 'Gizli1'");

@@ -131,16 +131,26 @@ void Kabuk::kurumSec(std::size_t k) {
 void Kabuk::kurumKlasorunuSec(const std::string& klasorAdi) {
     kurumKlasorAdiDenetle(klasorAdi);
     const std::string eski = kurumKlasoru_;
+    const Parametreler eskiP = p_;
     kurumKlasoru_ = klasorAdi;
     try {
         veriyiAc();
         BnSnEdOnBilOku(*bordro_, kurumKlasoru_, p_);
+        // The open period is entered again there; an institution that cannot enter it
+        // (no personnel table for the year, a failed pass) is not made current, so the
+        // screens never work on a period its rows were not carried into.
+        if (donem_) {
+            const Donem d = *donem_;
+            if (!donemeGir(d.SeciliAy, d.YilMetni).tabloVar)
+                throw Hata("Seçilen kurumda " + d.YilMetni + " yılının personel tablosu (" +
+                           d.PerTabloAdi + ") yok; kurum değiştirilmedi.");
+        }
     } catch (...) {
         kurumKlasoru_ = eski;
+        p_ = eskiP;
         veriyiAc();
         throw;
     }
-    if (donem_) donemeGir(donem_->SeciliAy, donem_->YilMetni);
 }
 
 DonemGirisi Kabuk::donemeGir(int ay, const std::string& yilMetni, const DevirKancasi& kanca) {

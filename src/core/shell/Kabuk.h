@@ -83,7 +83,8 @@ class Kabuk {
     bool devamEdebilirMi() const { return !p_.SifreSor || SifreDogru; }
 
     // Makes the k-th institution current (repoints the folder store, reloads the
-    // institution's parameters); when a period is open it is entered again there.
+    // institution's parameters); when a period is open it is entered again there. When
+    // that cannot be done the current institution stays as it was and the error is thrown.
     void kurumSec(std::size_t k);
     // Makes the institution with this folder name current, whether listed or not ("" =
     // the base data folder).
