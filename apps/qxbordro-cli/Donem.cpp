@@ -65,6 +65,7 @@ int calistir(qxcli::Argumanlar& a) {
 
     auto kabuk = qxcli::kabukAc(kok, kurum);
     const qx::DonemGirisi g = kabuk->donemeGir(ay, yil);
+    for (const auto& u : g.uyarilar) std::fprintf(stderr, "Uyarı: %s\n", u.c_str());
     const qx::Donem& d = g.donem;
     if (!g.tabloVar)
         throw qx::Hata(d.PerTabloAdi + " bulunamadı (" + kabuk->VeriKlasoru().string() +

@@ -2,6 +2,7 @@
 
 #include "Kurulum.h"
 #include "foundation/Hata.h"
+#include "shell/Donem.h"
 #include "shell/Yukseltme.h"
 
 using namespace qx;
@@ -186,7 +187,8 @@ TEST(DataBaseNameDuzenle, AnahtarsizTabloyaAnahtarKurulur) {
     DataBaseNameDuzenle(*k.bordro, d, "Per2026.DB");
     // The key now holds.
     EXPECT_THROW(qxtest::satirEkle(d, "Kesinti.DB", r), Hata);
-    // Duplicate keys: the clerk is told which table.
+    // Duplicate keys: the clerk is told which table, and the period is still entered with
+    // the rest of the upgrade done.
     Kurulum k2("anahtar2");
     Depo& d2 = k2.kurumDepo();
     d2.kapat("Kesinti.DB");
@@ -195,12 +197,17 @@ TEST(DataBaseNameDuzenle, AnahtarsizTabloyaAnahtarKurulur) {
     qxtest::satirEkle(d2, "Kesinti.DB", r);
     qxtest::satirEkle(d2, "Kesinti.DB", r);
     k2.personelTablosu(2026);
-    try {
-        DataBaseNameDuzenle(*k2.bordro, d2, "Per2026.DB");
-        FAIL();
-    } catch (const Hata& e) {
-        EXPECT_NE(std::string(e.what()).find("Kesinti.DB"), std::string::npos);
-    }
+    k2.kisiEkle(2026, Kurulum::kisi(1, 2, 2026));
+    Parametreler p;
+    const DonemGirisi g = DonemeGir(k2.klasorler, *k2.bordro, d2, k2.kurum, p, 3, "2026");
+    ASSERT_TRUE(g.tabloVar);
+    ASSERT_EQ(g.uyarilar.size(), 1u);
+    EXPECT_NE(g.uyarilar[0].find("Kesinti.DB"), std::string::npos) << g.uyarilar[0];
+    EXPECT_EQ(g.ozet.devredilen, 1u);
+    EXPECT_EQ(d2.sorgu("SELECT count(*) FROM \"NakitBil.DB\" WHERE NakitNo BETWEEN 80 AND 83")
+                  .satirlar[0][0]
+                  .tamsayi(),
+              4);
 }
 
 TEST(TemelTablolariYukselt, EskiKurumTablosunaBankaVeSendikaAlanlari) {

@@ -337,7 +337,7 @@ DonemGirisi DonemeGir(const Klasorler& klasorler, Depo& bordro, Depo& veri,
     };
 
     try {
-        DataBaseNameDuzenle(bordro, veri, d.PerTabloAdi);
+        g.uyarilar = DataBaseNameDuzenle(bordro, veri, d.PerTabloAdi);
         if (!veri.varMi(d.PerTabloAdi)) return g;  // the clerk chooses another year
         g.tabloVar = true;
 

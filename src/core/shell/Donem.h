@@ -82,6 +82,7 @@ struct DonemGirisi {
     bool yeniYilOlustu = false;
     Donem donem;
     DevirOzeti ozet;
+    std::vector<std::string> uyarilar;  // upgrade problems the period was entered despite
 };
 
 // Entering a period for the institution whose folder store is `veri` (the base data folder's

@@ -147,7 +147,9 @@ void anahtarKur(Depo& depo, const std::string& dosya, const std::vector<std::str
 
 }  // namespace
 
-void DataBaseNameDuzenle(Depo& bordro, Depo& veri, const std::string& perTabloAdi) {
+std::vector<std::string> DataBaseNameDuzenle(Depo& bordro, Depo& veri,
+                                             const std::string& perTabloAdi) {
+    std::vector<std::string> uyarilar;
     // 1. The co-payment table.
     {
         std::error_code ec;
@@ -164,11 +166,16 @@ void DataBaseNameDuzenle(Depo& bordro, Depo& veri, const std::string& perTabloAd
         }
     }
 
-    // 3. Primary keys.
-    anahtarKur(bordro, "EczaneBi.DB", {"EczaneNo"});
-    anahtarKur(veri, "NakitBil.DB", {"SiraNo", "NakitNo", "HesapNo"});
-    anahtarKur(veri, "Kesinti.DB", {"Kodu", "Yil", "KesintiTuru"});
-    anahtarKur(veri, perTabloAdi, {"SiraNo", "PerKodu"});
+    // 3. Primary keys. A key that cannot be set up is reported and ends this step only;
+    // the tables still work without it and the upgrade goes on.
+    try {
+        anahtarKur(bordro, "EczaneBi.DB", {"EczaneNo"});
+        anahtarKur(veri, "NakitBil.DB", {"SiraNo", "NakitNo", "HesapNo"});
+        anahtarKur(veri, "Kesinti.DB", {"Kodu", "Yil", "KesintiTuru"});
+        anahtarKur(veri, perTabloAdi, {"SiraNo", "PerKodu"});
+    } catch (const std::exception& e) {
+        uyarilar.push_back(e.what());
+    }
 
     // 4. Personnel columns.
     for (const auto& alan : kPersonelEkAlanlari)
@@ -188,6 +195,7 @@ void DataBaseNameDuzenle(Depo& bordro, Depo& veri, const std::string& perTabloAd
 
     // 7.
     NakitBilOnar(veri);
+    return uyarilar;
 }
 
 // ---- Voucher line repair -------------------------------------------------------------

@@ -4,6 +4,7 @@
 // times; on an up-to-date folder it changes nothing.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qx {
 
@@ -22,8 +23,10 @@ void TemelTablolariYukselt(Depo& bordro);
 // "Kesinti.DB" and the personnel table (institution folder), then the personnel,
 // promotion, voucher and travel columns, then the voucher line repair. perTabloAdi:
 // "Per2026.DB". Creates a missing "MuKatPay.DB"; failing that is an error the program
-// cannot go on from.
-void DataBaseNameDuzenle(Depo& bordro, Depo& veri, const std::string& perTabloAdi);
+// cannot go on from. A primary key that cannot be set up (rows sharing a key) ends the key
+// step and is returned as a message for the clerk; the rest of the upgrade still runs.
+std::vector<std::string> DataBaseNameDuzenle(Depo& bordro, Depo& veri,
+                                             const std::string& perTabloAdi);
 
 // The voucher line repair of "NakitBil.DB" in the store's folder, all or nothing. Returns
 // the number of rows it changed, added or deleted (0 on a repaired table).
