@@ -583,6 +583,9 @@ void Hesapla::TerfiFarkiHesapla(const TerfiGirdisi& t, const Tarih& iseGirTar,
         s.Artis = s.YanOdeme = s.OzelHizTaz = s.YargiTaz1 = s.Ilksan = s.SagPrKen5 =
             s.GelirVergisi = s.DamgaVer = s.KesintiTop = s.BuAyMatrah = s.RontgenPr5 = s.Kefalet =
                 s.EmPrDev11 = s.EmPrKen9 = s.SagPrDev12 = s.SagPrDev75 = 0;
+    // Report totals add these for every promotion row too; a difference has neither, and
+    // left standing they would count the person's (or another person's) amounts again.
+    s.GiyimYardimi = s.NetYuzde = 0;
     // 5.
     s.EkGostergeAylik = Yuvarla(D(LD(K) * dEk));
     s.GostergeAylik = Yuvarla(D(LD(K) * dG));
