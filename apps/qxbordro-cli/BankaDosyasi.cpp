@@ -13,13 +13,6 @@
 
 namespace {
 
-qx::Tarih bugun() {
-    std::time_t t = std::time(nullptr);
-    std::tm yerel{};
-    localtime_r(&t, &yerel);
-    return {yerel.tm_year + 1900, yerel.tm_mon + 1, yerel.tm_mday};
-}
-
 std::string tutarMetni(int64_t kurus) {
     std::string tam = std::to_string(kurus / 100), out;
     for (std::size_t i = 0; i < tam.size(); ++i) {
@@ -84,7 +77,7 @@ int calistir(qxcli::Argumanlar& a) {
     qx::Parametreler p;
     if (s.kesinti) qx::SabitBilOku(bordro, p);
     const auto sonuc = qx::maasBankaDosyasiHazirla(kurumDeposu, kurum, anahtar, s,
-                                                   qx::mutemetKesintisiHesabi(p), bugun());
+                                                   qx::mutemetKesintisiHesabi(p), qx::bugun());
     const auto yol = qx::bankaDosyasiKaydet(klasor ? std::filesystem::path(*klasor) : kurumKlasoru,
                                             sonuc.dosyaAdi, sonuc.dosya.icerik);
     for (const auto& b : sonuc.bankasizlar)

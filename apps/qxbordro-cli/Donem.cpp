@@ -14,13 +14,6 @@
 
 namespace {
 
-qx::Tarih bugun() {
-    std::time_t t = std::time(nullptr);
-    std::tm yerel{};
-    localtime_r(&t, &yerel);
-    return {yerel.tm_year + 1900, yerel.tm_mon + 1, yerel.tm_mday};
-}
-
 // Pads to a width in characters, not bytes (names hold Turkish letters).
 std::string doldur(const std::string& s, std::size_t n) {
     const std::size_t k = qx::karakterSayisi(s);
@@ -39,7 +32,7 @@ namespace qxcli {
 // Start-up as the program does it, the institution chosen, the password checked.
 std::unique_ptr<qx::Kabuk> kabukAc(const std::string& kok,
                                    const std::optional<std::string>& kurum) {
-    auto kabuk = std::make_unique<qx::Kabuk>(qx::Klasorler(kok), bugun());
+    auto kabuk = std::make_unique<qx::Kabuk>(qx::Klasorler(kok), qx::bugun());
     for (const auto& u : kabuk->uyarilar()) std::fprintf(stderr, "Uyarı: %s\n", u.c_str());
     if (kabuk->sifreSorulacakMi()) {
         const char* s = std::getenv("QXBORDRO_SIFRE");

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <ctime>
 
 namespace qx {
 
@@ -12,6 +13,13 @@ int aydakiGunSayisi(int yil, int ay) {
     if (ay < 1 || ay > 12) return 0;
     if (ay == 2 && artikYilMi(yil)) return 29;
     return gunler[ay - 1];
+}
+
+Tarih bugun() {
+    const std::time_t t = std::time(nullptr);
+    std::tm yerel{};
+    localtime_r(&t, &yerel);
+    return {yerel.tm_year + 1900, yerel.tm_mon + 1, yerel.tm_mday};
 }
 
 bool Tarih::gecerli() const {

@@ -25,6 +25,9 @@ struct Tarih {
 };
 
 bool artikYilMi(int yil);
+// Today's date on this machine's clock (screens and commands only; the rules take dates
+// as arguments).
+Tarih bugun();
 int aydakiGunSayisi(int yil, int ay);
 
 }  // namespace qx
