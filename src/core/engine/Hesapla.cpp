@@ -228,7 +228,9 @@ const GeriYazilanlar& Hesapla::MaasHesapla(const PersonelGirdisi& g) {
     s.AdaletTaz = D(LD(Yuvarla2(true, s.AdaletTaz, GO)) - s.RapKesAdalet);
     s.YanOdeme = D(LD(Yuvarla2(true, s.YanOdeme, GO)) - s.RapKesYanOdeme);
     s.DalisTaz = Yuvarla2(true, s.DalisTaz, GO);
-    if (Kip.AylikBordro) s.YukYarTaz = D(LD(Yuvarla2(true, s.YukYarTaz, GO)) - s.RapKesYukYar);
+    // Step 23 already paid the post compensation by the day factor; a second factor here
+    // would pay a partial month at the factor squared, so only the report deduction applies.
+    if (Kip.AylikBordro) s.YukYarTaz = D(LD(Yuvarla2(true, s.YukYarTaz, 1.0)) - s.RapKesYukYar);
     const double ozelHizP = D(LD(Yuvarla2(true, ozelHizHam, PGO)) - s.RapKesOzelHiz);
     // 33. Pension-base indicator salaries.
     s.MuGostergeAylik = Yuvarla2(true, D(LD(g.MuGosterge) * p.KatSayi), GO);
