@@ -8,6 +8,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QImage>
 #include <QMessageBox>
 #include <QPageLayout>
@@ -19,10 +20,14 @@
 #include <QPrinterInfo>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRawFont>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
 
 #include "foundation/Hata.h"
 #include "report/model/MetinOlcusu.h"
@@ -81,78 +86,224 @@ QFont yaziTipi(const YaziTipi& y, double punto) {
     return f;
 }
 
-// Fonts and their metrics for one paint job: a payroll page has hundreds of texts in a
+// Next code point of UTF-8 text; a broken byte reads as U+FFFD.
+char32_t sonrakiKod(const std::string& s, std::size_t& i) {
+    const auto b = static_cast<unsigned char>(s[i++]);
+    if (b < 0x80) return b;
+    int devam;
+    char32_t kod;
+    if ((b & 0xE0) == 0xC0) {
+        kod = b & 0x1F;
+        devam = 1;
+    } else if ((b & 0xF0) == 0xE0) {
+        kod = b & 0x0F;
+        devam = 2;
+    } else if ((b & 0xF8) == 0xF0) {
+        kod = b & 0x07;
+        devam = 3;
+    } else {
+        return 0xFFFD;
+    }
+    for (; devam > 0; --devam) {
+        if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return 0xFFFD;
+        kod = (kod << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
+    }
+    return kod;
+}
+
+// Scripts set one glyph per character, left to right, with no shaping: what the reports
+// print (Latin with the Turkish letters, Greek, Cyrillic, punctuation, currency signs).
+bool sekilsizYazi(char32_t k) {
+    return k < 0x0590 || (k >= 0x1E00 && k < 0x1F00) || (k >= 0x2000 && k < 0x2200);
+}
+
+// One font at one size for one paint job. Qt rounds a QFont to whole device pixels, which
+// at 600 dpi makes a 5 pt text 0.8 % wider than its point size says; the raw face is set
+// at the exact size, so what is printed is what report/model/MetinOlcusu.h measures.
+struct Yazi {
+    struct Glif {
+        quint32 no = 0;
+        double ilerleme = 0;  // device pixels
+        bool var = false;     // looked up
+    };
+
+    QFont font;           // wrapped text and texts the raw face cannot set
+    QFontMetricsF olcu;   // for those
+    QRawFont ham;         // the face at the exact size
+    bool tablodan;        // the face really is the report font: fitting is measured from its table
+    std::vector<Glif> latin;  // by code point below U+0250
+    std::unordered_map<char32_t, Glif> diger;
+
+    // The glyph for a character; no == 0 when the face lacks it.
+    const Glif& glif(char32_t k) {
+        Glif& g = k < latin.size() ? latin[k] : diger[k];
+        if (!g.var) {
+            g.var = true;
+            QChar c[2];
+            int n = 0;
+            if (k > 0xFFFF) {
+                c[n++] = QChar::highSurrogate(k);
+                c[n++] = QChar::lowSurrogate(k);
+            } else {
+                c[n++] = QChar(char16_t(k));
+            }
+            quint32 no[2] = {0, 0};
+            int adet = 2;
+            if (ham.glyphIndexesForChars(c, n, no, &adet) && adet == 1 && no[0] != 0) {
+                g.no = no[0];
+                const QList<QPointF> ilerleme = ham.advancesForGlyphIndexes(QList<quint32>{g.no},
+                                                                           QRawFont::UseDesignMetrics);
+                g.ilerleme = ilerleme.value(0).x();
+            }
+        }
+        return g;
+    }
+};
+
+// Fonts and their glyphs for one paint job: a payroll page has hundreds of texts in a
 // handful of styles, and resolving a font for each is the bulk of the painting time.
 class YaziOnbellegi {
 public:
-    struct Kayit {
-        QFont font;
-        QFontMetricsF olcu;
-        bool tablodan;  // the font really is the report font: its widths come from the table
-    };
-
     explicit YaziOnbellegi(const QPaintDevice* cihaz) : cihaz_(cihaz) {}
 
-    const Kayit& al(const YaziTipi& y, double punto) {
-        const QString anahtar = qs(y.aile) + QLatin1Char('|') + QString::number(std::lround(punto * 100)) +
-                                (y.kalin ? QLatin1Char('B') : QLatin1Char('-')) +
-                                (y.italik ? QLatin1Char('I') : QLatin1Char('-'));
+    Yazi& al(const YaziTipi& y, double punto) {
+        Anahtar anahtar{y.aile, std::lround(punto * 100), y.kalin, y.italik};
+        if (son_ && sonAnahtar_ == anahtar) return *son_;
         auto it = kayitlar_.find(anahtar);
         if (it == kayitlar_.end()) {
             QFont f = yaziTipi(y, punto);
-            // QPaintDevice is only read by QFontMetricsF, its constructor is not const-correct.
             const bool rapor = y.aile == "DejaVu Sans" && QFontInfo(f).family() == QStringLiteral("DejaVu Sans");
-            it = kayitlar_.emplace(anahtar, Kayit{f, QFontMetricsF(f, const_cast<QPaintDevice*>(cihaz_)), rapor})
-                     .first;
+            // QPaintDevice is only read by QFontMetricsF, its constructor is not const-correct.
+            QFontMetricsF olcu(f, const_cast<QPaintDevice*>(cihaz_));
+            QRawFont ham = QRawFont::fromFont(f);
+            ham.setPixelSize(std::max(punto, 0.5) * cihaz_->logicalDpiY() / 72.0);
+            it = kayitlar_.try_emplace(anahtar, Yazi{f, olcu, ham, rapor, std::vector<Yazi::Glif>(0x250), {}}).first;
         }
+        sonAnahtar_ = std::move(anahtar);
+        son_ = &it->second;
         return it->second;
     }
 
 private:
+    using Anahtar = std::tuple<std::string, long, bool, bool>;
     const QPaintDevice* cihaz_;
-    std::map<QString, Kayit> kayitlar_;
+    std::map<Anahtar, Yazi> kayitlar_;
+    Anahtar sonAnahtar_;
+    Yazi* son_ = nullptr;
 };
 
-void metinCiz(QPainter& ressam, const MetinOgesi& m, const Donusum& d, YaziOnbellegi& yazilar) {
+// Texts waiting to be painted: consecutive one-line texts in the same face and colour go
+// out as one glyph run, so the PDF gets one text object for them instead of one per item.
+class GlifToplayici {
+public:
+    explicit GlifToplayici(QPainter& ressam) : ressam_(ressam) {}
+    ~GlifToplayici() { bosalt(); }
+
+    void ekle(Yazi& yazi, Renk renk, const std::vector<quint32>& glifler, const std::vector<QPointF>& konumlar) {
+        if (yazi_ != &yazi || !(renk_ == renk)) {
+            bosalt();
+            yazi_ = &yazi;
+            renk_ = renk;
+        }
+        glifler_.insert(glifler_.end(), glifler.begin(), glifler.end());
+        konumlar_.insert(konumlar_.end(), konumlar.begin(), konumlar.end());
+    }
+
+    // Paints what is waiting; called before anything else is painted, to keep the order.
+    void bosalt() {
+        if (!glifler_.empty()) {
+            QGlyphRun dizi;
+            dizi.setRawFont(yazi_->ham);
+            dizi.setRawData(glifler_.data(), konumlar_.data(), int(glifler_.size()));
+            ressam_.setPen(renk(renk_));
+            ressam_.drawGlyphRun(QPointF(0, 0), dizi);
+            glifler_.clear();
+            konumlar_.clear();
+        }
+        yazi_ = nullptr;
+    }
+
+private:
+    QPainter& ressam_;
+    Yazi* yazi_ = nullptr;
+    Renk renk_;
+    std::vector<quint32> glifler_;
+    std::vector<QPointF> konumlar_;
+};
+
+// Qt lays out a wrapped text itself, in the font rounded to device pixels.
+void kaydirilanMetinCiz(QPainter& ressam, const MetinOgesi& m, const QRectF& kutu, const Yazi& y) {
+    const MetinStili& s = m.stil;
+    ressam.save();
+    if (s.kirp) ressam.setClipRect(kutu, Qt::IntersectClip);
+    ressam.setFont(y.font);
+    ressam.setPen(renk(s.renk));
+    int bayrak = Qt::TextWordWrap;
+    bayrak |= s.hiza == Hiza::Sol ? Qt::AlignLeft : s.hiza == Hiza::Orta ? Qt::AlignHCenter : Qt::AlignRight;
+    bayrak |= s.dikey == DikeyHiza::Ust ? Qt::AlignTop : s.dikey == DikeyHiza::Orta ? Qt::AlignVCenter : Qt::AlignBottom;
+    bayrak |= Qt::TextDontClip;
+    ressam.drawText(kutu, bayrak, qs(m.metin));
+    ressam.restore();
+}
+
+void metinCiz(QPainter& ressam, const MetinOgesi& m, const Donusum& d, YaziOnbellegi& yazilar,
+              GlifToplayici& toplayici) {
     if (m.metin.empty()) return;
     const QRectF kutu = d.r(m.alan);
-    const QString metin = qs(m.metin);
     const MetinStili& s = m.stil;
     double punto = s.yazi.punto;
-    const YaziOnbellegi::Kayit* y = &yazilar.al(s.yazi, punto * d.puntoCarpani);
+    Yazi* y = &yazilar.al(s.yazi, punto * d.puntoCarpani);
 
     if (s.kaydir) {
-        ressam.save();
-        if (s.kirp) ressam.setClipRect(kutu, Qt::IntersectClip);
-        ressam.setFont(y->font);
-        ressam.setPen(renk(s.renk));
-        int bayrak = Qt::TextWordWrap;
-        bayrak |= s.hiza == Hiza::Sol ? Qt::AlignLeft : s.hiza == Hiza::Orta ? Qt::AlignHCenter : Qt::AlignRight;
-        bayrak |= s.dikey == DikeyHiza::Ust ? Qt::AlignTop : s.dikey == DikeyHiza::Orta ? Qt::AlignVCenter : Qt::AlignBottom;
-        bayrak |= Qt::TextDontClip;
-        ressam.drawText(kutu, bayrak, metin);
-        ressam.restore();
+        toplayici.bosalt();
+        kaydirilanMetinCiz(ressam, m, kutu, *y);
         return;
     }
 
-    // One line: place the baseline ourselves and clip only text that leaves its box, which
-    // keeps the PDF small and the painting fast. The report font is measured from its width
-    // table (exact without kerning), sparing Qt a second shaping of every text.
-    auto olc = [&](const YaziOnbellegi::Kayit& k, double p) {
-        if (!k.tablodan) return k.olcu.horizontalAdvance(metin);
-        YaziTipi yt = s.yazi;
-        yt.punto = p;
-        return metinGenisligi(m.metin, yt) * d.f;
+    // One line: glyphs are looked up once per face and placed by their advances, so the
+    // text needs no layout by Qt. A text the face cannot set alone goes to Qt as a whole.
+    thread_local std::vector<char32_t> kodlar;
+    kodlar.clear();
+    bool sekilsiz = true;
+    for (std::size_t i = 0; i < m.metin.size();) {
+        const char32_t k = sonrakiKod(m.metin, i);
+        sekilsiz = sekilsiz && sekilsizYazi(k);
+        kodlar.push_back(k);
+    }
+    auto hamGenislik = [&](Yazi& yz, bool& eksik) {
+        double g = 0;
+        eksik = false;
+        for (char32_t k : kodlar) {
+            const Yazi::Glif& gl = yz.glif(k);
+            eksik = eksik || gl.no == 0;
+            g += gl.ilerleme;
+        }
+        return g;
+    };
+    bool eksik = !sekilsiz;
+    double cizilen = sekilsiz ? hamGenislik(*y, eksik) : 0;
+    const QString metin = eksik ? qs(m.metin) : QString();
+    auto olc = [&](Yazi& yz, double p) {
+        if (yz.tablodan) {
+            YaziTipi yt = s.yazi;
+            yt.punto = p;
+            return metinGenisligi(m.metin, yt) * d.f;
+        }
+        return eksik ? yz.olcu.horizontalAdvance(metin) : cizilen;
     };
     double genislik = olc(*y, punto);
     if (s.sigdir) {
         while (punto > s.enKucukPunto && genislik > kutu.width()) {
             punto = std::max(s.enKucukPunto, punto - 0.25);
             y = &yazilar.al(s.yazi, punto * d.puntoCarpani);
+            if (!eksik) cizilen = hamGenislik(*y, eksik);
             genislik = olc(*y, punto);
         }
     }
-    const double yukari = y->olcu.ascent(), asagi = y->olcu.descent();
+    if (!eksik) genislik = cizilen;  // place by what is drawn
+    else if (!y->tablodan) genislik = y->olcu.horizontalAdvance(metin);
+    const double yukari = eksik ? y->olcu.ascent() : y->ham.ascent();
+    const double asagi = eksik ? y->olcu.descent() : y->ham.descent();
     double x = kutu.left();
     if (s.hiza == Hiza::Orta) x += (kutu.width() - genislik) / 2;
     else if (s.hiza == Hiza::Sag) x = kutu.right() - genislik;
@@ -164,13 +315,30 @@ void metinCiz(QPainter& ressam, const MetinOgesi& m, const Donusum& d, YaziOnbel
     }
     const bool tasar = genislik > kutu.width() + 0.5 || yukari + asagi > kutu.height() + 0.5;
     const bool kes = s.kirp && tasar;
+    if (kes || eksik) toplayici.bosalt();
     if (kes) {
         ressam.save();
         ressam.setClipRect(kutu, Qt::IntersectClip);
     }
-    ressam.setFont(y->font);
-    ressam.setPen(renk(s.renk));
-    ressam.drawText(QPointF(x, taban), metin);
+    if (eksik) {
+        ressam.setFont(y->font);
+        ressam.setPen(renk(s.renk));
+        ressam.drawText(QPointF(x, taban), metin);
+    } else {
+        thread_local std::vector<quint32> glifler;
+        thread_local std::vector<QPointF> konumlar;
+        glifler.clear();
+        konumlar.clear();
+        double ilerleme = x;
+        for (char32_t k : kodlar) {
+            const Yazi::Glif& gl = y->glif(k);
+            glifler.push_back(gl.no);
+            konumlar.emplace_back(ilerleme, taban);
+            ilerleme += gl.ilerleme;
+        }
+        toplayici.ekle(*y, s.renk, glifler, konumlar);
+        if (kes) toplayici.bosalt();
+    }
     if (kes) ressam.restore();
 }
 
@@ -232,10 +400,14 @@ void sayfaCizIc(QPainter& ressam, const Belge& belge, std::size_t sayfa, double 
     for (const Oge& o : ogeler)
         if (const auto* k = std::get_if<KutuOgesi>(&o); k && k->dolgu)
             ressam.fillRect(d.r(k->alan), renk(*k->dolgu));
+    GlifToplayici toplayici(ressam);
     for (const Oge& o : ogeler) {
         if (const auto* m = std::get_if<MetinOgesi>(&o)) {
-            metinCiz(ressam, *m, d, yazilar);
-        } else if (const auto* c = std::get_if<CizgiOgesi>(&o)) {
+            metinCiz(ressam, *m, d, yazilar, toplayici);
+            continue;
+        }
+        toplayici.bosalt();
+        if (const auto* c = std::get_if<CizgiOgesi>(&o)) {
             QPen kalem(renk(c->renk), std::max(c->kalinlik * d.f, 0.5));
             kalem.setCapStyle(Qt::FlatCap);
             ressam.setPen(kalem);
@@ -251,6 +423,7 @@ void sayfaCizIc(QPainter& ressam, const Belge& belge, std::size_t sayfa, double 
             resimCiz(ressam, *r, d);
         }
     }
+    toplayici.bosalt();
     ressam.restore();
 }
 
