@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,9 @@ TEST(YaziIleTutar, BasamakSinirlarindaKelimeler) {
         {-0.01L, ""},
         // beyond eighteen digits the amount cannot be said: empty, never a wrong figure
         {1000000000000000000.0L, ""},
+        // a failed computation upstream: empty, never digits read from "NAN" or "INF"
+        {std::numeric_limits<long double>::quiet_NaN(), ""},
+        {std::numeric_limits<long double>::infinity(), ""},
     };
     for (const D& d : durumlar)
         EXPECT_EQ(qx::YaziIleTutar(" TL. ", " Krş. ", d.tutar), d.beklenen)
@@ -166,6 +170,8 @@ TEST(AsciiyeCevir, TurkHarfleriDuzLatin) {
     EXPECT_EQ(qx::AsciiyeCevir("ÇĞÖÜİŞ çğöüış"), "CGOUIS cgouis");
     EXPECT_EQ(qx::AsciiyeCevir("AtaİlkOku"), "AtaIlkOku");
     EXPECT_EQ(qx::AsciiyeCevir("Kâzım 12/B"), "Kâzim 12/B");
+    // Windows-1254 bytes among the text ("Şeker Çığ") are Turkish letters as well.
+    EXPECT_EQ(qx::AsciiyeCevir("\xDE" "eker \xC7\xFD\xF0"), "Seker Cig");
 }
 
 // ---------------------------------------------------------------- abbreviation

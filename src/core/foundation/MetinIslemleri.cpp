@@ -1,6 +1,7 @@
 #include "foundation/MetinIslemleri.h"
 
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "foundation/SayiBicim.h"
@@ -18,7 +19,9 @@ std::string YaziIleTutar(std::string_view anaBirim, std::string_view altBirim, l
                                         "Elli", "Altmış", "Yetmiş", "Seksen", "Doksan"};
     static const char* const basamaklar[] = {"Katrilyon ", "Trilyon ", "Milyar ",
                                              "Milyon ",    "Bin ",     ""};
-    if (tutar < 0) return {};
+    // Not a number or infinite (a failed division upstream): nothing to say, and the
+    // formatter's "NAN"/"INF" must never be read as digits.
+    if (tutar < 0 || !std::isfinite(tutar)) return {};
     // "000...0ddd,dd": 18 integer digits, the separator, 2 decimal digits.
     std::string m = SayiBicimle("0.00", tutar);
     if (m.size() > 21) return {};  // beyond the six groups: cannot be said in words
@@ -244,7 +247,8 @@ std::string HarfDuzenle(std::string_view metin, std::string_view kip, std::size_
 }
 
 std::string AsciiyeCevir(std::string_view metin) {
-    std::u32string s = utf8Coz(metin);
+    // Bytes of older Windows-1254 text are letters too, never replacement characters.
+    std::u32string s = gevsekCoz(metin);
     for (char32_t& c : s) {
         switch (c) {
             case U'Ç':

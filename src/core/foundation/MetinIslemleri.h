@@ -9,7 +9,8 @@ namespace qx {
 
 // The amount in Turkish words, words joined without blanks except those of the scale words
 // and the unit texts: 1250.75 with " TL. ", " Krş. " -> "Bin İkiYüzElli TL. YetmişBeş Krş. ".
-// Empty for a negative amount and for one of more than 18 integer digits.
+// Empty for a negative amount, for one of more than 18 integer digits and for a value that
+// is not a finite number.
 std::string YaziIleTutar(std::string_view anaBirim, std::string_view altBirim, long double tutar);
 
 // "Ocak" .. "Aralık"; with ascii true "Ocak" .. "Aralik". Empty outside 1..12.
@@ -29,7 +30,8 @@ inline constexpr std::size_t kNakitHarfDuzenleUzunlugu = 100;  // the cash vouch
 std::string HarfDuzenle(std::string_view metin, std::string_view kip,
                         std::size_t azamiUzunluk = kHarfDuzenleUzunlugu);
 
-// Each Turkish letter replaced by its plain Latin letter (Ç->C, ı->i, İ->I, ...).
+// Each Turkish letter replaced by its plain Latin letter (Ç->C, ı->i, İ->I, ...). Bytes that
+// are not UTF-8 are read as Windows-1254, as in HarfDuzenle.
 std::string AsciiyeCevir(std::string_view metin);
 
 // A short abbreviation of a name (institution folder names): "Atatürk İlköğretim Okulu"
