@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRawFont>
 #include <QTimer>
 #include <QProcess>
 #include <QStandardPaths>
@@ -273,26 +274,123 @@ TEST(Onizleme, SayfalarArasindaGezinirYakinlasirVeSayfayiCizer) {
     EXPECT_GT(koyu, 2000);
 }
 
-// The Qt-free width table must agree with what the renderer measures when it prints.
-TEST(Cizici, TablodanOlculenGenislikYazdirilanGenislikleUyusur) {
+// The Qt-free width table against the faces the renderer prints with, at exact sizes: every
+// style, quarter-point sizes, Turkish letters. Italic is measured as upright, which holds
+// for every letter a report prints.
+TEST(Cizici, TablodanOlculenGenislikYaziTipininIlerlemeleriyleUyusur) {
     uygulama();
-    QImage cihaz(10, 10, QImage::Format_RGB32);
-    cihaz.setDotsPerMeterX(int(1200 / 0.0254));
-    cihaz.setDotsPerMeterY(int(1200 / 0.0254));
-    const double pikselMm = cihaz.logicalDpiX() / 25.4;
+    const char* metinler[] = {"ŞÜKRÜ ÇAĞLAYANGÖZOĞLU", "İıŞşĞğÇçÖöÜü", "1.234.567,89", "Gerçekleştirme Yetkilisi",
+                              "  N E T   MAAŞI", "Öğretmen (İlksan No: 12345) %5 €"};
     for (bool kalin : {false, true})
-        for (const char* metin : {"ŞÜKRÜ ÇAĞLAYANGÖZOĞLU", "İıŞşĞğÇçÖöÜü", "1.234.567,89", "Gerçekleştirme Yetkilisi"}) {
-            YaziTipi y;
-            y.punto = 8;
-            y.kalin = kalin;
-            QFont f(QStringLiteral("DejaVu Sans"));
-            f.setPointSizeF(8);
-            f.setBold(kalin);
-            f.setHintingPreference(QFont::PreferNoHinting);
-            f.setKerning(false);  // as the renderer prints
-            const double qt = QFontMetricsF(f, &cihaz).horizontalAdvance(QString::fromUtf8(metin)) / pikselMm;
-            EXPECT_NEAR(metinGenisligi(metin, y), qt, qt * 0.003) << metin << (kalin ? " kalın" : "");
+        for (bool italik : {false, true})
+            for (double punto : {5.0, 6.5, 8.25})
+                for (const char* metin : metinler) {
+                    YaziTipi y;
+                    y.punto = punto;
+                    y.kalin = kalin;
+                    y.italik = italik;
+                    QFont f(QStringLiteral("DejaVu Sans"));
+                    f.setBold(kalin);
+                    f.setItalic(italik);
+                    // In font units, as the renderer takes them: exact whole numbers.
+                    QRawFont ham = QRawFont::fromFont(f);
+                    ham.setPixelSize(ham.unitsPerEm());
+                    const QString s = QString::fromUtf8(metin);
+                    const QList<quint32> glifler = ham.glyphIndexesForString(s);
+                    ASSERT_EQ(glifler.size(), s.size());
+                    ASSERT_FALSE(glifler.contains(0u)) << metin;
+                    double birim = 0;
+                    for (const QPointF& a : ham.advancesForGlyphIndexes(glifler, QRawFont::UseDesignMetrics))
+                        birim += a.x();
+                    const double qt = birim / ham.unitsPerEm() * punto * 25.4 / 72;
+                    EXPECT_NEAR(metinGenisligi(metin, y), qt, 1e-6)
+                        << metin << " " << punto << (kalin ? " kalın" : "") << (italik ? " italik" : "");
+                }
+}
+
+namespace {
+
+// Ink columns [sol, sag] of the first stroke from the left and the rightmost dark column in
+// rows [y0, y1): for a text between two "I"s, the distance from the right edge of the first
+// to the right edge of the last is the printed advance of everything before the last "I".
+double ikiIArasi(const QImage& img, int y0, int y1) {
+    auto koyu = [&](int x) {
+        for (int y = y0; y < y1; ++y)
+            if (qGray(img.pixel(x, y)) < 128) return true;
+        return false;
+    };
+    int x = 0;
+    while (x < img.width() && !koyu(x)) ++x;
+    while (x < img.width() && koyu(x)) ++x;
+    const int ilkSag = x - 1;
+    int son = img.width() - 1;
+    while (son > ilkSag && !koyu(son)) --son;
+    return son - ilkSag;
+}
+
+}  // namespace
+
+// What the model says fits must fit on paper: the PDF (and any painter) sets a text exactly
+// as wide as metinGenisligi says, in bold as in regular, also at sizes that are not whole
+// device pixels (5 pt at 600 dpi is 41.67 pixels).
+TEST(Cizici, BasilanGenislikModelinOlctuguGenisliktir) {
+    uygulama();
+    const char* metinler[] = {"  N E T   MAAŞI", "ŞÜKRÜ ÇAĞLAYANGÖZOĞLU Öğretmen", "1.234.567,89 İıŞşĞğÇçÖöÜü"};
+    struct Satir {
+        std::string metin;
+        YaziTipi yazi;
+    };
+    std::vector<Satir> satirlar;
+    for (bool kalin : {false, true})
+        for (double punto : {5.0, 6.5, 8.0})
+            for (const char* m : metinler) {
+                YaziTipi y;
+                y.punto = punto;
+                y.kalin = kalin;
+                satirlar.push_back({std::string("I ") + m + " I", y});
+            }
+    Belge b;
+    b.duzen.boyut = KagitBoyu::A4;
+    b.duzen.yon = Yon::Yatay;
+    b.sayfalar.emplace_back();
+    const double satirYuk = 8;
+    for (std::size_t i = 0; i < satirlar.size(); ++i) {
+        MetinStili s;
+        s.yazi = satirlar[i].yazi;
+        // The box is as wide as the model says: a wider print would be cut at its edge.
+        const double gen = metinGenisligi(satirlar[i].metin, s.yazi) + 0.05;
+        b.sayfalar[0].ogeler.push_back(MetinOgesi{Alan{10, 5 + i * satirYuk, gen, satirYuk}, satirlar[i].metin, s});
+    }
+    auto denetle = [&](const QImage& img, double pikselMm, const char* nerede) {
+        for (std::size_t i = 0; i < satirlar.size(); ++i) {
+            const Satir& s = satirlar[i];
+            const std::string onu = s.metin.substr(0, s.metin.size() - 1);  // all but the last "I"
+            const double beklenen = metinGenisligi(onu, s.yazi) * pikselMm;
+            const int y0 = int((5 + i * satirYuk) * pikselMm), y1 = int((5 + (i + 1) * satirYuk) * pikselMm);
+            EXPECT_NEAR(ikiIArasi(img, y0, y1), beklenen, 1.5)
+                << nerede << ": '" << s.metin << "' " << s.yazi.punto << " pt" << (s.yazi.kalin ? " kalın" : "");
         }
+    };
+    // At the PDF writer's resolution; only the corner with the texts.
+    const double pikselMm = 600 / 25.4;
+    QImage img(int(80 * pikselMm), int((5 + satirlar.size() * satirYuk) * pikselMm), QImage::Format_RGB32);
+    img.fill(Qt::white);
+    {
+        QPainter p(&img);
+        sayfaCiz(p, b, 0, pikselMm);
+    }
+    denetle(img, pikselMm, "ekran");
+
+    if (!aracVar("pdftoppm")) return;
+    QTemporaryDir dizin;
+    const QString pdf = dizin.filePath(QStringLiteral("genislik.pdf"));
+    pdfYaz(b, pdf.toStdString());
+    calistir("pdftoppm", {QStringLiteral("-gray"), QStringLiteral("-r"), QStringLiteral("600"), QStringLiteral("-W"),
+                          QString::number(img.width()), QStringLiteral("-H"), QString::number(img.height()),
+                          QStringLiteral("-singlefile"), pdf, dizin.filePath(QStringLiteral("sayfa"))});
+    const QImage sayfa(dizin.filePath(QStringLiteral("sayfa.pgm")));
+    ASSERT_FALSE(sayfa.isNull());
+    denetle(sayfa, pikselMm, "PDF");
 }
 
 TEST(Cizici, PdfYazimiIlerlemeBildirirDurdurulursaYarimDosyaBirakmaz) {

@@ -4,8 +4,9 @@
 //
 // Widths come from the advance widths of DejaVu Sans, the report font (regular and bold;
 // italic is measured as upright: the slanted faces differ only in a few rare signs). The
-// renderer prints without kerning, so for DejaVu Sans the result is the printed width.
-// Other families are measured as DejaVu Sans.
+// renderer sets one-line texts at the exact point size (not rounded to device pixels) and
+// without kerning, so for DejaVu Sans the result is the printed width. Other families are
+// measured as DejaVu Sans.
 #include <string_view>
 
 #include "report/model/Belge.h"

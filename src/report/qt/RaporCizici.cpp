@@ -130,6 +130,7 @@ struct Yazi {
     QFont font;           // wrapped text and texts the raw face cannot set
     QFontMetricsF olcu;   // for those
     QRawFont ham;         // the face at the exact size
+    QRawFont tasarim;     // the face at one pixel per font unit, for exact advances
     bool tablodan;        // the face really is the report font: fitting is measured from its table
     std::vector<Glif> latin;  // by code point below U+0250
     std::unordered_map<char32_t, Glif> diger;
@@ -151,9 +152,11 @@ struct Yazi {
             int adet = 2;
             if (ham.glyphIndexesForChars(c, n, no, &adet) && adet == 1 && no[0] != 0) {
                 g.no = no[0];
-                const QList<QPointF> ilerleme = ham.advancesForGlyphIndexes(QList<quint32>{g.no},
-                                                                           QRawFont::UseDesignMetrics);
-                g.ilerleme = ilerleme.value(0).x();
+                // Advances at the exact size would come back cut to 1/64 pixel; in font units
+                // they are whole numbers, scaled here without loss.
+                const QList<QPointF> birim = tasarim.advancesForGlyphIndexes(QList<quint32>{g.no},
+                                                                            QRawFont::UseDesignMetrics);
+                g.ilerleme = birim.value(0).x() * ham.pixelSize() / tasarim.pixelSize();
             }
         }
         return g;
@@ -177,7 +180,10 @@ public:
             QFontMetricsF olcu(f, const_cast<QPaintDevice*>(cihaz_));
             QRawFont ham = QRawFont::fromFont(f);
             ham.setPixelSize(std::max(punto, 0.5) * cihaz_->logicalDpiY() / 72.0);
-            it = kayitlar_.try_emplace(anahtar, Yazi{f, olcu, ham, rapor, std::vector<Yazi::Glif>(0x250), {}}).first;
+            QRawFont tasarim = ham;
+            tasarim.setPixelSize(ham.unitsPerEm());
+            it = kayitlar_.try_emplace(anahtar, Yazi{f, olcu, ham, tasarim, rapor, std::vector<Yazi::Glif>(0x250), {}})
+                     .first;
         }
         sonAnahtar_ = std::move(anahtar);
         son_ = &it->second;
