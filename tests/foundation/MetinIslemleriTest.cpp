@@ -204,6 +204,8 @@ TEST(KisaltmaYap, OrnekVeNoktalama) {
     EXPECT_EQ(qx::KisaltmaYap("uluslararası", 4), "Ulus");
     EXPECT_EQ(qx::KisaltmaYap("   ", 9), "");
     EXPECT_EQ(qx::KisaltmaYap("..", 9), "");
+    // control characters after a blank are trimmed with it
+    EXPECT_EQ(qx::KisaltmaYap("Ali \t veli", 15), "AliVeli");
 }
 
 // ---------------------------------------------------------------- typed dates

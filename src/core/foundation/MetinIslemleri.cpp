@@ -306,7 +306,8 @@ std::string KisaltmaYap(std::string_view ad, std::size_t azamiUzunluk) {
     std::vector<std::u32string> kelimeler;
     std::size_t i = 0;
     while (i < s.size()) {
-        while (i < s.size() && s[i] == U' ') ++i;
+        // What follows a blank is trimmed, so a tab after it never starts a word.
+        while (i < s.size() && s[i] <= U' ') ++i;
         if (i >= s.size()) break;
         std::size_t j = s.find(U' ', i);
         if (j == std::u32string::npos) j = s.size();
