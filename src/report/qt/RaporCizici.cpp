@@ -276,38 +276,34 @@ void metinCiz(QPainter& ressam, const MetinOgesi& m, const Donusum& d, YaziOnbel
         sekilsiz = sekilsiz && sekilsizYazi(k);
         kodlar.push_back(k);
     }
-    auto hamGenislik = [&](Yazi& yz, bool& eksik) {
+    // A face lacks a glyph for no size when it lacks it for one: looked up at the first.
+    bool eksik = !sekilsiz;
+    for (std::size_t i = 0; i < kodlar.size() && !eksik; ++i) eksik = y->glif(kodlar[i]).no == 0;
+    auto cizilenGenislik = [&](Yazi& yz) {
         double g = 0;
-        eksik = false;
-        for (char32_t k : kodlar) {
-            const Yazi::Glif& gl = yz.glif(k);
-            eksik = eksik || gl.no == 0;
-            g += gl.ilerleme;
-        }
+        for (char32_t k : kodlar) g += yz.glif(k).ilerleme;
         return g;
     };
-    bool eksik = !sekilsiz;
-    double cizilen = sekilsiz ? hamGenislik(*y, eksik) : 0;
     const QString metin = eksik ? qs(m.metin) : QString();
+    // Whether a size fits is judged as the model judges it (the report font by its table);
+    // the text is placed by what is drawn, which for the report font is the same width.
     auto olc = [&](Yazi& yz, double p) {
         if (yz.tablodan) {
             YaziTipi yt = s.yazi;
             yt.punto = p;
             return metinGenisligi(m.metin, yt) * d.f;
         }
-        return eksik ? yz.olcu.horizontalAdvance(metin) : cizilen;
+        return eksik ? yz.olcu.horizontalAdvance(metin) : cizilenGenislik(yz);
     };
-    double genislik = olc(*y, punto);
+    double genislik = eksik || s.sigdir ? olc(*y, punto) : cizilenGenislik(*y);
     if (s.sigdir) {
         while (punto > s.enKucukPunto && genislik > kutu.width()) {
             punto = std::max(s.enKucukPunto, punto - 0.25);
             y = &yazilar.al(s.yazi, punto * d.puntoCarpani);
-            if (!eksik) cizilen = hamGenislik(*y, eksik);
             genislik = olc(*y, punto);
         }
+        if (!eksik) genislik = cizilenGenislik(*y);
     }
-    if (!eksik) genislik = cizilen;  // place by what is drawn
-    else if (!y->tablodan) genislik = y->olcu.horizontalAdvance(metin);
     const double yukari = eksik ? y->olcu.ascent() : y->ham.ascent();
     const double asagi = eksik ? y->olcu.descent() : y->ham.descent();
     double x = kutu.left();
