@@ -312,6 +312,34 @@ TEST(MaasBordrosu, TerfiSatirlariAylikNeteEklenirVeKaydedilir) {
     EXPECT_EQ(k.alan(kodu, "FarkNetUcr").sayi(), 0);
 }
 
+// "Matrah Top": the person row shows the year's base before the month, under it the month's
+// base; the promotion row then shows the running total including the month and itself.
+TEST(MaasBordrosu, MatrahTopHucresiAyOncesiBirikim) {
+    Kurum k;
+    const auto kodu = k.kisiEkle({{"OncekiMat", 180000.0}});
+    k.terfiEkle(kodu, 11, "F", 2, 3);
+    const auto s = calistir(k);
+    ASSERT_EQ(s.satirSayisi, 2);
+    const auto& sayfa = s.belge.sayfalar.at(0);
+    std::vector<double> netY;  // the net stands on the third line of a row
+    for (const auto* m : sutun(sayfa, 14).govde)
+        if (m->stil.yazi.kalin) netY.push_back(m->alan.y);
+    ASSERT_EQ(netY.size(), 2u);
+    auto hucre = [&](std::size_t satir, int line) {
+        const double y = netY[satir] + (line - 2) * kSatir;
+        for (const auto* m : sutun(sayfa, 9).govde)
+            if (std::fabs(m->alan.y - y) < 0.01) return para(m->metin);
+        ADD_FAILURE() << "hücre yok: satır " << satir << " " << line;
+        return 0.0;
+    };
+    const double aylikMatrah = hucre(0, 1);
+    const double terfiMatrah = hucre(1, 1);
+    EXPECT_GT(aylikMatrah, 0);
+    EXPECT_GT(terfiMatrah, 0);
+    EXPECT_NEAR(hucre(0, 0), 180000.0, 0.005);
+    EXPECT_NEAR(hucre(1, 0), 180000.0 + aylikMatrah + terfiMatrah, 0.005);
+}
+
 TEST(MaasBordrosu, TerfiSatirlariYalnizcaSifirsaKisiYineKaydedilir) {
     Kurum k;
     const auto kodu = k.kisiEkle();

@@ -251,6 +251,9 @@ void Calisma::kisiSatiri(BantCizimi& c) {
     for (const auto& [ad, deger] : geri.liste())
         geriYazilanlar_.emplace_back(std::string(ad), deger);
     MaasSonucu& s = motor_.Sonuc;
+    // The row shows the cumulative base before this month; the promotion rows go on from
+    // the month's total.
+    const double oncekiMatrah = s.OncekiMatrah;
 
     // What the promotion rows carry on from the month.
     TerfiToplamlari& t = motor_.TerfiToplam;
@@ -351,7 +354,7 @@ void Calisma::kisiSatiri(BantCizimi& c) {
     tutar(c, 8, 1, s.HakEdisTop, true);
     tutar(c, 8, 3, s.BuAyIade);
     // 10
-    tutar(c, 9, 0, s.OncekiMatrah);
+    tutar(c, 9, 0, oncekiMatrah);
     tutar(c, 9, 1, s.BuAyMatrah);
     tutar(c, 9, 2, s.OzelSigorta);
     tutar(c, 9, 3, s.Nafaka);
