@@ -449,3 +449,33 @@ TEST(Cizici, YaziciYoksaTurkceUyariGosterirVeBasmaz) {
     EXPECT_EQ(baslik.toStdString(), "Yazıcı Bulunamadı");
     EXPECT_THAT(metin.toStdString(), HasSubstr("kurulu bir yazıcı bulunamadı"));
 }
+
+// Texts the report face cannot set glyph by glyph (a script that needs shaping, a wrapped
+// text) go to Qt's own layout and still reach the page, in item order with the others.
+TEST(Cizici, SekillendirilecekVeKaydirilanMetinlerDeCizilir) {
+    uygulama();
+    Belge b;
+    b.sayfalar.emplace_back();
+    MetinStili sag;
+    sag.hiza = Hiza::Sag;
+    sag.yazi.punto = 12;
+    MetinStili kay;
+    kay.kaydir = true;
+    kay.yazi.punto = 12;
+    b.sayfalar[0].ogeler.push_back(MetinOgesi{Alan{10, 10, 80, 10}, "Şule", sag});
+    b.sayfalar[0].ogeler.push_back(MetinOgesi{Alan{10, 25, 80, 10}, "مرحبا Şule", sag});
+    b.sayfalar[0].ogeler.push_back(MetinOgesi{Alan{10, 40, 30, 20}, "Uzun bir açıklama birkaç satıra kayar", kay});
+    const double pmm = 6;
+    const QImage img = ciz(b, pmm);
+    for (double y0 : {10.0, 25.0}) {
+        const auto [sol, sagUc] = murekkepAraligi(img, int(y0 * pmm), int((y0 + 10) * pmm));
+        EXPECT_LT(sol, sagUc) << y0;
+        EXPECT_LE(sagUc, int(90 * pmm)) << y0;       // right-aligned in its box
+        EXPECT_GE(sagUc, int(90 * pmm) - 4) << y0;
+    }
+    // The wrapped text takes more than one line of its box.
+    int satirli = 0;
+    for (int y = int(40 * pmm); y < int(60 * pmm); y += int(4 * pmm))
+        if (murekkepAraligi(img, y, y + int(4 * pmm)).second >= 0) ++satirli;
+    EXPECT_GE(satirli, 2);
+}

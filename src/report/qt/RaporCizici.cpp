@@ -302,8 +302,10 @@ void metinCiz(QPainter& ressam, const MetinOgesi& m, const Donusum& d, YaziOnbel
             y = &yazilar.al(s.yazi, punto * d.puntoCarpani);
             genislik = olc(*y, punto);
         }
-        if (!eksik) genislik = cizilenGenislik(*y);
     }
+    // Placed by what is drawn: Qt's layout for a text it shapes itself.
+    if (eksik) genislik = y->olcu.horizontalAdvance(metin);
+    else if (s.sigdir) genislik = cizilenGenislik(*y);
     const double yukari = eksik ? y->olcu.ascent() : y->ham.ascent();
     const double asagi = eksik ? y->olcu.descent() : y->ham.descent();
     double x = kutu.left();

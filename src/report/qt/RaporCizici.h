@@ -7,7 +7,8 @@
 //
 // Text is set in the family each item names (DejaVu Sans by default, which has every
 // Turkish letter); the PDF embeds the glyphs it uses, so the file reads the same on a
-// machine without the font.
+// machine without the font. One-line texts are set glyph by glyph at the exact point size,
+// so they print as wide as report/model/MetinOlcusu.h measures them.
 #include <functional>
 #include <string>
 
