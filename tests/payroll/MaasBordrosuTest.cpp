@@ -83,7 +83,8 @@ qx::MaasBordrosuSonucu calistir(Kurum& k, qx::BordroModu mod = qx::BordroModu::A
 TEST(MaasBordrosu, SayfaVeGenelToplamlarSatirlarinToplamiDevrederek) {
     Kurum k;
     // Persons with every kind of allowance and deduction here and there, and three of them
-    // with a promotion row: pages break on rows, whatever they are.
+    // with a promotion row: pages break on rows, whatever they are. Person 17 has both a
+    // clothing allowance and a promotion row.
     for (int i = 0; i < 20; ++i) {
         qx::HaritaSatir o{{"MaKademe", 1 + i % 9},
                           {"MuKademe", 1 + i % 9},
@@ -93,7 +94,7 @@ TEST(MaasBordrosu, SayfaVeGenelToplamlarSatirlarinToplamiDevrederek) {
                                  "AskBorcu",   "OzelSigorta", "IlksanIkrazi",  "KisiBorcu",
                                  "FazlaMesai", "YabDilTaz",   "GorevTaz",      "TemsilTaz",
                                  "TemTazKes",  "GorevTazKes", "IkinciGorev",   "KalanAskBorcu",
-                                 "KalanIcra",  "Pcezasi",     "KisiBorcuFaizi"};
+                                 "KalanIcra",  "Pcezasi",     "KisiBorcuFaizi", "GiyimYard"};
         for (std::size_t a = 0; a < std::size(alanlar); ++a)
             if ((i + static_cast<int>(a)) % 4 == 0) o.yaz(alanlar[a], 10.0 * (1 + i) + a);
         const auto kodu = k.kisiEkle(o);
@@ -142,6 +143,8 @@ TEST(MaasBordrosu, SayfaVeGenelToplamlarSatirlarinToplamiDevrederek) {
     EXPECT_NEAR(s.toplamlar.Toplam.NetMaas, net, 0.005);
     EXPECT_NEAR(s.toplamlar.Toplam.HakEdisTop, brut, 0.005);
     EXPECT_GT(net, 23 * 1000.0);
+    // Persons 1, 5, 9, 13 and 17 have the clothing allowance, each counted once.
+    EXPECT_NEAR(s.toplamlar.Toplam.GiyimYardimi, 10.0 * (2 + 6 + 10 + 14 + 18) + 5 * 19, 1e-9);
 
     // The union dues also go to each union's own total.
     EXPECT_GT(s.toplamlar.Sendika[0], 0);
