@@ -113,7 +113,11 @@ char32_t sonrakiKod(const std::string& s, std::size_t& i) {
 
 // Scripts set one glyph per character, left to right, with no shaping: what the reports
 // print (Latin with the Turkish letters, Greek, Cyrillic, punctuation, currency signs).
+// Combining marks need placing over their letter and direction controls reorder the text,
+// which Qt's layout does.
 bool sekilsizYazi(char32_t k) {
+    if ((k >= 0x0300 && k < 0x0370) || (k >= 0x0483 && k < 0x048A)) return false;
+    if ((k >= 0x200B && k < 0x2010) || (k >= 0x2028 && k < 0x202F) || (k >= 0x2060 && k < 0x2070)) return false;
     return k < 0x0590 || (k >= 0x1E00 && k < 0x1F00) || (k >= 0x2000 && k < 0x2200);
 }
 
