@@ -151,9 +151,11 @@ class Calisma {
     void etiket(BantCizimi& c, int sutun, int satir, std::string metin) const {
         c.metin(sutunX(sutun) + 0.2, satir * kSatir, 7, kSatir, std::move(metin), etiketStili());
     }
-    void izgara(rapor::OgeListesi& c, double yuk) const {
-        const double xs[] = {kKimlikX, kDereceX};
-        for (double x : xs) c.cizgi(x, 0, x, yuk, 0.1);
+    // `dereceUst`: where the line between the name and the grade column starts (a promotion
+    // row's label runs across both on its first line).
+    void izgara(rapor::OgeListesi& c, double yuk, double dereceUst = 0) const {
+        c.cizgi(kKimlikX, 0, kKimlikX, yuk, 0.1);
+        c.cizgi(kDereceX, dereceUst, kDereceX, yuk, 0.1);
         for (int i = 0; i < kBordroTutarSutunu; ++i) c.cizgi(sutunX(i), 0, sutunX(i), yuk, 0.1);
     }
 
@@ -414,7 +416,7 @@ bool Calisma::terfiSatiri(BantCizimi& c) {
 
     const double yuk = c.yukseklik;
     if (kisiSayisi_ % 2 == 1) c.dolgu(0, 0, kIcGenislik, yuk, rapor::kAcikGri);
-    izgara(c, yuk);
+    izgara(c, yuk, kSatir);
     c.cizgi(kKimlikX, yuk, kIcGenislik, yuk, 0.1);
     MetinStili e = stil(6, Hiza::Sol, true);
     e.sigdir = true;
