@@ -1,0 +1,427 @@
+#include "ui/AnaPencere.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QStatusBar>
+#include <QTableView>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "foundation/Hata.h"
+#include "shell/Donem.h"
+#include "shell/Kabuk.h"
+#include "store/Depo.h"
+#include "ui/DonemPaneli.h"
+#include "ui/ListeKurallari.h"
+#include "ui/MaasBordrosuDialogu.h"
+#include "ui/PersonelModeli.h"
+
+namespace qx::ui {
+
+namespace {
+
+struct BeklemeImleci {
+    BeklemeImleci() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BeklemeImleci() { QApplication::restoreOverrideCursor(); }
+};
+
+}  // namespace
+
+AnaPencere::AnaPencere(Kabuk& kabuk, QWidget* ebeveyn) : QMainWindow(ebeveyn), kabuk_(kabuk) {
+    setWindowTitle(QStringLiteral("QXBordro"));
+
+    arac_ = addToolBar(QStringLiteral("Komutlar"));
+    arac_->setMovable(false);
+    arac_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+
+    auto* merkez = new QWidget(this);
+    donemBasligi_ = new QLabel(merkez);
+    QFont f = donemBasligi_->font();
+    f.setBold(true);
+    f.setPointSizeF(f.pointSizeF() * 1.25);
+    donemBasligi_->setFont(f);
+    aramaEtiketi_ = new QLabel(merkez);
+    aramaEtiketi_->setObjectName("aramaEtiketi");
+    aramaEtiketi_->setStyleSheet("background: #fff8c0; border: 1px solid #c8b040; padding: 2px;");
+
+    model_ = new PersonelModeli(this);
+    liste_ = new QTableView(merkez);
+    liste_->setModel(model_);
+    liste_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    liste_->setSelectionMode(QAbstractItemView::SingleSelection);
+    liste_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    liste_->setTabKeyNavigation(false);
+    liste_->verticalHeader()->setVisible(false);
+    liste_->verticalHeader()->setDefaultSectionSize(liste_->fontMetrics().height() + 6);
+    liste_->horizontalHeader()->setStretchLastSection(false);
+    liste_->setColumnWidth(PersonelModeli::TerfiOzeti, 70);
+    liste_->setColumnWidth(PersonelModeli::Adi, 190);
+    liste_->setColumnWidth(PersonelModeli::SoyAdi, 190);
+    liste_->setFixedWidth(70 + 190 + 190 + liste_->frameWidth() * 2 + 20);
+    liste_->setContextMenuPolicy(Qt::CustomContextMenu);
+    liste_->installEventFilter(this);
+
+    auto* d = new QVBoxLayout(merkez);
+    d->addWidget(donemBasligi_);
+    d->addWidget(aramaEtiketi_, 0, Qt::AlignLeft);
+    d->addWidget(liste_, 1, Qt::AlignLeft);
+    setCentralWidget(merkez);
+
+    sayiEtiketi_ = new QLabel(this);
+    statusBar()->addPermanentWidget(sayiEtiketi_);
+    statusBar()->showMessage(QStringLiteral(
+        "Harf yazarak arayın  ·  Insert: Seç / Seçme  ·  F2: Seçimleri İptal  ·  Menü tuşu: "
+        "personel komutları"));
+
+    menuleriKur();
+    listeMenusunuKur();
+    basligiGuncelle();
+    listeyiYenile();
+    liste_->setFocus();
+}
+
+QAction* AnaPencere::komutEkle(QMenu* menu, const QString& baslik, bool etkin) {
+    QAction* a = menu->addAction(baslik);
+    a->setEnabled(etkin);
+    return a;
+}
+
+QToolButton* AnaPencere::dugmeEkle(const QString& ad, const QString& baslik, QMenu* menu) {
+    auto* b = new QToolButton(arac_);
+    b->setObjectName(ad);
+    b->setFocusPolicy(Qt::StrongFocus);
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    if (menu) {
+        b->setMenu(menu);
+        b->setPopupMode(QToolButton::InstantPopup);
+        b->setText(baslik);
+    } else {
+        auto* a = new QAction(baslik, b);
+        a->setEnabled(false);
+        b->setDefaultAction(a);
+    }
+    arac_->addWidget(b);
+    return b;
+}
+
+void AnaPencere::menuleriKur() {
+    // Toolbar, left to right.
+    auto* personel = dugmeEkle("tbPersonel", QStringLiteral("Personel Listesi"));
+    personel->defaultAction()->setEnabled(true);
+    connect(personel->defaultAction(), &QAction::triggered, this, [this] {
+        listeyiYenile();
+        liste_->setFocus();
+    });
+    dugmeEkle("tbEczane", QStringLiteral("Eczane Vs..."));
+    dugmeEkle("tbMuayene", QStringLiteral("Muayene Katılım Payı"));
+
+    auto* bordrolar = new QMenu(this);
+    QAction* maas = komutEkle(bordrolar, QStringLiteral("Maaş Bordroları ve Ekleri"), true);
+    connect(maas, &QAction::triggered, this, &AnaPencere::maasBordrosu);
+    iadeBordrosu_ = komutEkle(bordrolar, QStringLiteral("Asgari Geçim İndirimi Bordrosu"));
+    komutEkle(bordrolar, QStringLiteral("Ek Ders    Bordrosu"));
+    komutEkle(bordrolar, QStringLiteral("Ek Ödeme Bordrosu"));
+    komutEkle(bordrolar, QStringLiteral("Fazla Mesai Ücret Bordrosu ( Orm.İşl.Md. )"));
+    komutEkle(bordrolar, QStringLiteral("Nöbet Ücretleri Bordrosu"));
+    komutEkle(bordrolar, QStringLiteral("Döner Sermaye Dağıtım Bordrosu"));
+    komutEkle(bordrolar, QStringLiteral("Emekli Kesenekleri İcmal  Bordrosu"));
+    dugmeEkle("tbBordrolar", QStringLiteral("  Bordrolar  "), bordrolar);
+
+    auto* listeler = new QMenu(this);
+    struct Liste {
+        const char* baslik;
+        bool ayarlar;
+    };
+    for (const Liste& l : {Liste{"&Kademe  Terfi  Formları", true}, Liste{"Kı&dem  Listesi", true},
+                           Liste{"Ek Ödeme  Listesi", true}, Liste{"Lojman K&ira      Listesi", true},
+                           Liste{"Ö&zel  Sigorta    Listesi", true},
+                           Liste{"&Vergi  Matrahı  Listesi", true},
+                           Liste{"Ek   Tazminat   Listesi", false}}) {
+        QMenu* alt = listeler->addMenu(QString::fromUtf8(l.baslik));
+        if (l.ayarlar) komutEkle(alt, QStringLiteral("     Liste Ayarları"));
+        komutEkle(alt, QStringLiteral("     &Göster     "));
+        komutEkle(alt, QStringLiteral("     &Yazdır     "));
+    }
+    komutEkle(listeler, QStringLiteral("Özel Liste(1)"));
+    dugmeEkle("tbDigerLis", QStringLiteral(" Diğer Listeler "), listeler);
+
+    auto* ayarlar = new QMenu(this);
+    for (const char* b : {"&Aylık  Maaş KatSayıları", "&Vergi ve Kesinti Oranları, Kira Tazminatları",
+                          "&Bordro  Onay  Bilgileri", "&Sendika  Bilgileri", "&Diğer Program Ayarları"})
+        komutEkle(ayarlar, QString::fromUtf8(b));
+    if (kabuk_.parametreler().BankaSayisi >= 2) komutEkle(ayarlar, QStringLiteral("Maaş Alınan Bankalar"));
+    dugmeEkle("tbKatSayi", QStringLiteral(" KatSayı Vs... "), ayarlar);
+
+    dugmeEkle("tbGuncelKal", QStringLiteral(" Güncel Kal  "));
+
+    auto* servis = new QMenu(this);
+    QAction* donem = komutEkle(servis, QStringLiteral("Bordro &Dönemi  ( Ay / Yıl )"), true);
+    connect(donem, &QAction::triggered, this, &AnaPencere::donemSec);
+    servis->addSeparator();
+    komutEkle(servis, QStringLiteral("Nakit Fişi Programı "));
+    komutEkle(servis, QStringLiteral("S&ilinen  Kayıtlar"));
+    komutEkle(servis, QStringLiteral("&Personel  Sayıları"));
+    yeniYil_ = komutEkle(servis, QStringLiteral("&Yeni  Yılı  Hazırla"));
+    connect(yeniYil_, &QAction::triggered, this, [this] {
+        try {
+            bool kopyalandi = false;
+            {
+                BeklemeImleci bekle;
+                kopyalandi = YeniYilDosyasiOlustur(kabuk_.veri(), *kabuk_.donem());
+            }
+            QMessageBox::information(
+                this, windowTitle(),
+                kopyalandi ? QStringLiteral("Yeni yılın personel tablosu hazırlandı.")
+                           : QStringLiteral("Bu yılın personel tablosu zaten var."));
+        } catch (const std::exception& e) {
+            hataGoster(e);
+        }
+    });
+    for (const char* b : {"Yazı Fontlarını Türkçe Yap", "&Yazıcı Ayarları"})
+        komutEkle(servis, QString::fromUtf8(b));
+    dugmeEkle("tbServis", QStringLiteral(" Servis ve Hizmetler "), servis);
+
+    auto* kurumlar = new QMenu(this);
+    const auto& liste = kabuk_.KurumKlasorleri();
+    for (std::size_t k = 0; k < liste.size(); ++k) {
+        QAction* a = komutEkle(kurumlar, QString::fromStdString(liste[k].DaireAdi), true);
+        a->setCheckable(true);
+        a->setChecked(liste[k].KlasorAdi == kabuk_.KurumKlasoru());
+        connect(a, &QAction::triggered, this, [this, k] { kurumSec(static_cast<int>(k)); });
+    }
+    auto* kurumDugmesi = dugmeEkle("tbKurumlar", QStringLiteral("Kurum  Seç"), kurumlar);
+    kurumDugmesi->setEnabled(!liste.empty());
+
+    auto* hakkinda = dugmeEkle("tbHakkinda", QStringLiteral("Hakkında"));
+    hakkinda->defaultAction()->setEnabled(true);
+    connect(hakkinda->defaultAction(), &QAction::triggered, this, [this] {
+        QMessageBox::about(this, QStringLiteral("Bordro Programı Hakkında..."),
+                           QStringLiteral("<b>QXBordro</b> — Kamu Kurumları Maaş Bordrosu<br>"
+                                          "Sürüm %1<br><br>Korvat Yazılım")
+                               .arg(QStringLiteral(QX_SURUM)));
+    });
+    auto* kapat = dugmeEkle("tbKapat", QStringLiteral("  Kapat  "));
+    kapat->defaultAction()->setEnabled(true);
+    connect(kapat->defaultAction(), &QAction::triggered, this, &QWidget::close);
+
+    auto* bosluk = new QWidget(arac_);
+    bosluk->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    arac_->addWidget(bosluk);
+    auto* bizeYazin = dugmeEkle("sbBizeYazin", QStringLiteral("✉"));
+    bizeYazin->setToolTip(QStringLiteral("   Bize Yazın  "));
+}
+
+void AnaPencere::listeMenusunuKur() {
+    listeMenusu_ = new QMenu(this);
+    auto kisayol = [](QAction* a, const QKeySequence& k) {
+        a->setShortcut(k);
+        a->setShortcutVisibleInContextMenu(true);
+    };
+    kisayol(komutEkle(listeMenusu_, QStringLiteral("Buraya  &Yeni  Personel  EKLE")), Qt::Key_F8);
+    kisayol(komutEkle(listeMenusu_, QStringLiteral("Maaşını  &Göster")), Qt::Key_F5);
+    QMenu* kart = listeMenusu_->addMenu(QStringLiteral("Maaş Kartı  Yazdır"));
+    for (const char* b : {"Yalnız Bu Personeli Yazdır", "Seçtiğim  Personeli Yazdır",
+                          "Tüm        Personeli Yazdır"})
+        komutEkle(kart, QString::fromUtf8(b));
+    QMenu* form = listeMenusu_->addMenu(QStringLiteral("Personel Bilgi Formu Yazdır"));
+    for (const char* b : {"Seçilen Personele Yazdır", "Tüm     Personele Yazdır"}) {
+        QMenu* alt = form->addMenu(QString::fromUtf8(b));
+        for (const char* c : {"FORM-1       Yazdır", "FORM-2       Yazdır", "Her İkisinide Yazdır"})
+            komutEkle(alt, QString::fromUtf8(c));
+    }
+    komutEkle(listeMenusu_, QStringLiteral("Personel Nakil Bildirimi"));
+    kisayol(komutEkle(listeMenusu_, QStringLiteral("Geçici Görev Yolluğu ")), Qt::Key_F6);
+    kisayol(komutEkle(listeMenusu_, QStringLiteral("Sürekli Görev Yolluğu")), Qt::Key_F7);
+    kisayol(komutEkle(listeMenusu_, QStringLiteral("&Terfi  İşlemleri")), Qt::Key_F9);
+    listeMenusu_->addSeparator();
+    QAction* sec = komutEkle(listeMenusu_, QStringLiteral("Personeli  Seç / Seçme"), true);
+    kisayol(sec, Qt::Key_Insert);
+    connect(sec, &QAction::triggered, this, &AnaPencere::secimDegistir);
+    QAction* iptal = komutEkle(listeMenusu_, QStringLiteral("Seçimleri  İptal Et"), true);
+    kisayol(iptal, Qt::Key_F2);
+    connect(iptal, &QAction::triggered, this, &AnaPencere::secimleriIptalEt);
+    listeMenusu_->addSeparator();
+    for (const char* b : {"Banka Listesi  Gör-Düzenle", "Süre Gelen Vergi Matrahları",
+                          "Personelden Yapılacak Kesintiler", "Nöbet Ücreti İçin Saat Girişi",
+                          "Vergi İade Bilgileri Girişi"})
+        komutEkle(listeMenusu_, QString::fromUtf8(b));
+    kisayol(komutEkle(listeMenusu_, QStringLiteral("&Fiili ve  İtibari  Hizmet  Zamları")),
+            QKeySequence(Qt::CTRL | Qt::Key_F));
+    kisayol(komutEkle(listeMenusu_, QStringLiteral("&Emekli Kesenekleri - Para Cezası")),
+            QKeySequence(Qt::CTRL | Qt::Key_E));
+    listeMenusu_->addSeparator();
+    kisayol(komutEkle(listeMenusu_, QStringLiteral("Bordroya  &Dahil  Et")),
+            QKeySequence(Qt::CTRL | Qt::Key_D));
+    kisayol(komutEkle(listeMenusu_, QStringLiteral("Bordrodan  &Çıkart ( Ücretsiz İzin, Asker. Vs.. )")),
+            QKeySequence(Qt::CTRL | Qt::Key_C));
+    komutEkle(listeMenusu_, QStringLiteral("Bu  Personeli  &SİL"));
+    QMenu* sirala = listeMenusu_->addMenu(QStringLiteral("Personel Sıralama İşlemleri"));
+    struct S {
+        const char* baslik;
+        Siralama s;
+    };
+    for (const S& s : {S{"SoyAdına Göre Sırala", Siralama::SoyAdi}, S{"Adına Göre Sırala", Siralama::Adi},
+                       S{"Personel No'ya Göre Sırala", Siralama::PersonelNo}}) {
+        const Siralama tur = s.s;
+        QAction* a = komutEkle(sirala, QString::fromUtf8(s.baslik), true);
+        connect(a, &QAction::triggered, this, [this, tur] {
+            try {
+                BeklemeImleci bekle;
+                siraNoYenile(kabuk_.veri(), kabuk_.donem()->PerTabloAdi, tur);
+            } catch (const std::exception& e) {
+                hataGoster(e);
+            }
+            listeyiYenile();
+        });
+    }
+    // The list's own keys work while the menu is closed.
+    for (QAction* a : listeMenusu_->actions())
+        if (!a->shortcut().isEmpty()) {
+            a->setShortcutContext(Qt::WidgetShortcut);
+            liste_->addAction(a);
+        }
+    connect(liste_, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+        listeMenusu_->exec(liste_->viewport()->mapToGlobal(p));
+    });
+}
+
+QAction* AnaPencere::komut(const QString& baslik) const {
+    for (QAction* a : findChildren<QAction*>())
+        if (a->text() == baslik) return a;
+    return nullptr;
+}
+
+void AnaPencere::basligiGuncelle() {
+    const auto& d = kabuk_.donem();
+    if (!d) {
+        donemBasligi_->clear();
+        return;
+    }
+    donemBasligi_->setText(QString::fromStdString(donemBasligi(kabuk_.parametreler().DaireAdi, *d)));
+    iadeBordrosu_->setText(QString::fromUtf8(iadeBordrosuBasligi(d->SeciliYil)));
+    yeniYil_->setEnabled(d->SeciliAy == 1);
+    setWindowTitle(QStringLiteral("QXBordro  —  ") + donemBasligi_->text().trimmed());
+}
+
+std::string AnaPencere::filtre() const { return aramaFiltresi(arama_.toStdString()); }
+
+int64_t AnaPencere::seciliPerKodu() const {
+    const QModelIndex i = liste_->currentIndex();
+    return i.isValid() ? model_->perKodu(i.row()) : -1;
+}
+
+void AnaPencere::listeyiYenile() {
+    const int64_t kod = seciliPerKodu();
+    const int sutun = std::max(0, liste_->currentIndex().column());
+    try {
+        if (kabuk_.donem())
+            model_->yukle(kabuk_.veri(), kabuk_.donem()->PerTabloAdi, filtre());
+        else
+            model_->temizle();
+    } catch (const std::exception& e) {
+        model_->temizle();
+        hataGoster(e);
+    }
+    int satir = kod >= 0 ? model_->satirBul(kod) : -1;
+    if (satir < 0 && model_->rowCount() > 0) satir = 0;
+    if (satir >= 0) liste_->setCurrentIndex(model_->index(satir, sutun));
+    aramaEtiketi_->setText(QStringLiteral("  Aranan :  ") + arama_ + QStringLiteral("  "));
+    sayiEtiketi_->setText(QStringLiteral("%1 personel").arg(model_->rowCount()));
+}
+
+void AnaPencere::aramayiDegistir(const QString& metin) {
+    arama_ = metin;
+    listeyiYenile();
+    if (model_->rowCount() > 0) liste_->setCurrentIndex(model_->index(0, 0));
+}
+
+bool AnaPencere::eventFilter(QObject* nesne, QEvent* olay) {
+    if (nesne == liste_ && olay->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(olay);
+        if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+        if (k->key() == Qt::Key_Backspace) {
+            if (!arama_.isEmpty()) aramayiDegistir(arama_.left(arama_.size() - 1));
+            return true;
+        }
+        if (k->key() == Qt::Key_Escape && !arama_.isEmpty()) {
+            aramayiDegistir(QString());
+            return true;
+        }
+        const QString t = k->text();
+        if (t.size() == 1 && aramaKarakteriMi(t.at(0).unicode())) {
+            aramayiDegistir(arama_ + t);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(nesne, olay);
+}
+
+void AnaPencere::secimDegistir() {
+    const int64_t kod = seciliPerKodu();
+    if (kod < 0 || !kabuk_.donem()) return;
+    try {
+        ui::secimDegistir(kabuk_.veri(), kabuk_.donem()->PerTabloAdi, kod);
+    } catch (const std::exception& e) {
+        hataGoster(e);
+    }
+    listeyiYenile();
+}
+
+void AnaPencere::secimleriIptalEt() {
+    if (!kabuk_.donem()) return;
+    try {
+        ui::secimleriIptalEt(kabuk_.veri(), kabuk_.donem()->PerTabloAdi, filtre());
+    } catch (const std::exception& e) {
+        hataGoster(e);
+    }
+    listeyiYenile();
+    if (model_->rowCount() > 0) liste_->setCurrentIndex(model_->index(0, 0));
+}
+
+void AnaPencere::maasBordrosu() {
+    if (!kabuk_.donem()) return;
+    MaasBordrosuDialogu d(kabuk_, this);
+    d.exec();
+    listeyiYenile();
+    liste_->setFocus();
+}
+
+void AnaPencere::donemSec() {
+    DonemPaneli p(kabuk_, this);
+    if (p.exec() == QDialog::Accepted) {
+        arama_.clear();
+        basligiGuncelle();
+        listeyiYenile();
+    }
+    liste_->setFocus();
+}
+
+void AnaPencere::kurumSec(int k) {
+    try {
+        BeklemeImleci bekle;
+        kabuk_.kurumSec(static_cast<std::size_t>(k));
+    } catch (const std::exception& e) {
+        hataGoster(e);
+    }
+    const auto& liste = kabuk_.KurumKlasorleri();
+    const auto kurumAksiyonlari = findChild<QToolButton*>("tbKurumlar")->menu()->actions();
+    for (int i = 0; i < kurumAksiyonlari.size(); ++i)
+        kurumAksiyonlari[i]->setChecked(liste[static_cast<std::size_t>(i)].KlasorAdi ==
+                                        kabuk_.KurumKlasoru());
+    arama_.clear();
+    basligiGuncelle();
+    listeyiYenile();
+    liste_->setFocus();
+}
+
+void AnaPencere::hataGoster(const std::exception& e) {
+    QMessageBox::warning(this, QStringLiteral("QXBordro"), QString::fromUtf8(e.what()));
+}
+
+}  // namespace qx::ui

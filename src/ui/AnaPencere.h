@@ -1,0 +1,69 @@
+#pragma once
+// The main screen: the toolbar with its drop-down menus and the period's personnel list.
+// Commands whose screens are not built yet are in the menus but disabled.
+#include <QMainWindow>
+#include <QString>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QTableView;
+class QToolBar;
+class QToolButton;
+
+namespace qx {
+class Kabuk;
+}
+
+namespace qx::ui {
+
+class PersonelModeli;
+
+class AnaPencere : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit AnaPencere(Kabuk& kabuk, QWidget* ebeveyn = nullptr);
+
+    QTableView* liste() const { return liste_; }
+    PersonelModeli* model() const { return model_; }
+    const QString& aramaMetni() const { return arama_; }
+    // A command by its caption, wherever it sits (toolbar, menus, list menu); nullptr when
+    // there is none.
+    QAction* komut(const QString& baslik) const;
+
+public slots:
+    void listeyiYenile();           // reads the list again under the current search text
+    void aramayiDegistir(const QString& metin);
+    void secimDegistir();           // "Personeli  Seç / Seçme"
+    void secimleriIptalEt();        // "Seçimleri  İptal Et"
+    void maasBordrosu();            // "Maaş Bordroları ve Ekleri"
+    void donemSec();                // the period panel again
+    void kurumSec(int k);
+
+protected:
+    bool eventFilter(QObject* nesne, QEvent* olay) override;
+
+private:
+    QAction* komutEkle(QMenu* menu, const QString& baslik, bool etkin = false);
+    QToolButton* dugmeEkle(const QString& ad, const QString& baslik, QMenu* menu = nullptr);
+    void menuleriKur();
+    void listeMenusunuKur();
+    void basligiGuncelle();
+    std::string filtre() const;
+    void hataGoster(const std::exception& e);
+    int64_t seciliPerKodu() const;
+
+    Kabuk& kabuk_;
+    QToolBar* arac_;
+    QLabel* donemBasligi_;
+    QLabel* aramaEtiketi_;
+    QLabel* sayiEtiketi_;
+    QTableView* liste_;
+    PersonelModeli* model_;
+    QString arama_;
+    QMenu* listeMenusu_ = nullptr;
+    QAction* iadeBordrosu_ = nullptr;
+    QAction* yeniYil_ = nullptr;
+};
+
+}  // namespace qx::ui
