@@ -280,12 +280,8 @@ void AnaPencere::listeMenusunuKur() {
             listeyiYenile();
         });
     }
-    // The list's own keys work while the menu is closed.
-    for (QAction* a : listeMenusu_->actions())
-        if (!a->shortcut().isEmpty()) {
-            a->setShortcutContext(Qt::WidgetShortcut);
-            liste_->addAction(a);
-        }
+    // The keys are shown in the menu; the list's key handler runs the built ones.
+    for (QAction* a : listeMenusu_->actions()) a->setShortcutContext(Qt::WidgetShortcut);
     connect(liste_, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
         listeMenusu_->exec(liste_->viewport()->mapToGlobal(p));
     });
@@ -345,6 +341,14 @@ bool AnaPencere::eventFilter(QObject* nesne, QEvent* olay) {
     if (nesne == liste_ && olay->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(olay);
         if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+        if (k->key() == Qt::Key_Insert) {
+            secimDegistir();
+            return true;
+        }
+        if (k->key() == Qt::Key_F2) {
+            secimleriIptalEt();
+            return true;
+        }
         if (k->key() == Qt::Key_Backspace) {
             if (!arama_.isEmpty()) aramayiDegistir(arama_.left(arama_.size() - 1));
             return true;

@@ -1,0 +1,258 @@
+// The desktop screens on a demo root, offscreen: password prompt, period panel, personnel
+// list search and selection, and the commands that are not built yet staying disabled.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <memory>
+
+#include "demo/DemoKur.h"
+#include "shell/Donem.h"
+#include "shell/Kabuk.h"
+#include "shell/Sifre.h"
+#include "store/Depo.h"
+#include "store/Imlec.h"
+#include "tables/Klasorler.h"
+#include "ui/AnaPencere.h"
+#include "ui/DonemPaneli.h"
+#include "ui/ListeKurallari.h"
+#include "ui/PersonelModeli.h"
+#include "ui/SifreDialogu.h"
+
+namespace fs = std::filesystem;
+using namespace qx;
+
+namespace {
+
+QApplication& uygulama() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char ad[] = "test_ui";
+    static char* argv[] = {ad, nullptr};
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
+}
+
+// Answers every message box that opens while it lives, keeping their texts.
+class MesajKapatici {
+public:
+    MesajKapatici() {
+        zamanlayici_.setInterval(20);
+        QObject::connect(&zamanlayici_, &QTimer::timeout, [this] {
+            if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                metinler << m->text();
+                m->accept();
+            }
+        });
+        zamanlayici_.start();
+    }
+    QStringList metinler;
+
+private:
+    QTimer zamanlayici_;
+};
+
+class EkranTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        uygulama();
+        kok_ = fs::temp_directory_path() /
+               ("qxui-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(kok_);
+        demoKur(kok_);
+        kabuk_ = std::make_unique<Kabuk>(Klasorler(kok_), Tarih{kDemoYili, kDemoAyi, 12});
+    }
+    void TearDown() override {
+        kabuk_.reset();
+        fs::remove_all(kok_);
+    }
+    // Active persons of the demo period, counted straight from the table.
+    std::size_t etkinKisiSayisi() {
+        Imlec c(kabuk_->veri(), kabuk_->donem()->PerTabloAdi, kPersonelListeFiltresi);
+        return c.kayitSayisi();
+    }
+    std::string terfiOzeti(int64_t perKodu) {
+        Imlec c(kabuk_->veri(), kabuk_->donem()->PerTabloAdi, "PerKodu = " + std::to_string(perKodu));
+        return c.metin("TerfiOzeti");
+    }
+
+    fs::path kok_;
+    std::unique_ptr<Kabuk> kabuk_;
+};
+
+TEST_F(EkranTest, SifreDogruysaKabulEderYanlissaMesajGosterir) {
+    SifreBelirle(kabuk_->bordro(), "Gizli-7");
+    kabuk_->parametreler().SifreSor = true;
+    ui::SifreDialogu d(*kabuk_);
+    EXPECT_EQ(d.windowTitle().toStdString(), kSifreBasligi);
+    EXPECT_EQ(d.sifreKutusu()->echoMode(), QLineEdit::Password);
+    d.show();
+
+    QTest::keyClicks(d.sifreKutusu(), "gizli-7");  // case matters
+    QTest::keyClick(d.sifreKutusu(), Qt::Key_Return);
+    EXPECT_TRUE(d.hataEtiketi()->isVisible());
+    EXPECT_EQ(d.hataEtiketi()->text().toStdString(), kYanlisSifre);
+    EXPECT_FALSE(kabuk_->SifreDogru);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(d.focusWidget(), d.sifreKutusu());
+
+    QTest::keyClick(d.sifreKutusu(), Qt::Key_Backspace);  // any change hides the message
+    EXPECT_FALSE(d.hataEtiketi()->isVisible());
+
+    d.sifreKutusu()->clear();
+    QTest::keyClicks(d.sifreKutusu(), "Gizli-7");
+    QTest::mouseClick(d.tamamDugmesi(), Qt::LeftButton);
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_TRUE(kabuk_->SifreDogru);
+    EXPECT_TRUE(kabuk_->devamEdebilirMi());
+}
+
+TEST_F(EkranTest, SifreEscapeIleKapanincaProgramDevamEtmez) {
+    SifreBelirle(kabuk_->bordro(), "Gizli-7");
+    kabuk_->parametreler().SifreSor = true;
+    ui::SifreDialogu d(*kabuk_);
+    d.show();
+    QTest::keyClicks(d.sifreKutusu(), "yanlis");
+    QTest::keyClick(d.sifreKutusu(), Qt::Key_Return);
+    QTest::keyClick(d.sifreKutusu(), Qt::Key_Escape);
+    EXPECT_EQ(d.result(), QDialog::Rejected);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_FALSE(kabuk_->devamEdebilirMi());
+}
+
+TEST_F(EkranTest, DonemPaneliDonemeGirerEksikYildaAcikKalir) {
+    ui::DonemPaneli p(*kabuk_);
+    EXPECT_EQ(p.ayListesi()->currentRow(), kDemoAyi - 1);  // preselected from the date
+    EXPECT_EQ(p.yilKutusu()->currentText(), QString::number(kDemoYili));
+    p.show();
+    {
+        MesajKapatici kapatici;
+        p.yilKutusu()->setEditText("2019");  // no personnel table for that year
+        QTest::mouseClick(p.tamamDugmesi(), Qt::LeftButton);
+        ASSERT_EQ(kapatici.metinler.size(), 1);
+        EXPECT_TRUE(kapatici.metinler[0].contains("Per2019.DB"));
+    }
+    EXPECT_FALSE(kabuk_->donem().has_value());
+    EXPECT_TRUE(p.isVisible());
+
+    {
+        MesajKapatici kapatici;
+        p.yilKutusu()->setEditText(QString::number(kDemoYili));
+        // Enter moves from the month list to the year box, Enter there confirms.
+        p.ayListesi()->setFocus();
+        QTest::keyClick(p.ayListesi(), Qt::Key_Return);
+        QTest::keyClick(p.yilKutusu()->lineEdit(), Qt::Key_Return);
+    }
+    EXPECT_EQ(p.result(), QDialog::Accepted);
+    ASSERT_TRUE(kabuk_->donem().has_value());
+    EXPECT_EQ(kabuk_->donem()->SeciliAy, kDemoAyi);
+    EXPECT_EQ(kabuk_->donem()->PerTabloAdi, "Per2026.DB");
+}
+
+TEST_F(EkranTest, ListeEtkinKisileriGosterirAramaDaraltir) {
+    kabuk_->donemeGir(kDemoAyi, std::to_string(kDemoYili));
+    ui::AnaPencere w(*kabuk_);
+    w.show();
+    ui::PersonelModeli& m = *w.model();
+    const int hepsi = m.rowCount();
+    ASSERT_GT(hepsi, 2);
+    EXPECT_EQ(static_cast<std::size_t>(hepsi), etkinKisiSayisi());
+
+    // The first letter of the first listed name narrows the list to names starting so.
+    const QString ad = m.data(m.index(0, ui::PersonelModeli::Adi), Qt::DisplayRole).toString();
+    const QString harf = ad.left(1).toLower();
+    w.liste()->setFocus();
+    QTest::keyClicks(w.liste(), harf);
+    EXPECT_EQ(w.aramaMetni(), harf);
+    const int daralan = m.rowCount();
+    EXPECT_GE(daralan, 1);
+    EXPECT_LT(daralan, hepsi);
+    for (int i = 0; i < daralan; ++i) {
+        const QString a = m.data(m.index(i, ui::PersonelModeli::Adi), Qt::DisplayRole).toString();
+        const QString s = m.data(m.index(i, ui::PersonelModeli::SoyAdi), Qt::DisplayRole).toString();
+        EXPECT_TRUE(a.startsWith(harf.toUpper()) || s.startsWith(harf.toUpper())) << a.toStdString();
+    }
+    // Quotes and digits are not search characters; they never reach the filter.
+    QTest::keyClicks(w.liste(), "'9");
+    EXPECT_EQ(w.aramaMetni(), harf);
+    QTest::keyClick(w.liste(), Qt::Key_Backspace);
+    EXPECT_TRUE(w.aramaMetni().isEmpty());
+    EXPECT_EQ(m.rowCount(), hepsi);
+}
+
+TEST_F(EkranTest, InsertSecimIsaretiniKoyarVeKaldirir) {
+    kabuk_->donemeGir(kDemoAyi, std::to_string(kDemoYili));
+    ui::AnaPencere w(*kabuk_);
+    w.show();
+    w.liste()->setFocus();
+    w.liste()->setCurrentIndex(w.model()->index(1, 1));
+    const int64_t kod = w.model()->perKodu(1);
+    const std::string once = terfiOzeti(kod);
+    ASSERT_EQ(once.find('J'), std::string::npos);
+
+    QTest::keyClick(w.liste(), Qt::Key_Insert);
+    EXPECT_EQ(terfiOzeti(kod).substr(0, 1), "J");
+    EXPECT_TRUE(w.model()->data(w.model()->index(1, 0), Qt::DisplayRole).toString().contains(QChar(0x263A)));
+    EXPECT_EQ(w.model()->perKodu(w.liste()->currentIndex().row()), kod);  // stays on the person
+
+    QTest::keyClick(w.liste(), Qt::Key_Insert);
+    EXPECT_EQ(terfiOzeti(kod), once);
+
+    QTest::keyClick(w.liste(), Qt::Key_Insert);
+    QTest::keyClick(w.liste(), Qt::Key_F2);  // "Seçimleri  İptal Et"
+    EXPECT_EQ(terfiOzeti(kod), once);
+}
+
+TEST_F(EkranTest, YapilmamisKomutlarGriDurur) {
+    kabuk_->donemeGir(kDemoAyi, std::to_string(kDemoYili));
+    ui::AnaPencere w(*kabuk_);
+    for (const char* ad : {"Ek Ders    Bordrosu", "Nöbet Ücretleri Bordrosu", "Eczane Vs...",
+                           "Buraya  &Yeni  Personel  EKLE", "Bu  Personeli  &SİL",
+                           "Asgari Geçim İndirimi Bordrosu"}) {
+        QAction* a = w.komut(QString::fromUtf8(ad));
+        ASSERT_NE(a, nullptr) << ad;
+        EXPECT_FALSE(a->isEnabled()) << ad;
+    }
+    for (const char* ad : {"Maaş Bordroları ve Ekleri", "Personeli  Seç / Seçme"}) {
+        QAction* a = w.komut(QString::fromUtf8(ad));
+        ASSERT_NE(a, nullptr) << ad;
+        EXPECT_TRUE(a->isEnabled()) << ad;
+    }
+}
+
+TEST(ListeKurallari, SecimIsareti) {
+    struct Durum {
+        const char* once;
+        const char* sonra;
+    };
+    for (const Durum& d : {Durum{"", "J"}, Durum{"l", "Jl"}, Durum{"Jl", "l"}, Durum{" J w", "w"},
+                           Durum{"wJ", "w"}})
+        EXPECT_EQ(ui::secimIsaretiniDegistir(d.once), d.sonra) << d.once;
+}
+
+TEST(ListeKurallari, AramaMetniDegerOlarakGider) {
+    EXPECT_EQ(ui::aramaFiltresi(""),
+              "(GeciciKod < 9999) And ( (Durum= 'E*' ) Or  Durum= 'H*' ) ");
+    EXPECT_EQ(ui::aramaFiltresi("ay"),
+              "(GeciciKod < 9999) And ( (Durum= 'E*' ) Or  Durum= 'H*')  And ( Adi= 'Ay*' OR  "
+              "Soyadi= 'AY*' )");
+    // A quote, were it ever typed, stays inside the value.
+    EXPECT_NE(ui::aramaFiltresi("o'n").find("'O''n*'"), std::string::npos);
+    EXPECT_TRUE(ui::aramaKarakteriMi(U'ş'));
+    EXPECT_TRUE(ui::aramaKarakteriMi(U'İ'));
+    EXPECT_FALSE(ui::aramaKarakteriMi(U'7'));
+    EXPECT_FALSE(ui::aramaKarakteriMi(U'\''));
+}
+
+}  // namespace
