@@ -1,0 +1,81 @@
+#pragma once
+// The month's examination co-payment lines ("MuKatPay.DB", institution folder). A line is
+// matched to its person by first name and surname, not by a key; pharmacy co-payments are
+// lines of the kind "Eczane". The amount the salary engine deducts is the personnel field
+// Kesinti7, which the clerk keeps; the per-person sum is only shown next to it.
+#include <array>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace qx {
+
+class Depo;
+class Satir;
+
+inline constexpr const char* kMuayeneDosyasi = "MuKatPay.DB";
+
+// The kinds of institution and the co-payment each one sets.
+struct MuayeneKurumu {
+    const char* ad;    // MuOldKurum
+    const char* tus;   // the keys that choose it in the institution column ("" = none)
+    double katilimPayi;
+};
+const std::array<MuayeneKurumu, 5>& MuayeneKurumlari();
+inline constexpr const char* kEczaneKurumu = "Eczane";
+
+// Who was treated: 1 the person, 2 spouse, 3 children, 4 mother, 5 father, 6 other relatives.
+const char* tedaviOlanAdi(int tedaviOlan);  // "" outside 1..6
+
+struct MuayeneSatiri {
+    int64_t satirNo = 0;  // the line's place in the table (it has no key); 0 before storing
+    std::string Adi, SoyAdi, TCKimlikNO;
+    std::string MuOldKurum;
+    int TedaviOlan = 0;
+    double KatilimPayi = 0;
+    int64_t HastaneNo = 0;
+    std::string HastaneAdi;
+};
+
+// A new line: "2.Basamak SK.", the person treated, co-payment 3 (set as such, not by kind).
+MuayeneSatiri yeniMuayeneSatiri();
+
+// A key pressed in the institution column: a key of the table sets the kind and its
+// co-payment; any other key empties the kind and leaves the co-payment as it was.
+void kurumTusu(MuayeneSatiri& s, std::string_view tus);
+// The kind chosen by its name (the column's pick list): sets the kind and its co-payment.
+// Hata for a name that is no kind.
+void kurumSec(MuayeneSatiri& s, std::string_view kurumAdi);
+// What "Tedavi Olan" keeps of the typed text: its first character, which must be one of the
+// codes 1..6 (Hata otherwise).
+int tedaviOlanCoz(std::string_view yazilan);
+
+// Copies Adi, SoyAdi and TcKimNo of the personnel row into the line.
+void kisiKopyala(MuayeneSatiri& s, const Satir& personel);
+
+// Appends the line (person copies already in it) and returns it as stored.
+MuayeneSatiri MuayeneEkle(Depo& veri, const MuayeneSatiri& s);
+// Rewrites the stored line s.satirNo with s.
+MuayeneSatiri MuayeneDuzelt(Depo& veri, const MuayeneSatiri& s);
+MuayeneSatiri MuayeneSatiriBul(Depo& veri, int64_t satirNo);
+void MuayeneSil(Depo& veri, int64_t satirNo);
+// Empties the table ("Tüm Personele Ait Bilgileri   SİL"), once a month.
+void MuayeneleriSil(Depo& veri);
+std::vector<MuayeneSatiri> MuayeneSatirlari(Depo& veri);  // table order
+
+// The per-person sum of the main screen, by name: SUM(KatilimPayi) of the lines with this
+// Adi and SoyAdi, pharmacy lines included.
+double MuKatPayTop(Depo& veri, std::string_view adi, std::string_view soyAdi);
+// The same for every name at once: (Adi, SoyAdi) -> sum.
+std::map<std::pair<std::string, std::string>, double> MuKatPayToplamlari(Depo& veri);
+
+// The person list's filter while the clerk types a name: active persons whose first name
+// (word-capitalised) or surname (upper case) begins with the text; with no text every
+// person on or off this month's payroll.
+std::string MuayeneKisiAramaFiltresi(std::string_view aranan);
+
+}  // namespace qx
