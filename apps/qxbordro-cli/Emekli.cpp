@@ -1,0 +1,396 @@
+// qxbordro-cli emekli-kesinti / emekli-icmal: the yearly deduction history as the pension
+// contribution screens show and correct it, and the yearly summary payroll for the pension
+// fund.
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "Komutlar.h"
+#include "foundation/Hata.h"
+#include "foundation/MetinIslemleri.h"
+#include "foundation/SayiBicim.h"
+#include "pension/EmekliIcmalBordrosu.h"
+#include "pension/EmekliKesenekleri.h"
+#include "records/ListeAyarlari.h"
+#include "report/model/Belge.h"
+#include "settings/ParametreYukle.h"
+#include "store/Depo.h"
+#include "store/Imlec.h"
+#include "tables/Klasorler.h"
+#include "tables/Tablolar.h"
+
+#ifdef QX_RAPOR_VAR
+#include <QGuiApplication>
+
+#include "report/qt/RaporCizici.h"
+#endif
+
+namespace {
+
+// The base data folder and one institution folder of a root, with the parameters.
+struct Kurum {
+    std::unique_ptr<qx::Depo> bordro, veri;
+    std::string ad;
+    qx::Parametreler p;
+};
+
+Kurum kurumAc(const std::string& kok, const std::optional<std::string>& kurum) {
+    const qx::Klasorler k{std::filesystem::path(kok)};
+    if (!std::filesystem::is_directory(k.bordroKlasoru()))
+        throw qx::Hata("Ana veri klasörü bulunamadı: " + k.bordroKlasoru().string());
+    Kurum r;
+    r.bordro = std::make_unique<qx::Depo>(k.bordroKlasoru());
+    if (kurum) {
+        r.ad = *kurum;
+    } else {
+        qx::Imlec c(*r.bordro, "BnSnEdOn.DB");
+        if (c.bosMu())
+            throw qx::Hata("BnSnEdOn.DB tablosunda kurum yok; --kurum ile bir kurum klasörü verin.");
+        r.ad = c.metin("KlasorAdi");
+    }
+    qx::kurumKlasorAdiDenetle(r.ad);
+    r.p = qx::parametreleriYukle(*r.bordro, r.ad);
+    const auto klasor = k.kurumKlasoru(r.ad);
+    if (!std::filesystem::is_directory(klasor))
+        throw qx::Hata("Kurum klasörü bulunamadı: " + klasor.string());
+    r.veri = std::make_unique<qx::Depo>(klasor);
+    return r;
+}
+
+void yilDenetle(int yil) {
+    if (yil < 1900 || yil > 9999) throw qx::Hata("Yıl dört haneli olmalıdır.");
+}
+
+void ayDenetle(int ay) {
+    if (ay < 1 || ay > 12) throw qx::Hata("Ay 1 ile 12 arasında olmalıdır.");
+}
+
+// "1234,56", "1234.56", "-12,5": one decimal separator, no thousands separators.
+double tutarOku(const std::string& s) {
+    std::string t = s;
+    std::size_t ayirici = 0;
+    for (char& c : t) {
+        if (c == ',' || c == '.') {
+            c = '.';
+            ++ayirici;
+        }
+    }
+    char* son = nullptr;
+    const double x = t.empty() ? 0 : std::strtod(t.c_str(), &son);
+    if (t.empty() || ayirici > 1 || son != t.c_str() + t.size() || !std::isfinite(x) ||
+        t.find_first_of("eExXnN") != std::string::npos)
+        throw qx::Hata("Tutar anlaşılamadı: \"" + s +
+                       "\" (örnek: 1234,56; binlik ayırıcı kullanmayın).");
+    return x;
+}
+
+std::string para(const qx::Parametreler& p, double x) { return qx::TutarVeyaTire(p.ParaFormati, x); }
+
+// Pads to a width in characters (Turkish letters take two bytes).
+std::string hizala(const std::string& s, std::size_t gen, bool sola) {
+    std::size_t n = 0;
+    for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+    const std::string bosluk(n < gen ? gen - n : 0, ' ');
+    return sola ? s + bosluk : bosluk + s;
+}
+
+// A line of twelve months and the year, aligned for a terminal.
+void ayliSatir(const std::string& etiket, const qx::AyTutarlari& aylar, double toplam,
+               const qx::Parametreler& p) {
+    std::printf("  %s", hizala(etiket, 28, true).c_str());
+    for (double x : aylar) std::printf(" %13s", para(p, x).c_str());
+    std::printf(" %15s\n", para(p, toplam).c_str());
+}
+
+void ayBasligi(const char* ilk) {
+    std::printf("  %s", hizala(ilk, 28, true).c_str());
+    for (int ay = 1; ay <= 12; ++ay) std::printf(" %s", hizala(qx::AyAdi(ay), 13, false).c_str());
+    std::printf(" %15s\n", "TOPLAM");
+}
+
+void klasorDenetle(const std::optional<std::string>& dosya) {
+    if (!dosya) return;
+    const auto ust = std::filesystem::absolute(std::filesystem::path(*dosya)).parent_path();
+    if (!std::filesystem::is_directory(ust))
+        throw qx::Hata("Çıktı dosyasının klasörü yok: \"" + ust.string() + "\".");
+}
+
+constexpr const char* kKesintiYardim =
+    "Kullanım: qxbordro-cli emekli-kesinti [liste] --kok KLASÖR [--kurum KLASÖR] --yil YIL\n"
+    "                                      [--kisi PERKODU]\n"
+    "          qxbordro-cli emekli-kesinti hazirla --kok KLASÖR --yil YIL --kisi PERKODU\n"
+    "          qxbordro-cli emekli-kesinti inceleme --kok KLASÖR --yil YIL --tur TÜR\n"
+    "                                      [--ay AY]\n"
+    "          qxbordro-cli emekli-kesinti duzelt --kok KLASÖR --yil YIL --kisi PERKODU\n"
+    "                                      --tur TÜR --ay AY --tutar TUTAR\n"
+    "\n"
+    "Yıllık kesinti kayıtlarını (Kesinti.DB) emekli kesenekleri ekranlarının gösterdiği gibi\n"
+    "gösterir ve düzeltir.\n"
+    "\n"
+    "  liste      --kisi olmadan: yılın dört serisinin (devlet payı, kişi payı, askerlik\n"
+    "             borcu, para cezası) aylık ve genel toplamları; yalnızca yılın personel\n"
+    "             tablosundaki kişiler sayılır. --kisi ile: kişinin yedi satırı (Emd, Emk,\n"
+    "             Efd, Efk, Trd, Trk, Pcz); eksik satır sıfır gösterilir, hiçbir şey yazılmaz.\n"
+    "  hazirla    kişinin yedi satırını, eksik olanları boş olarak oluşturur (kişi\n"
+    "             ekranının açılışı).\n"
+    "  inceleme   bir türün (Emd, Emk, Efd, Efk, Trd, Trk, Bor, Pcz ...) yıl içindeki bütün\n"
+    "             kayıtları, sıra numarasına göre; --ay ile yalnızca o ayın sütunu.\n"
+    "  duzelt     kişinin o türdeki kaydının bir ayını verilen tutarla değiştirir\n"
+    "             (ondalık ayırıcı virgül ya da nokta, binlik ayırıcı yok).\n"
+    "\n"
+    "  --kok       veri kökü (KorvatYAZILIM klasörünün bulunduğu klasör)\n"
+    "  --kurum     kurum klasörü (verilmezse BnSnEdOn.DB'deki ilk kurum)\n"
+    "  --kisi      kişinin PerKodu değeri";
+
+int kesintiCalistir(qxcli::Argumanlar& a) {
+    const std::string kok = a.gerekli("--kok");
+    const auto kurum = a.secenek("--kurum");
+    const int yil = a.tamsayi("--yil");
+    const auto kisi = a.secenek("--kisi");
+    const auto tur = a.secenek("--tur");
+    const auto ayMetni = a.secenek("--ay");
+    const auto tutarMetni = a.secenek("--tutar");
+    const auto konum = a.konumlular();
+    a.bitir();
+    if (konum.size() > 1) throw qx::Hata("Fazla argüman: \"" + konum[1] + "\".");
+    const std::string alt = konum.empty() ? "liste" : konum[0];
+    if (alt != "liste" && alt != "hazirla" && alt != "inceleme" && alt != "duzelt")
+        throw qx::Hata("Bilinmeyen işlem: \"" + alt +
+                       "\" (liste, hazirla, inceleme ya da duzelt olmalı).");
+    yilDenetle(yil);
+    std::optional<int64_t> kodu;
+    if (kisi) {
+        try {
+            std::size_t n = 0;
+            kodu = std::stoll(*kisi, &n);
+            if (n != kisi->size()) throw std::invalid_argument("");
+        } catch (const std::exception&) {
+            throw qx::Hata("--kisi bir tamsayı ister: \"" + *kisi + "\"");
+        }
+    }
+    std::optional<int> ay;
+    if (ayMetni) {
+        try {
+            std::size_t n = 0;
+            ay = std::stoi(*ayMetni, &n);
+            if (n != ayMetni->size()) throw std::invalid_argument("");
+        } catch (const std::exception&) {
+            throw qx::Hata("--ay bir tamsayı ister: \"" + *ayMetni + "\"");
+        }
+        ayDenetle(*ay);
+    }
+    const auto gerek = [&](bool var, const char* ad) {
+        if (!var) throw qx::Hata(std::string(ad) + " seçeneği \"" + alt + "\" için gerekli.");
+    };
+    const auto fazla = [&](bool var, const char* ad) {
+        if (var) throw qx::Hata(std::string(ad) + " seçeneği \"" + alt + "\" ile kullanılmaz.");
+    };
+    if (alt == "liste" || alt == "hazirla") {
+        fazla(tur.has_value(), "--tur");
+        fazla(ay.has_value(), "--ay");
+        fazla(tutarMetni.has_value(), "--tutar");
+        if (alt == "hazirla") gerek(kodu.has_value(), "--kisi");
+    } else if (alt == "inceleme") {
+        gerek(tur.has_value(), "--tur");
+        fazla(kodu.has_value(), "--kisi");
+        fazla(tutarMetni.has_value(), "--tutar");
+    } else {
+        gerek(kodu.has_value(), "--kisi");
+        gerek(tur.has_value(), "--tur");
+        gerek(ay.has_value(), "--ay");
+        gerek(tutarMetni.has_value(), "--tutar");
+    }
+    const std::optional<double> tutar =
+        tutarMetni ? std::optional<double>(tutarOku(*tutarMetni)) : std::nullopt;
+
+    Kurum k = kurumAc(kok, kurum);
+    const qx::Parametreler& p = k.p;
+
+    // The person's name, from the year's personnel table.
+    const auto kisiAdi = [&](int64_t kod) {
+        const std::string per = qx::PersonelDosyaAdi(yil);
+        if (!k.veri->varMi(per))
+            throw qx::Hata("\"" + per + "\" personel tablosu bulunamadı: " +
+                           k.veri->klasor().string());
+        const qx::SorguSonucu r = k.veri->sorgu(
+            "SELECT Adi, SoyAdi FROM \"" + per + "\" P WHERE P.PerKodu = :K", {{":K", qx::Deger(kod)}});
+        if (r.bosMu())
+            throw qx::Hata("Personel bulunamadı: PerKodu " + std::to_string(kod) + " (" + per + ").");
+        return std::make_pair(r.deger(0, "Adi").metin(), r.deger(0, "SoyAdi").metin());
+    };
+
+    if (alt == "hazirla") {
+        kisiAdi(*kodu);
+        const int yeni = qx::kisiKesenekleriniHazirla(*k.veri, *kodu, yil);
+        std::printf("%d satır oluşturuldu (kişi %lld, %d).\n", yeni, static_cast<long long>(*kodu),
+                    yil);
+        return 0;
+    }
+    if (alt == "duzelt") {
+        // The grid corrects existing rows only; the person's seven rows are made by
+        // "hazirla", as the person's screen makes them when it opens.
+        const bool kayitVar = !k.veri->sorgu(
+            "SELECT 1 FROM \"Kesinti.DB\" K WHERE K.Kodu = :K AND K.Yil = :Y AND K.KesintiTuru = :T",
+            {{":K", qx::Deger(*kodu)}, {":Y", qx::Deger(yil)}, {":T", qx::Deger(*tur)}}).bosMu();
+        if (!kayitVar)
+            throw qx::Hata("Kişi " + std::to_string(*kodu) + " için " + std::to_string(yil) +
+                           " yılında \"" + *tur + "\" kaydı yok; yedi emekli keseneği satırı için"
+                           " önce \"emekli-kesinti hazirla\" çalıştırın.");
+        qx::kesenekDuzelt(*k.veri, *kodu, yil, *tur, *ay, *tutar);
+        std::printf("Düzeltildi: kişi %lld, %d, \"%s\", %s = %s\n", static_cast<long long>(*kodu),
+                    yil, tur->c_str(), qx::AyAdi(*ay).c_str(),
+                    qx::SayiBicimle("#,##0.00", *tutar).c_str());
+        return 0;
+    }
+    if (alt == "inceleme") {
+        const auto satirlar = qx::duzeltmeSatirlari(*k.veri, yil, *tur);
+        std::printf("%s\n", qx::kDuzeltmeBasligi);
+        std::printf("%d  \"%s\"%s\n\n", yil, tur->c_str(),
+                    ay ? ("  " + qx::AyAdi(*ay)).c_str() : "");
+        for (const auto& s : satirlar) {
+            const std::string ad = s.adi + " " + s.soyAdi;
+            std::printf("  %5lld  %s %8lld  %s", static_cast<long long>(s.siraNo),
+                        hizala(s.durum, 6, true).c_str(), static_cast<long long>(s.kodu),
+                        hizala(ad, 34, true).c_str());
+            if (ay) {
+                std::printf(" %14s\n", para(p, s.aylar[static_cast<std::size_t>(*ay - 1)]).c_str());
+            } else {
+                for (double x : s.aylar) std::printf(" %12s", para(p, x).c_str());
+                std::printf("\n");
+            }
+        }
+        std::printf("\n  %zu kayıt\n", satirlar.size());
+        return 0;
+    }
+    if (kodu) {
+        const auto [adi, soyAdi] = kisiAdi(*kodu);
+        const auto satirlar = qx::kisiKesenekleriniOku(*k.veri, *kodu, yil);
+        std::printf("%s\n%d\n\n", qx::kisiEkraniBasligi(adi, soyAdi).c_str(), yil);
+        ayBasligi("");
+        std::size_t i = 0;
+        for (const auto& g : qx::kisiEkraniGruplari()) {
+            std::printf("  %s\n", g.baslik);
+            for (std::size_t j = 0; j < g.turler.size(); ++j, ++i) {
+                const std::string pay = qx::payEtiketi(p, satirlar[i].tur);
+                ayliSatir(satirlar[i].tur + (pay.empty() ? "" : "  " + pay), satirlar[i].aylar,
+                          satirlar[i].toplam(), p);
+            }
+        }
+        return 0;
+    }
+    const qx::KesenekSerileri t = qx::yillikToplamlar(*k.veri, yil);
+    std::printf("%s\n%d  (%s)\n\n", qx::kToplamlarBasligi, yil, p.DaireAdi.c_str());
+    ayBasligi("");
+    for (auto s : {qx::KesenekSerisi::Devlet, qx::KesenekSerisi::Kendi,
+                   qx::KesenekSerisi::Borclanma, qx::KesenekSerisi::ParaCezasi})
+        ayliSatir(qx::seriEtiketi(p, s), t[s].aylar, t[s].toplam, p);
+    return 0;
+}
+
+constexpr const char* kIcmalYardim =
+    "Kullanım: qxbordro-cli emekli-icmal --kok KLASÖR [--kurum KLASÖR] --yil YIL [--ay AY]\n"
+    "                                    [--pdf DOSYA] [--metin DOSYA]\n"
+    "\n"
+    "Yılın şahıs emekli kesenekleri icmal bordrosunu hazırlar: ana ekranda seçilen (J\n"
+    "işaretli) personel, kimse seçilmemişse yılın personel tablosundaki herkes; dört serinin\n"
+    "(%20 ve %16 emekli keseneği + artış, hizmet borçlanması, itibari para cezası) yıl\n"
+    "toplamlarından biri sıfırdan farklı olan kişiler basılır, sayfa başına altı kişi.\n"
+    "Kopya sayısı, ölçek, sayfa altı mesajı ve imzalar liste ayarlarından (ListeBil.DB,\n"
+    "liste adı \"EmKesIcBor\") okunur.\n"
+    "\n"
+    "  --kok       veri kökü (KorvatYAZILIM klasörünün bulunduğu klasör)\n"
+    "  --kurum     kurum klasörü (verilmezse BnSnEdOn.DB'deki ilk kurum)\n"
+    "  --yil       bordronun yılı\n"
+    "  --ay        imzaların üstündeki tarih satırının ayı (varsayılan 12)\n"
+    "  --pdf       bordroyu PDF dosyasına yazar\n"
+    "  --metin     bordronun metin dökümünü dosyaya yazar";
+
+int icmalCalistir(qxcli::Argumanlar& a) {
+    const std::string kok = a.gerekli("--kok");
+    const auto kurum = a.secenek("--kurum");
+    const int yil = a.tamsayi("--yil");
+    const int ay = a.tamsayi("--ay", 12);
+    const auto pdf = a.secenek("--pdf");
+    const auto metin = a.secenek("--metin");
+    a.bitir();
+    yilDenetle(yil);
+    ayDenetle(ay);
+#ifndef QX_RAPOR_VAR
+    if (pdf)
+        throw qx::Hata("Bu derlemede PDF yazıcısı yok; --metin ile metin dökümü alabilirsiniz.");
+#endif
+    klasorDenetle(pdf);
+    klasorDenetle(metin);
+
+    Kurum k = kurumAc(kok, kurum);
+    const qx::KurumBilgisi bilgi = qx::kurumBilgisiOku(*k.bordro, k.ad);
+    qx::EmekliIcmalSecenekleri s;
+    s.ay = ay;
+    qx::ListeAyarOku(*k.bordro, s.liste);
+    s.imzalar = qx::listeImzalariOku(*k.bordro, qx::kEmekliIcmalListeAdi);
+    const qx::EmekliIcmalSonucu r = qx::EmekliIcmalBordrosuHazirla(*k.veri, k.p, bilgi, yil, s);
+
+    if (metin) {
+        std::ofstream f(*metin, std::ios::binary);
+        f << qx::rapor::belgeMetni(r.belge);
+        if (!f) throw qx::Hata("Metin dosyası yazılamadı: \"" + *metin + "\".");
+    }
+#ifdef QX_RAPOR_VAR
+    if (pdf) {
+        // Fonts need a GUI application; without a display it paints offscreen.
+        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
+            !std::getenv("QT_QPA_PLATFORM"))
+            setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        // Qt wants a private runtime folder; a shell without a session has none.
+        if (!std::getenv("XDG_RUNTIME_DIR")) {
+            const auto yer =
+                std::filesystem::temp_directory_path() / ("runtime-" + std::to_string(::getuid()));
+            std::error_code ec;
+            std::filesystem::create_directory(yer, ec);
+            std::filesystem::permissions(yer, std::filesystem::perms::owner_all,
+                                         std::filesystem::perm_options::replace, ec);
+            if (!ec) setenv("XDG_RUNTIME_DIR", yer.c_str(), 1);
+        }
+        int argc = 1;
+        char ad[] = "qxbordro-cli";
+        char* argv[] = {ad, nullptr};
+        QGuiApplication uygulama(argc, argv);
+        qx::rapor::pdfYaz(r.belge, *pdf);
+    }
+#endif
+
+    const qx::Parametreler& p = k.p;
+    std::printf("%s%d  %s  (%s)\n", qx::kEmekliSandigi, yil, qx::kIcmalBasligi,
+                p.DaireAdi.c_str());
+    std::printf("  Personel            %ld%s\n", r.kisiSayisi,
+                r.seciliPersonel ? "  (seçilen personel)" : "");
+    std::printf("  Sayfa               %zu\n", r.belge.sayfalar.size());
+    for (auto sr : {qx::KesenekSerisi::Devlet, qx::KesenekSerisi::Kendi,
+                    qx::KesenekSerisi::Borclanma, qx::KesenekSerisi::ParaCezasi})
+        std::printf("  %s %s\n", hizala(qx::icmalSeriBasligi(p, sr), 26, true).c_str(),
+                    qx::SayiBicimle("#,##0.00", r.toplamlar[sr].toplam).c_str());
+    std::printf("  Genel toplam               %s\n",
+                qx::SayiBicimle("#,##0.00", r.toplamlar.genelToplam()).c_str());
+    if (r.kisiSayisi == 0) std::printf("  Bu yıl için basılacak emekli keseneği yok.\n");
+    std::printf("  Kopya / ölçek       %d / %%%d\n", r.belge.baski.kopya, r.belge.baski.olcek);
+    if (pdf) std::printf("  PDF                 %s\n", pdf->c_str());
+    if (metin) std::printf("  Metin               %s\n", metin->c_str());
+    return 0;
+}
+
+const qxcli::KomutKaydi kesintiKaydi(
+    {"emekli-kesinti",
+     "Yıllık emekli kesenekleri: kişi satırları, aylık toplamlar, inceleme ve düzeltme",
+     kKesintiYardim, kesintiCalistir});
+
+const qxcli::KomutKaydi icmalKaydi({"emekli-icmal",
+                                    "Şahıs emekli kesenekleri icmal bordrosu (yıllık): PDF/metin",
+                                    kIcmalYardim, icmalCalistir});
+
+}  // namespace
