@@ -1,5 +1,6 @@
 // QXBordro: the payroll desktop program.
 #include <QApplication>
+#include <QScreen>
 
 #include "shell/Kabuk.h"
 #include "ui/AnaPencere.h"
@@ -12,6 +13,10 @@ int main(int argc, char** argv) {
     auto kabuk = qx::ui::acilis();
     if (!kabuk) return 1;
     qx::ui::AnaPencere pencere(*kabuk);
+    // The main screen takes the whole screen, with or without a window manager.
+    if (const QScreen* ekran = QApplication::primaryScreen())
+        pencere.setGeometry(ekran->availableGeometry());
     pencere.showMaximized();
+    pencere.activateWindow();
     return uygulama.exec();
 }

@@ -12,6 +12,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "foundation/Hata.h"
 #include "shell/Donem.h"
@@ -81,6 +82,21 @@ AnaPencere::AnaPencere(Kabuk& kabuk, QWidget* ebeveyn) : QMainWindow(ebeveyn), k
 
     menuleriKur();
     listeMenusunuKur();
+    // A submenu none of whose commands is built yet is greyed as a whole.
+    std::function<bool(QMenu*)> etkinMi = [&etkinMi](QMenu* m) {
+        bool var = false;
+        for (QAction* a : m->actions()) {
+            if (a->menu()) {
+                const bool alt = etkinMi(a->menu());
+                a->setEnabled(alt);
+                var = var || alt;
+            } else if (!a->isSeparator() && a->isEnabled()) {
+                var = true;
+            }
+        }
+        return var;
+    };
+    for (QMenu* m : findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) etkinMi(m);
     basligiGuncelle();
     listeyiYenile();
     liste_->setFocus();
@@ -103,6 +119,7 @@ QToolButton* AnaPencere::dugmeEkle(const QString& ad, const QString& baslik, QMe
         b->setText(baslik);
     } else {
         auto* a = new QAction(baslik, b);
+        a->setIconText(baslik);  // a tool button would drop a trailing "..."
         a->setEnabled(false);
         b->setDefaultAction(a);
     }

@@ -36,6 +36,7 @@ DonemPaneli::DonemPaneli(Kabuk& kabuk, QWidget* ebeveyn) : QDialog(ebeveyn), kab
     for (int ay = 1; ay <= 12; ++ay) aylar_->addItem(QString::fromStdString(AyAdi(ay)));
     aylar_->setCurrentRow(kabuk.onSeciliAy() - 1);
     aylar_->setFixedHeight(aylar_->sizeHintForRow(0) * 12 + 2 * aylar_->frameWidth());
+    aylar_->setFixedWidth(aylar_->sizeHintForColumn(0) + 60);
     aylar_->installEventFilter(this);
 
     yil_ = new QComboBox(this);

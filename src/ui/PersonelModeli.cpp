@@ -21,7 +21,7 @@ QString durumSimgeleri(const std::string& terfiOzeti) {
         {terfi_isareti::Vadeli, "\u25CF"},       // due this month: black circle
         {terfi_isareti::Verildi, "\u2611"},      // granted: ballot box with check
         {terfi_isareti::EksikAy, "\u25D1"},      // incomplete month: half circle
-        {terfi_isareti::Rapor, "\u2B25"},        // sick-report days: diamond
+        {terfi_isareti::Rapor, "\u25C6"},        // sick-report days: diamond
         {terfi_isareti::Bordrosuz, "\u2639"},    // not on the payroll: frowning face
     };
     QString s;

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QHash>
 #include <QStyleFactory>
+#include <QTranslator>
 #include <filesystem>
 
 #include "demo/DemoKur.h"
@@ -65,9 +67,32 @@ bool veriyiHazirla(const Klasorler& k, QWidget* ebeveyn) {
     }
 }
 
+// The toolkit's own button and dialog texts in Turkish (no translation files are installed
+// with the program).
+class TurkceMetinler : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* kaynak, const char*, int) const override {
+        static const QHash<QString, QString> tablo = {
+            {"OK", "Tamam"},         {"&OK", "&Tamam"},       {"Yes", "Evet"},
+            {"&Yes", "&Evet"},       {"No", "Hayır"},         {"&No", "&Hayır"},
+            {"Cancel", "Vazgeç"},    {"&Cancel", "&Vazgeç"},  {"Close", "Kapat"},
+            {"&Close", "&Kapat"},    {"Choose", "Seç"},       {"&Choose", "&Seç"},
+            {"Open", "Aç"},          {"&Open", "&Aç"},        {"Save", "Kaydet"},
+            {"&Save", "&Kaydet"},    {"Look in:", "Klasör:"}, {"Directory:", "Klasör:"},
+            {"Files of type:", "Dosya türü:"}, {"Directories", "Klasörler"},
+            {"File &name:", "Dosya &adı:"},    {"Computer", "Bilgisayar"},
+        };
+        return tablo.value(QString::fromUtf8(kaynak));
+    }
+};
+
 }  // namespace
 
 void gorunumuKur() {
+    static TurkceMetinler turkce;
+    QCoreApplication::installTranslator(&turkce);
     if (QStyle* s = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(s);
     // The focused entry field is painted in the entry colours.
     qApp->setStyleSheet(QStringLiteral(

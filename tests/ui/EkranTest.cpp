@@ -219,7 +219,7 @@ TEST_F(EkranTest, YapilmamisKomutlarGriDurur) {
     ui::AnaPencere w(*kabuk_);
     for (const char* ad : {"Ek Ders    Bordrosu", "Nöbet Ücretleri Bordrosu", "Eczane Vs...",
                            "Buraya  &Yeni  Personel  EKLE", "Bu  Personeli  &SİL",
-                           "Asgari Geçim İndirimi Bordrosu"}) {
+                           "Asgari Geçim İndirimi Bordrosu", "Maaş Kartı  Yazdır"}) {
         QAction* a = w.komut(QString::fromUtf8(ad));
         ASSERT_NE(a, nullptr) << ad;
         EXPECT_FALSE(a->isEnabled()) << ad;
