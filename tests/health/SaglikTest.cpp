@@ -5,15 +5,15 @@
 
 #include <cmath>
 #include <filesystem>
-#include <optional>
-#include <variant>
 #include <memory>
+#include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "demo/DemoKur.h"
-#include "foundation/Hata.h"
 #include "foundation/HaritaSatir.h"
+#include "foundation/Hata.h"
 #include "health/Eczane.h"
 #include "health/IlacKesintisi.h"
 #include "health/MuayeneKatilimPayi.h"
@@ -210,7 +210,8 @@ TEST_F(Saglik, KisiToplamiVeEczaneToplamiIkiSatiriBirlestirir) {
 
     const std::string ek2 = qx::rapor::belgeMetni(
         qx::EczaneOdemeListesi(*veri_, kurum_, 12, 2026, qx::EczaneListesiTuru::Ek2));
-    EXPECT_TRUE(iceriyor(ek2, "4810023456 | Zeynep Kılınç | Şifa Eczanesi | Aralık / 2026 | 110,50"))
+    EXPECT_TRUE(
+        iceriyor(ek2, "4810023456 | Zeynep Kılınç | Şifa Eczanesi | Aralık / 2026 | 110,50"))
         << ek2;
     EXPECT_TRUE(iceriyor(ek2, "T  O  P  L  A  M  | 117,75")) << ek2;
     EXPECT_TRUE(iceriyor(ek2, "Düzenleyen | Gerçekleştirme Yetkilisi | Sayman")) << ek2;
@@ -254,8 +255,7 @@ TEST_F(Saglik, TabloBosaltilincaListelerBos) {
     qx::IlacKesintileriniSil(*veri_);
     EXPECT_TRUE(qx::IlacKesintileri(*veri_, *temel_).empty());
     EXPECT_DOUBLE_EQ(qx::IlacToplami(*veri_, 2), 0);
-    const auto belge =
-        qx::EczaneOdemeListesi(*veri_, kurum_, 12, 2026, qx::EczaneListesiTuru::Ek2);
+    const auto belge = qx::EczaneOdemeListesi(*veri_, kurum_, 12, 2026, qx::EczaneListesiTuru::Ek2);
     EXPECT_TRUE(iceriyor(qx::rapor::belgeMetni(belge), "T  O  P  L  A  M  | -"));
     ilac(a, 6, 5);  // the next month starts afresh
     EXPECT_EQ(qx::IlacKesintileri(*veri_, *temel_).size(), 1u);
@@ -329,9 +329,11 @@ TEST_F(Saglik, KisiListeleriSiraNoGrupBasinda) {
     const std::string metin = qx::rapor::belgeMetni(
         qx::KisiKesintiListesi(*veri_, kurum_, 12, 2026, qx::KisiListesiSirasi::Soyad));
     EXPECT_TRUE(iceriyor(metin, "(  Personel Soyad Sıralı  Liste  )")) << metin;
-    EXPECT_TRUE(iceriyor(metin, "1 | 22222222220 | 777 | Mehmet AYDIN | A Eczanesi | 200 | 12 / 2026 | 5,00"))
+    EXPECT_TRUE(iceriyor(
+        metin, "1 | 22222222220 | 777 | Mehmet AYDIN | A Eczanesi | 200 | 12 / 2026 | 5,00"))
         << metin;
-    EXPECT_TRUE(iceriyor(metin, "11111111110 | 501 | Ayşe KARA | A Eczanesi | 200 | 12 / 2026 | 5,00"))
+    EXPECT_TRUE(
+        iceriyor(metin, "11111111110 | 501 | Ayşe KARA | A Eczanesi | 200 | 12 / 2026 | 5,00"))
         << metin;
     EXPECT_TRUE(iceriyor(metin, "T  O  P  L  A  M  | 25,00")) << metin;
 }
@@ -348,10 +350,14 @@ TEST_F(Saglik, MuayeneKurumTusuVeTedaviOlan) {
         double pay;
     };
     const Durum durumlar[] = {
-        {"2", "2.Basamak SK.", 5},         {"e", "Eğitim Hastanesi", 7},
-        {"E", "Eğitim Hastanesi", 7},      {"Ü", "Üniversite Hastanesi", 8},
-        {"ü", "Üniversite Hastanesi", 8},  {"Ö", "Özel Hastane", 12},
-        {"ö", "Özel Hastane", 12},         {"x", "", 3},  // kind emptied, co-payment kept
+        {"2", "2.Basamak SK.", 5},
+        {"e", "Eğitim Hastanesi", 7},
+        {"E", "Eğitim Hastanesi", 7},
+        {"Ü", "Üniversite Hastanesi", 8},
+        {"ü", "Üniversite Hastanesi", 8},
+        {"Ö", "Özel Hastane", 12},
+        {"ö", "Özel Hastane", 12},
+        {"x", "", 3},  // kind emptied, co-payment kept
         {"U", "", 3},
     };
     for (const Durum& d : durumlar) {
@@ -392,8 +398,8 @@ TEST_F(Saglik, MuayeneToplamiAdlaVeListeler) {
     EXPECT_DOUBLE_EQ((qx::MuKatPayToplamlari(*veri_).at({"Ayşe", "KARA"})), 19);
     EXPECT_EQ(qx::MuayeneSatiriBul(*veri_, sifir.satirNo).TCKimlikNO, "66666666660");
 
-    const auto muayene = qx::KatilimPayiListesi(*veri_, kurum_, 12, 2026,
-                                                qx::KatilimListesiTuru::Muayene);
+    const auto muayene =
+        qx::KatilimPayiListesi(*veri_, kurum_, 12, 2026, qx::KatilimListesiTuru::Muayene);
     const std::string m = qx::rapor::belgeMetni(muayene);
     EXPECT_TRUE(iceriyor(m, "MUAYENE KATILIM PAYI KESİNTİ LİSTESİ")) << m;
     EXPECT_TRUE(iceriyor(m, "Aralık / 2026")) << m;
@@ -427,7 +433,8 @@ TEST_F(Saglik, MuayeneToplamiAdlaVeListeler) {
 }
 
 TEST(SaglikDemo, DemoKurumununListeleri) {
-    const fs::path kok = fs::temp_directory_path() / ("qx_saglik_demo_" + std::to_string(::getpid()));
+    const fs::path kok =
+        fs::temp_directory_path() / ("qx_saglik_demo_" + std::to_string(::getpid()));
     fs::remove_all(kok);
     qx::demoKur(kok);
     const qx::Klasorler k(kok);

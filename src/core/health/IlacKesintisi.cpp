@@ -1,8 +1,8 @@
 #include "health/IlacKesintisi.h"
 
 #include <charconv>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/Yuvarlama.h"
 #include "foundation/Hata.h"
@@ -58,10 +58,9 @@ IlacKesintiSatiri satirOku(const SorguSonucu& r, std::size_t i) {
 
 IlacKesintiSatiri satirBul(Depo& veri, int64_t satirNo) {
     if (veri.varMi(kIlacKesintiDosyasi)) {
-        const SorguSonucu r =
-            veri.sorgu(std::string("SELECT ") + kSutunlar +
-                           " FROM \"IlacKesLs.DB\" I WHERE rowid = :SatirNo",
-                       {{"SatirNo", satirNo}});
+        const SorguSonucu r = veri.sorgu(
+            std::string("SELECT ") + kSutunlar + " FROM \"IlacKesLs.DB\" I WHERE rowid = :SatirNo",
+            {{"SatirNo", satirNo}});
         if (!r.bosMu()) return satirOku(r, 0);
     }
     throw Hata(std::to_string(satirNo) + " numaralı ilaç kesintisi satırı bulunamadı.");
@@ -127,7 +126,8 @@ void kisiKopyala(IlacKesintiSatiri& s, const Satir& personel) {
 IlacKesintiSatiri IlacKesintisiEkle(Depo& veri, Depo& temel, int64_t eczaneNo,
                                     const Satir& personel, double tutar) {
     IlacKesintiSatiri s;
-    eczaneKopyala(s, eczaneGerekli(temel, eczaneNo));
+    const EczaneBilgisi e = eczaneGerekli(temel, eczaneNo);
+    eczaneKopyala(s, e);
     kisiKopyala(s, personel);
     if (s.EPerKodu <= 0) throw Hata("İlacı alan personel seçilmedi.");
     s.IlacTutari = tutarYuvarla(tutar);
@@ -140,7 +140,9 @@ IlacKesintiSatiri IlacKesintisiEkle(Depo& veri, Depo& temel, int64_t eczaneNo,
         ":EAdi, :ESoyAdi, :IlacTutari)",
         parametreler(s));
     const SorguSonucu r = veri.sorgu("SELECT max(rowid) FROM \"IlacKesLs.DB\" I");
-    return satirBul(veri, r.satirlar.at(0).at(0).tamsayi());
+    IlacKesintiSatiri yeni = satirBul(veri, r.satirlar.at(0).at(0).tamsayi());
+    yeni.EczaneAdi = e.EczaneAdi;
+    return yeni;
 }
 
 IlacKesintiSatiri IlacKesintisiDuzelt(Depo& veri, Depo& temel, int64_t satirNo,
@@ -162,7 +164,9 @@ IlacKesintiSatiri IlacKesintisiDuzelt(Depo& veri, Depo& temel, int64_t satirNo,
         "EPersonelNo = :EPersonelNo, EVergiKimNo = :EVergiKimNo, EAdi = :EAdi, "
         "ESoyAdi = :ESoyAdi, IlacTutari = :IlacTutari WHERE rowid = :SatirNo",
         p);
-    return satirBul(veri, satirNo);
+    IlacKesintiSatiri yeni = satirBul(veri, satirNo);
+    yeni.EczaneAdi = s.EczaneAdi;
+    return yeni;
 }
 
 void IlacKesintisiSil(Depo& veri, int64_t satirNo) {
@@ -213,13 +217,12 @@ std::map<int64_t, double> IlacToplamlari(Depo& veri) {
 }
 
 std::string IlacKisiAramaFiltresi(std::string_view aranan) {
-    if (aranan.empty())
-        return "Durum= " + filtreMetni("E*") + " Or  Durum= " + filtreMetni("H*");
+    if (aranan.empty()) return "Durum= " + filtreMetni("E*") + " Or  Durum= " + filtreMetni("H*");
     const std::string metin(aranan);
-    return "Durum= " + filtreMetni("E*") + "  And ( Adi= " +
-           filtreMetni(HarfDuzenle(metin, "K") + "*") + " OR  Soyadi= " +
-           filtreMetni(HarfDuzenle(metin, "B") + "*") + " OR  EmSicNo= " +
-           filtreMetni(metin + "*") + " )";
+    return "Durum= " + filtreMetni("E*") +
+           "  And ( Adi= " + filtreMetni(HarfDuzenle(metin, "K") + "*") +
+           " OR  Soyadi= " + filtreMetni(HarfDuzenle(metin, "B") + "*") +
+           " OR  EmSicNo= " + filtreMetni(metin + "*") + " )";
 }
 
 }  // namespace qx

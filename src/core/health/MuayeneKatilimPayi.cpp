@@ -41,14 +41,15 @@ SqlParametreleri parametreler(const MuayeneSatiri& s) {
     if (!std::isfinite(s.KatilimPayi)) throw Hata("Katılım payı bir sayı olmalıdır.");
     if (s.TedaviOlan < -32768 || s.TedaviOlan > 32767)
         throw Hata("Tedavi Olan 1 ile 6 arasında bir rakam olmalıdır.");
-    return {{"Adi", kes("Adi", s.Adi)},
-            {"SoyAdi", kes("SoyAdi", s.SoyAdi)},
-            {"TCKimlikNO", kes("TCKimlikNO", s.TCKimlikNO)},
-            {"MuOldKurum", kes("MuOldKurum", s.MuOldKurum)},
-            {"TedaviOlan", s.TedaviOlan},
-            {"KatilimPayi", s.KatilimPayi},
-            {"HastaneNo", s.HastaneNo == 0 ? Deger() : Deger(s.HastaneNo)},
-            {"HastaneAdi", s.HastaneAdi.empty() ? Deger() : Deger(kes("HastaneAdi", s.HastaneAdi))}};
+    return {
+        {"Adi", kes("Adi", s.Adi)},
+        {"SoyAdi", kes("SoyAdi", s.SoyAdi)},
+        {"TCKimlikNO", kes("TCKimlikNO", s.TCKimlikNO)},
+        {"MuOldKurum", kes("MuOldKurum", s.MuOldKurum)},
+        {"TedaviOlan", s.TedaviOlan},
+        {"KatilimPayi", s.KatilimPayi},
+        {"HastaneNo", s.HastaneNo == 0 ? Deger() : Deger(s.HastaneNo)},
+        {"HastaneAdi", s.HastaneAdi.empty() ? Deger() : Deger(kes("HastaneAdi", s.HastaneAdi))}};
 }
 
 }  // namespace
@@ -65,8 +66,8 @@ const std::array<MuayeneKurumu, 5>& MuayeneKurumlari() {
 }
 
 const char* tedaviOlanAdi(int tedaviOlan) {
-    static const char* const adlar[] = {"Kendisi", "Eşi", "Çocukları", "Annesi", "Babası",
-                                        "Diğer Yakınları"};
+    static const char* const adlar[] = {"Kendisi", "Eşi",    "Çocukları",
+                                        "Annesi",  "Babası", "Diğer Yakınları"};
     return tedaviOlan >= 1 && tedaviOlan <= 6 ? adlar[tedaviOlan - 1] : "";
 }
 
@@ -197,13 +198,12 @@ std::map<std::pair<std::string, std::string>, double> MuKatPayToplamlari(Depo& v
 }
 
 std::string MuayeneKisiAramaFiltresi(std::string_view aranan) {
-    if (aranan.empty())
-        return "Durum= " + filtreMetni("E*") + " Or  Durum= " + filtreMetni("H*");
+    if (aranan.empty()) return "Durum= " + filtreMetni("E*") + " Or  Durum= " + filtreMetni("H*");
     const std::string metin(aranan);
     // The name parts are bracketed together so that a surname match, too, finds only
     // persons on this month's payroll.
-    return "Durum= " + filtreMetni("E*") + " And ((Adi= " +
-           filtreMetni(HarfDuzenle(metin, "K") + "*") + ") OR " +
+    return "Durum= " + filtreMetni("E*") +
+           " And ((Adi= " + filtreMetni(HarfDuzenle(metin, "K") + "*") + ") OR " +
            "(Soyadi= " + filtreMetni(HarfDuzenle(metin, "B") + "*") + "))";
 }
 

@@ -21,8 +21,8 @@ inline constexpr const char* kMuayeneDosyasi = "MuKatPay.DB";
 
 // The kinds of institution and the co-payment each one sets.
 struct MuayeneKurumu {
-    const char* ad;    // MuOldKurum
-    const char* tus;   // the keys that choose it in the institution column ("" = none)
+    const char* ad;   // MuOldKurum
+    const char* tus;  // the keys that choose it in the institution column ("" = none)
     double katilimPayi;
 };
 const std::array<MuayeneKurumu, 5>& MuayeneKurumlari();

@@ -104,8 +104,7 @@ rapor::SayfaDuzeni dikey() {
 
 void sayfaNumarasi(rapor::Rapor& r) {
     r.sayfaAltligi(6).oncesinde = [](BantCizimi& c, const RaporDurumu& d) {
-        c.metin(130, 1, 60, 4,
-                "Sayfa : " + std::to_string(d.sayfaNo) + " / " + rapor::kSayfaSayisi,
+        c.metin(130, 1, 60, 4, "Sayfa : " + std::to_string(d.sayfaNo) + " / " + rapor::kSayfaSayisi,
                 stil(7, Hiza::Sag));
         return true;
     };
@@ -130,7 +129,6 @@ std::vector<Imza> ucImza(const ListeKurumu& k) {
             {"Gerçekleştirme Yetkilisi", k.TahakMem, k.TahMemGor},
             {"Sayman", k.Sayman, k.SaymanGor}};
 }
-
 
 }  // namespace
 
@@ -180,18 +178,24 @@ rapor::Belge EczaneOdemeListesi(Depo& veri, const ListeKurumu& kurum, int ay, in
                                 EczaneListesiTuru tur, int kopya, int olcek) {
     donemDenetle(ay, yil);
     const bool banka = tur == EczaneListesiTuru::Ek2D;
-    const auto satirlar = std::make_shared<std::vector<EczaneOdemeSatiri>>(eczaneOdemeSatirlari(veri));
+    const auto satirlar =
+        std::make_shared<std::vector<EczaneOdemeSatiri>>(eczaneOdemeSatirlari(veri));
     const std::string donem = banka ? ikiHaneliDonem(ay, yil) : donemMetni(ay, yil);
 
     std::vector<Sutun> sutunlar;
     if (banka)
-        sutunlar = {{"VERGİ  KİMLİK NO", 24, Hiza::Orta},   {"ECZACININ  ADI   SOYADI", 36, Hiza::Sol},
-                    {"ECZANENİN  ADI", 38, Hiza::Sol},      {"BANKA ŞUBE  KODU", 20, Hiza::Orta},
-                    {"BANKA HESAP NO", 26, Hiza::Orta},     {"DÖNEMİ", 20, Hiza::Orta},
+        sutunlar = {{"VERGİ  KİMLİK NO", 24, Hiza::Orta},
+                    {"ECZACININ  ADI   SOYADI", 36, Hiza::Sol},
+                    {"ECZANENİN  ADI", 38, Hiza::Sol},
+                    {"BANKA ŞUBE  KODU", 20, Hiza::Orta},
+                    {"BANKA HESAP NO", 26, Hiza::Orta},
+                    {"DÖNEMİ", 20, Hiza::Orta},
                     {"TUTARI", 26, Hiza::Sag}};
     else
-        sutunlar = {{"VERGİ  KİMLİK NO", 30, Hiza::Orta}, {"ECZACININ  ADI   SOYADI", 50, Hiza::Sol},
-                    {"ECZANENİN  ADI", 55, Hiza::Sol},    {"DÖNEMİ", 25, Hiza::Orta},
+        sutunlar = {{"VERGİ  KİMLİK NO", 30, Hiza::Orta},
+                    {"ECZACININ  ADI   SOYADI", 50, Hiza::Sol},
+                    {"ECZANENİN  ADI", 55, Hiza::Sol},
+                    {"DÖNEMİ", 25, Hiza::Orta},
                     {"TUTARI", 30, Hiza::Sag}};
     const auto tablo = std::make_shared<Tablo>(sutunlar);
     const std::size_t tutarSutunu = tablo->sayi() - 1;
@@ -225,7 +229,9 @@ rapor::Belge EczaneOdemeListesi(Depo& veri, const ListeKurumu& kurum, int ay, in
         tablo->hucre(c, k++, tutar(s.Toplam));
         return true;
     };
-    d.sonrasinda = [&](const RaporDurumu&) { toplam += (*satirlar)[static_cast<std::size_t>(i)].Toplam; };
+    d.sonrasinda = [&](const RaporDurumu&) {
+        toplam += (*satirlar)[static_cast<std::size_t>(i)].Toplam;
+    };
     r.ozet(40).oncesinde = [&](BantCizimi& c, const RaporDurumu&) {
         tablo->birlesik(c, 0, tutarSutunu - 1, "T  O  P  L  A  M ", Hiza::Sag, true);
         tablo->hucre(c, tutarSutunu, tutar(toplam), true);
@@ -250,12 +256,14 @@ std::vector<KisiKesintiSatiri> kisiKesintiSatirlari(Depo& veri, KisiListesiSiras
             siralama = "ORDER BY   EEczVergiNo COLLATE TR  , EPersonelNo, EEczaneNo, EPerKodu";
             break;
         case KisiListesiSirasi::Isim:
-            siralama = "ORDER BY   EAdi COLLATE TR, ESoyAdi COLLATE TR , EEczVergiNo COLLATE TR, "
-                       "EEczaneNo, EPerKodu";
+            siralama =
+                "ORDER BY   EAdi COLLATE TR, ESoyAdi COLLATE TR , EEczVergiNo COLLATE TR, "
+                "EEczaneNo, EPerKodu";
             break;
         case KisiListesiSirasi::Soyad:
-            siralama = "ORDER BY   ESoyAdi COLLATE TR, EAdi COLLATE TR , EEczVergiNo COLLATE TR, "
-                       "EEczaneNo, EPerKodu";
+            siralama =
+                "ORDER BY   ESoyAdi COLLATE TR, EAdi COLLATE TR , EEczVergiNo COLLATE TR, "
+                "EEczaneNo, EPerKodu";
             break;
     }
     const SorguSonucu r = veri.sorgu(
@@ -303,24 +311,26 @@ rapor::Belge KisiKesintiListesi(Depo& veri, const ListeKurumu& kurum, int ay, in
     if (!satirlar->empty()) {
         const std::string per = PersonelDosyaAdi(yil);
         if (!veri.varMi(per)) throw Hata("\"" + per + "\" personel tablosu bulunamadı.");
-        const SorguSonucu p = veri.sorgu("SELECT PerKodu, TcKimNo, PersonelNo FROM \"" + per + "\" P");
+        const SorguSonucu p =
+            veri.sorgu("SELECT PerKodu, TcKimNo, PersonelNo FROM \"" + per + "\" P");
         for (std::size_t i = 0; i < p.satirlar.size(); ++i)
             kisiler[p.deger(i, "PerKodu").tamsayi()] = {p.deger(i, "TcKimNo").metin(),
                                                         p.deger(i, "PersonelNo").metin()};
     }
     const std::string donem = ikiHaneliDonem(ay, yil);
     const char* altBaslik = sira == KisiListesiSirasi::Eczane ? "(  Eczane  Sıralı  Liste  )"
-                            : sira == KisiListesiSirasi::Isim ? "(  Personel İsim  Sıralı  Liste  )"
-                                                              : "(  Personel Soyad Sıralı  Liste  )";
-    const auto tablo = std::make_shared<Tablo>(std::vector<Sutun>{
-        {"Sıra NO", 12, Hiza::Orta},
-        {" T.C.KimlikNO", 24, Hiza::Orta},
-        {"Personel NO  ", 16, Hiza::Orta},
-        {" PERSONELİN  ADI   SOYADI", 40, Hiza::Sol},
-        {"ECZANENİN  ADI", 40, Hiza::Sol},
-        {"ECZANE  VERGİ NO", 22, Hiza::Orta},
-        {"DÖNEMİ", 16, Hiza::Orta},
-        {"TUTARI", 20, Hiza::Sag}});
+                            : sira == KisiListesiSirasi::Isim
+                                ? "(  Personel İsim  Sıralı  Liste  )"
+                                : "(  Personel Soyad Sıralı  Liste  )";
+    const auto tablo =
+        std::make_shared<Tablo>(std::vector<Sutun>{{"Sıra NO", 12, Hiza::Orta},
+                                                   {" T.C.KimlikNO", 24, Hiza::Orta},
+                                                   {"Personel NO  ", 16, Hiza::Orta},
+                                                   {" PERSONELİN  ADI   SOYADI", 40, Hiza::Sol},
+                                                   {"ECZANENİN  ADI", 40, Hiza::Sol},
+                                                   {"ECZANE  VERGİ NO", 22, Hiza::Orta},
+                                                   {"DÖNEMİ", 16, Hiza::Orta},
+                                                   {"TUTARI", 20, Hiza::Sag}});
 
     rapor::BaskiAyarlari b;
     b.belgeAdi = sira == KisiListesiSirasi::Eczane ? "Eczane Sıralı Kesinti Listesi"
@@ -353,7 +363,9 @@ rapor::Belge KisiKesintiListesi(Depo& veri, const ListeKurumu& kurum, int ay, in
         tablo->hucre(c, 7, tutar(s.Toplam));
         return true;
     };
-    d.sonrasinda = [&](const RaporDurumu&) { toplam += (*satirlar)[static_cast<std::size_t>(i)].Toplam; };
+    d.sonrasinda = [&](const RaporDurumu&) {
+        toplam += (*satirlar)[static_cast<std::size_t>(i)].Toplam;
+    };
     r.ozet(40).oncesinde = [&](BantCizimi& c, const RaporDurumu&) {
         tablo->birlesik(c, 0, 6, "T  O  P  L  A  M ", Hiza::Sag, true);
         tablo->hucre(c, 7, tutar(toplam), true);
@@ -392,13 +404,13 @@ rapor::Belge KatilimPayiListesi(Depo& veri, const ListeKurumu& kurum, int ay, in
             satirlar->push_back(std::move(s));
         }
     }
-    const auto tablo = std::make_shared<Tablo>(std::vector<Sutun>{
-        {"SıraNO", 15, Hiza::Orta},
-        {"TC KİMLİK NO", 35, Hiza::Orta},
-        {" ADI ", 45, Hiza::Sol},
-        {" SOYADI ", 45, Hiza::Sol},
-        {" TEDAVİ OLAN ", 25, Hiza::Orta},
-        {" KATILIM PAYI ", 25, Hiza::Sag}});
+    const auto tablo =
+        std::make_shared<Tablo>(std::vector<Sutun>{{"SıraNO", 15, Hiza::Orta},
+                                                   {"TC KİMLİK NO", 35, Hiza::Orta},
+                                                   {" ADI ", 45, Hiza::Sol},
+                                                   {" SOYADI ", 45, Hiza::Sol},
+                                                   {" TEDAVİ OLAN ", 25, Hiza::Orta},
+                                                   {" KATILIM PAYI ", 25, Hiza::Sag}});
 
     rapor::BaskiAyarlari b;
     b.belgeAdi = eczane ? "Eczane Katılım Payı Listesi" : "Muayene Katılım Payı Listesi";
@@ -436,7 +448,8 @@ rapor::Belge KatilimPayiListesi(Depo& veri, const ListeKurumu& kurum, int ay, in
     };
     d.sonrasinda = [&](const RaporDurumu&) { ++basilan; };
     r.ozet(36).oncesinde = [&](BantCizimi& c, const RaporDurumu&) {
-        imzalar(c, 4, tablo->genislik(), {{"", "", ""}, {"", "", ""}, {"Düzenleyen", kurum.TahakMem, kurum.TahMemGor}});
+        imzalar(c, 4, tablo->genislik(),
+                {{"", "", ""}, {"", "", ""}, {"Düzenleyen", kurum.TahakMem, kurum.TahMemGor}});
         MetinStili not_ = stil(7.5);
         not_.kaydir = true;
         c.metin(0, 28, tablo->genislik(), 8,

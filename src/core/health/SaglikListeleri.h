@@ -41,9 +41,9 @@ rapor::Belge EczaneOdemeListesi(Depo& veri, const ListeKurumu& kurum, int ay, in
                                 EczaneListesiTuru tur, int kopya = 1, int olcek = 100);
 
 enum class KisiListesiSirasi {
-    Eczane,   // "Eczane Sıralı Kesinti Listesi"
-    Isim,     // "Personel İsim  Sıralı Kesinti Listesi"
-    Soyad,    // "Personel SoyAd  Sıralı Kesinti Listesi"
+    Eczane,  // "Eczane Sıralı Kesinti Listesi"
+    Isim,    // "Personel İsim  Sıralı Kesinti Listesi"
+    Soyad,   // "Personel SoyAd  Sıralı Kesinti Listesi"
 };
 
 // One line per pharmacy and person, with the group number printed on the first line of its

@@ -1,0 +1,807 @@
+// qxbordro-cli health deductions: eczane (the contracted pharmacies of "EczaneBi.DB"),
+// ilac-kesintisi (medicine deduction lines), eczane-listesi (the pharmacy payment and
+// personal lists), muayene (examination co-payment lines) and muayene-listesi. They share
+// the helpers at the top (folders, persons, amounts, documents, sub-operations).
+#include "health/Eczane.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "Komutlar.h"
+#include "foundation/Hata.h"
+#include "foundation/SayiBicim.h"
+#include "foundation/Utf8.h"
+#include "health/IlacKesintisi.h"
+#include "health/MuayeneKatilimPayi.h"
+#include "health/SaglikListeleri.h"
+#include "report/model/Belge.h"
+#include "store/Depo.h"
+#include "store/Imlec.h"
+#include "tables/Klasorler.h"
+#include "tables/Tablolar.h"
+
+#ifdef QX_RAPOR_VAR
+#include <QGuiApplication>
+
+#include "report/qt/RaporCizici.h"
+#endif
+
+namespace qxcli::saglik {
+
+// The options of a command with sub-operations: every option is read first (the
+// operation is the one positional word left), then each operation says which it takes.
+struct Secenekler {
+    std::map<std::string, std::string> degerler;
+    std::set<std::string> bayraklar;
+    std::string islem;
+
+    std::optional<std::string> al(const std::string& ad) const {
+        auto it = degerler.find(ad);
+        if (it == degerler.end()) return std::nullopt;
+        return it->second;
+    }
+    bool bayrak(const std::string& ad) const { return bayraklar.count(ad) > 0; }
+    std::string gerekli(const std::string& ad) const {
+        auto v = al(ad);
+        if (!v) throw qx::Hata(ad + " seçeneği gerekli.");
+        return *v;
+    }
+    std::optional<int> tamsayi(const std::string& ad) const {
+        auto v = al(ad);
+        if (!v) return std::nullopt;
+        int n = 0;
+        auto [p, ec] = std::from_chars(v->data(), v->data() + v->size(), n);
+        if (ec != std::errc() || p != v->data() + v->size())
+            throw qx::Hata(ad + " seçeneği bir tamsayı ister: \"" + *v + "\"");
+        return n;
+    }
+    // Options given that this operation does not take are an error.
+    void yalniz(std::initializer_list<const char*> izinli) const {
+        auto izinliMi = [&](const std::string& ad) {
+            for (const char* i : izinli)
+                if (ad == i) return true;
+            return false;
+        };
+        for (const auto& [ad, deger] : degerler)
+            if (!izinliMi(ad))
+                throw qx::Hata(ad + " seçeneği \"" + islem + "\" işleminde kullanılmaz.");
+        for (const auto& ad : bayraklar)
+            if (!izinliMi(ad))
+                throw qx::Hata(ad + " seçeneği \"" + islem + "\" işleminde kullanılmaz.");
+    }
+};
+
+Secenekler seceneklerOku(qxcli::Argumanlar& a, std::initializer_list<const char*> degerli,
+                         std::initializer_list<const char*> bayraklar, const char* islemler) {
+    Secenekler s;
+    for (const char* ad : degerli)
+        if (auto v = a.secenek(ad)) s.degerler[ad] = *v;
+    for (const char* ad : bayraklar)
+        if (a.bayrak(ad)) s.bayraklar.insert(ad);
+    a.bitir();
+    const auto konum = a.konumlular();
+    if (konum.size() != 1)
+        throw qx::Hata(std::string("Bir işlem seçiniz: ") + islemler + " (--help).");
+    s.islem = konum[0];
+    return s;
+}
+
+struct Klasorler {
+    std::unique_ptr<qx::Depo> temel;  // base data folder
+    std::unique_ptr<qx::Depo> veri;   // institution folder (null when not asked for)
+    std::string kurum;
+};
+
+// The base data folder, and the institution's folder when `kurumGerekli` (the first
+// institution of "BnSnEdOn.DB" when none is named).
+Klasorler klasorleriAc(const std::string& kok, const std::optional<std::string>& kurum,
+                       bool kurumGerekli) {
+    const qx::Klasorler k{std::filesystem::path(kok)};
+    if (!std::filesystem::is_directory(k.bordroKlasoru()))
+        throw qx::Hata("Ana veri klasörü bulunamadı: " + k.bordroKlasoru().string());
+    Klasorler s;
+    s.temel = std::make_unique<qx::Depo>(k.bordroKlasoru());
+    if (!kurumGerekli) return s;
+    if (kurum) {
+        s.kurum = *kurum;
+    } else {
+        if (!s.temel->varMi("BnSnEdOn.DB"))
+            throw qx::Hata("BnSnEdOn.DB tablosu yok; --kurum ile bir kurum klasörü verin.");
+        qx::Imlec c(*s.temel, "BnSnEdOn.DB");
+        if (c.bosMu())
+            throw qx::Hata(
+                "BnSnEdOn.DB tablosunda kurum yok; --kurum ile bir kurum klasörü verin.");
+        s.kurum = c.metin("KlasorAdi");
+    }
+    qx::kurumKlasorAdiDenetle(s.kurum);
+    const auto klasor = k.kurumKlasoru(s.kurum);
+    if (!std::filesystem::is_directory(klasor))
+        throw qx::Hata("Kurum klasörü bulunamadı: " + klasor.string());
+    s.veri = std::make_unique<qx::Depo>(klasor);
+    return s;
+}
+
+// The personnel table's year: the one given, else the newest "Per" + year + ".DB".
+int personelYili(qx::Depo& veri, std::optional<int> yil) {
+    if (yil) {
+        if (!veri.varMi(qx::PersonelDosyaAdi(*yil)))
+            throw qx::Hata(qx::PersonelDosyaAdi(*yil) + " bulunamadı (" + veri.klasor().string() +
+                           ").");
+        return *yil;
+    }
+    int enYeni = 0;
+    for (const auto& g : std::filesystem::directory_iterator(veri.klasor()))
+        enYeni = std::max(enYeni, qx::PersonelDosyaYili(g.path().filename().string()));
+    if (enYeni == 0)
+        throw qx::Hata("Kurum klasöründe personel tablosu yok: " + veri.klasor().string());
+    return enYeni;
+}
+
+// An amount as the clerk writes it: "184,60", "1.234,56" or "184.60".
+double tutarOku(const std::string& ad, std::string metin) {
+    if (metin.find(',') != std::string::npos) {
+        std::string t;
+        for (char c : metin)
+            if (c != '.') t += c == ',' ? '.' : c;
+        metin = t;
+    }
+    double x = 0;
+    const auto [p, ec] = std::from_chars(metin.data(), metin.data() + metin.size(), x);
+    if (metin.empty() || ec != std::errc() || p != metin.data() + metin.size())
+        throw qx::Hata(ad + " seçeneği bir tutar ister: \"" + metin + "\"");
+    return x;
+}
+
+std::string doldur(const std::string& s, std::size_t n) {
+    const std::size_t k = qx::karakterSayisi(s);
+    return k >= n ? s + " " : s + std::string(n - k, ' ');
+}
+
+// The person of a line: by PerKodu, or by the search text of the person list (which must
+// then find exactly one person).
+std::unique_ptr<qx::Imlec> kisiSec(qx::Depo& veri, int yil, std::optional<int> perKodu,
+                                   const std::optional<std::string>& ara,
+                                   const std::string& aramaFiltresi) {
+    const std::string per = qx::PersonelDosyaAdi(yil);
+    if (perKodu && ara) throw qx::Hata("--perkodu ile --ara birlikte verilemez.");
+    if (perKodu) {
+        auto c = std::make_unique<qx::Imlec>(veri, per, "PerKodu = " + std::to_string(*perKodu));
+        if (!c->ilk())
+            throw qx::Hata(std::to_string(*perKodu) + " kodlu personel " + per +
+                           " tablosunda yok.");
+        return c;
+    }
+    if (!ara) throw qx::Hata("Personeli --perkodu ya da --ara ile seçiniz.");
+    if (ara->empty()) throw qx::Hata("--ara için aranacak metni yazınız.");
+    auto c = std::make_unique<qx::Imlec>(veri, per, aramaFiltresi, "SoyAdi, Adi, PerKodu");
+    if (c->kayitSayisi() == 1) {
+        c->ilk();
+        return c;
+    }
+    if (c->bosMu()) throw qx::Hata("\"" + *ara + "\" ile başlayan personel bulunamadı.");
+    std::string liste;
+    for (bool var = c->ilk(); var; var = c->sonraki())
+        liste += "\n  " + doldur(std::to_string(c->tamsayi("PerKodu")), 7) +
+                 doldur(c->metin("Adi") + " " + c->metin("SoyAdi"), 30) + c->metin("EmSicNo");
+    throw qx::Hata("\"" + *ara +
+                   "\" ile başlayan birden çok personel var; --perkodu ile seçiniz:" + liste);
+}
+
+// The persons the search text finds, as the person list shows them.
+void kisiListesiYaz(qx::Depo& veri, int yil, const std::string& filtre) {
+    qx::Imlec c(veri, qx::PersonelDosyaAdi(yil), filtre, "SoyAdi, Adi, PerKodu");
+    std::printf("%s%s%s\n", doldur("PerKodu", 8).c_str(), doldur("Adı Soyadı", 32).c_str(),
+                "Emekli Sicil No");
+    for (bool var = c.ilk(); var; var = c.sonraki())
+        std::printf("%s%s%s\n", doldur(std::to_string(c.tamsayi("PerKodu")), 8).c_str(),
+                    doldur(c.metin("Adi") + " " + c.metin("SoyAdi"), 32).c_str(),
+                    c.metin("EmSicNo").c_str());
+    std::printf("%zu kişi\n", c.kayitSayisi());
+}
+
+void ciktiDenetle(const std::optional<std::string>& pdf, const std::optional<std::string>& metin) {
+#ifndef QX_RAPOR_VAR
+    if (pdf)
+        throw qx::Hata("Bu derlemede PDF yazıcısı yok; --metin ile metin dökümü alabilirsiniz.");
+#endif
+    if (!pdf && !metin) throw qx::Hata("--pdf ya da --metin ile bir çıktı dosyası veriniz.");
+    for (const auto& dosya : {pdf, metin}) {
+        if (!dosya) continue;
+        const auto ust = std::filesystem::absolute(std::filesystem::path(*dosya)).parent_path();
+        if (!std::filesystem::is_directory(ust))
+            throw qx::Hata("Çıktı dosyasının klasörü yok: \"" + ust.string() + "\".");
+    }
+}
+
+void belgeYaz(const qx::rapor::Belge& belge, const std::optional<std::string>& pdf,
+              const std::optional<std::string>& metin) {
+    if (metin) {
+        std::ofstream f(*metin, std::ios::binary);
+        f << qx::rapor::belgeMetni(belge);
+        if (!f) throw qx::Hata("Metin dosyası yazılamadı: \"" + *metin + "\".");
+    }
+#ifdef QX_RAPOR_VAR
+    if (pdf) {
+        // Fonts need a GUI application; without a display it paints offscreen.
+        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
+            !std::getenv("QT_QPA_PLATFORM"))
+            setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        if (!std::getenv("XDG_RUNTIME_DIR")) {
+            const auto yer =
+                std::filesystem::temp_directory_path() / ("runtime-" + std::to_string(::getuid()));
+            std::error_code ec;
+            std::filesystem::create_directory(yer, ec);
+            std::filesystem::permissions(yer, std::filesystem::perms::owner_all,
+                                         std::filesystem::perm_options::replace, ec);
+            if (!ec) setenv("XDG_RUNTIME_DIR", yer.c_str(), 1);
+        }
+        int argc = 1;
+        char ad[] = "qxbordro-cli";
+        char* argv[] = {ad, nullptr};
+        QGuiApplication uygulama(argc, argv);
+        qx::rapor::pdfYaz(belge, *pdf);
+    }
+#else
+    (void)pdf;
+#endif
+}
+
+}  // namespace qxcli::saglik
+
+namespace {
+
+constexpr const char* kYardim =
+    "Kullanım: qxbordro-cli eczane liste  --kok KLASÖR\n"
+    "          qxbordro-cli eczane ekle   --kok KLASÖR --adi AD [--no NO] [ALANLAR]\n"
+    "          qxbordro-cli eczane duzelt --kok KLASÖR --no NO [--adi AD] [ALANLAR]\n"
+    "          qxbordro-cli eczane sil    --kok KLASÖR --no NO\n"
+    "\n"
+    "Anlaşmalı eczaneleri (ana veri klasöründeki EczaneBi.DB) listeler, ekler, düzeltir\n"
+    "ve siler. Eczanenin, eczacının ve bankanın adı her kelimesi büyük harfle başlayacak\n"
+    "biçimde kaydedilir. Girilmiş ilaç kesintisi satırları, eczane düzeltilse ya da\n"
+    "silinse de kaydedildikleri andaki eczane bilgilerini korur.\n"
+    "\n"
+    "ALANLAR:\n"
+    "  --adi        eczanenin adı          --eczaci     eczacının adı soyadı\n"
+    "  --vergi-no   vergi numarası         --kisi-no    eczacının kimlik numarası\n"
+    "  --sube-kodu  banka şube kodu        --hesap-no   banka hesap numarası\n"
+    "  --banka      bankanın adı\n"
+    "  --no         eczane numarası (ekle: verilmezse en büyük numaranın bir fazlası)";
+
+void alanlariOku(const qxcli::saglik::Secenekler& s, qx::EczaneBilgisi& e) {
+    const std::pair<const char*, std::string*> alanlar[] = {
+        {"--adi", &e.EczaneAdi},           {"--eczaci", &e.EczaciAdi},
+        {"--vergi-no", &e.EczVergiNo},     {"--kisi-no", &e.EczKisiNo},
+        {"--sube-kodu", &e.EczBanSubKodu}, {"--hesap-no", &e.EczBanHesNo},
+        {"--banka", &e.BankaAdi}};
+    for (const auto& [ad, yer] : alanlar)
+        if (auto v = s.al(ad)) *yer = *v;
+}
+
+void eczaneYaz(const qx::EczaneBilgisi& e) {
+    using qxcli::saglik::doldur;
+    std::printf("%s%s%s%s%s%s%s\n", doldur(std::to_string(e.EczaneNo), 5).c_str(),
+                doldur(e.EczaneAdi, 28).c_str(), doldur(e.EczaciAdi, 24).c_str(),
+                doldur(e.EczVergiNo, 12).c_str(), doldur(e.EczBanSubKodu, 8).c_str(),
+                doldur(e.EczBanHesNo, 14).c_str(), e.BankaAdi.c_str());
+}
+
+int calistir(qxcli::Argumanlar& a) {
+    const auto s =
+        qxcli::saglik::seceneklerOku(a,
+                                     {"--kok", "--no", "--adi", "--eczaci", "--vergi-no",
+                                      "--kisi-no", "--sube-kodu", "--hesap-no", "--banka"},
+                                     {}, "liste, ekle, duzelt ya da sil");
+    const std::string& islem = s.islem;
+    auto k = qxcli::saglik::klasorleriAc(s.gerekli("--kok"), std::nullopt, false);
+    qx::Depo& temel = *k.temel;
+    const auto alanlar = {"--kok",     "--no",        "--adi",      "--eczaci", "--vergi-no",
+                          "--kisi-no", "--sube-kodu", "--hesap-no", "--banka"};
+
+    if (islem == "liste") {
+        s.yalniz({"--kok"});
+        const auto v = qx::Eczaneler(temel);
+        using qxcli::saglik::doldur;
+        std::printf("%s%s%s%s%s%s%s\n", doldur("No", 5).c_str(),
+                    doldur("Eczanenin Adı", 28).c_str(), doldur("Eczacının Adı", 24).c_str(),
+                    doldur("Vergi No", 12).c_str(), doldur("Şube", 8).c_str(),
+                    doldur("Hesap No", 14).c_str(), "Bankanın Adı");
+        for (const auto& e : v) eczaneYaz(e);
+        std::printf("%zu eczane\n", v.size());
+        return 0;
+    }
+    if (islem == "ekle") {
+        s.yalniz(alanlar);
+        qx::EczaneBilgisi e;
+        alanlariOku(s, e);
+        e.EczaneNo = s.tamsayi("--no").value_or(0);
+        e.EczaneNo = qx::EczaneEkle(temel, e);
+        std::printf("Eczane kaydedildi:\n");
+        eczaneYaz(*qx::EczaneBul(temel, e.EczaneNo));
+        return 0;
+    }
+    if (islem == "duzelt") {
+        s.yalniz(alanlar);
+        const int no = s.tamsayi("--no").value_or(-1);
+        if (no < 0) throw qx::Hata("--no seçeneği gerekli.");
+        auto e = qx::EczaneBul(temel, no);
+        if (!e) throw qx::Hata(std::to_string(no) + " numaralı eczane bulunamadı.");
+        alanlariOku(s, *e);
+        qx::EczaneDuzelt(temel, *e);
+        std::printf("Eczane düzeltildi:\n");
+        eczaneYaz(*qx::EczaneBul(temel, no));
+        return 0;
+    }
+    if (islem == "sil") {
+        s.yalniz({"--kok", "--no"});
+        const int no = s.tamsayi("--no").value_or(-1);
+        if (no < 0) throw qx::Hata("--no seçeneği gerekli.");
+        qx::EczaneSil(temel, no);
+        std::printf("%d numaralı eczane silindi.\n", no);
+        return 0;
+    }
+    throw qx::Hata("Bilinmeyen işlem: \"" + islem + "\" (liste, ekle, duzelt ya da sil).");
+}
+
+const qxcli::KomutKaydi kayit({"eczane", "Anlaşmalı eczaneler: liste, ekle, düzelt, sil", kYardim,
+                               calistir});
+
+}  // namespace
+
+// ---- ilac-kesintisi ----
+
+namespace {
+
+using qxcli::saglik::doldur;
+
+std::string para(double x) { return qx::SayiBicimle("#,0.00", x); }
+
+constexpr const char* kIlacYardim =
+    "Kullanım: qxbordro-cli ilac-kesintisi liste    --kok KLASÖR [--kurum KLASÖR]\n"
+    "          qxbordro-cli ilac-kesintisi ekle     --kok KLASÖR [--kurum KLASÖR] --eczane NO\n"
+    "                                               (--perkodu KOD | --ara METİN) --tutar TUTAR\n"
+    "                                               [--yil YIL]\n"
+    "          qxbordro-cli ilac-kesintisi duzelt   --kok KLASÖR [--kurum KLASÖR] --satir NO\n"
+    "                                               [--eczane NO] [--perkodu KOD | --ara METİN]\n"
+    "                                               [--tutar TUTAR] [--yil YIL]\n"
+    "          qxbordro-cli ilac-kesintisi sil      --kok KLASÖR [--kurum KLASÖR] --satir NO\n"
+    "          qxbordro-cli ilac-kesintisi bosalt   --kok KLASÖR [--kurum KLASÖR] --evet\n"
+    "          qxbordro-cli ilac-kesintisi toplam   --kok KLASÖR [--kurum KLASÖR] [--perkodu KOD]\n"
+    "                                               [--yil YIL]\n"
+    "          qxbordro-cli ilac-kesintisi kisi-ara --kok KLASÖR [--kurum KLASÖR] [--ara METİN]\n"
+    "                                               [--yil YIL]\n"
+    "\n"
+    "Ayın ilaç kesintisi satırlarını (kurum klasöründeki IlacKesLs.DB) tutar: hangi personel\n"
+    "hangi eczaneye ne kadar borçlu. Satır kaydedilirken eczanenin ve personelin bilgileri\n"
+    "satıra kopyalanır; tutar kuruşa yuvarlanır. Düzeltmede eczane bilgileri yeniden\n"
+    "kopyalanır, personel yalnızca --perkodu ya da --ara verilince değişir.\n"
+    "\n"
+    "  --kurum    kurum klasörü (verilmezse BnSnEdOn.DB'deki ilk kurum)\n"
+    "  --ara      personel listesinin araması: adı, soyadı ya da emekli sicil numarası bu\n"
+    "             metinle başlayan, bu ay maaş alan personel (tek kişi bulunmalı)\n"
+    "  --yil      personel tablosunun yılı (verilmezse en yeni PerYYYY.DB)\n"
+    "  --tutar    184,60 ya da 184.60 biçiminde\n"
+    "  bosalt     tüm personele ait ilaç bilgilerini siler (her ay bir kez); --evet ister\n"
+    "  toplam     kişi başına satırların toplamı ve maaştan kesilecek Kesinti6 alanı; ikisi\n"
+    "             farklıysa \"<>\" ile gösterilir (Kesinti6 personel kaydında girilir)";
+
+void ilacSatiriYaz(const qx::IlacKesintiSatiri& s) {
+    std::printf("%s%s%s%s\n", doldur(std::to_string(s.satirNo), 7).c_str(),
+                doldur(s.EczaneAdi.empty() ? "(" + s.EEczaneAdi + ")" : s.EczaneAdi, 30).c_str(),
+                doldur(s.AdiSoyAdi(), 32).c_str(), para(s.IlacTutari).c_str());
+}
+
+int ilacCalistir(qxcli::Argumanlar& a) {
+    using namespace qxcli::saglik;
+    const auto s = seceneklerOku(
+        a, {"--kok", "--kurum", "--eczane", "--perkodu", "--ara", "--tutar", "--yil", "--satir"},
+        {"--evet"}, "liste, ekle, duzelt, sil, bosalt, toplam ya da kisi-ara");
+    const std::string& islem = s.islem;
+    auto k = klasorleriAc(s.gerekli("--kok"), s.al("--kurum"), true);
+    qx::Depo& temel = *k.temel;
+    qx::Depo& veri = *k.veri;
+
+    if (islem == "liste") {
+        s.yalniz({"--kok", "--kurum"});
+        const auto v = qx::IlacKesintileri(veri, temel);
+        std::printf("%s%s%s%s\n", doldur("Satır", 7).c_str(), doldur("Eczane Adı", 30).c_str(),
+                    doldur("İlacı Alanın Adı Soyadı", 32).c_str(), "İlaç Kesintisi");
+        double toplam = 0;
+        for (const auto& x : v) {
+            ilacSatiriYaz(x);
+            toplam += x.IlacTutari;
+        }
+        std::printf("%zu satır, toplam %s\n", v.size(), para(toplam).c_str());
+        return 0;
+    }
+    if (islem == "ekle" || islem == "duzelt") {
+        s.yalniz(
+            {"--kok", "--kurum", "--eczane", "--perkodu", "--ara", "--tutar", "--yil", "--satir"});
+        std::unique_ptr<qx::Imlec> kisi;
+        const auto ara = s.al("--ara");
+        const auto perKodu = s.tamsayi("--perkodu");
+        if (islem == "ekle" || ara || perKodu) {
+            const int yil = personelYili(veri, s.tamsayi("--yil"));
+            kisi = kisiSec(veri, yil, perKodu, ara, qx::IlacKisiAramaFiltresi(ara.value_or("")));
+        }
+        std::optional<double> tutar;
+        if (auto t = s.al("--tutar")) tutar = tutarOku("--tutar", *t);
+        qx::IlacKesintiSatiri x;
+        if (islem == "ekle") {
+            if (s.al("--satir")) throw qx::Hata("--satir seçeneği \"ekle\" işleminde kullanılmaz.");
+            const auto eczane = s.tamsayi("--eczane");
+            if (!eczane) throw qx::Hata("--eczane seçeneği gerekli (eczane numarası).");
+            if (!tutar) throw qx::Hata("--tutar seçeneği gerekli.");
+            x = qx::IlacKesintisiEkle(veri, temel, *eczane, *kisi, *tutar);
+            std::printf("İlaç kesintisi kaydedildi:\n");
+        } else {
+            const auto satir = s.tamsayi("--satir");
+            if (!satir) throw qx::Hata("--satir seçeneği gerekli.");
+            const auto eczane = s.tamsayi("--eczane");
+            x = qx::IlacKesintisiDuzelt(veri, temel, *satir,
+                                        eczane ? std::optional<int64_t>(*eczane) : std::nullopt,
+                                        kisi.get(), tutar);
+            std::printf("İlaç kesintisi düzeltildi:\n");
+        }
+        ilacSatiriYaz(x);
+        std::printf("%s %s kişisinin ilaç kesintisi toplamı: %s\n", x.EAdi.c_str(),
+                    x.ESoyAdi.c_str(), para(qx::IlacToplami(veri, x.EPerKodu)).c_str());
+        return 0;
+    }
+    if (islem == "sil") {
+        s.yalniz({"--kok", "--kurum", "--satir"});
+        const auto satir = s.tamsayi("--satir");
+        if (!satir) throw qx::Hata("--satir seçeneği gerekli.");
+        qx::IlacKesintisiSil(veri, *satir);
+        std::printf("%d numaralı satır silindi.\n", *satir);
+        return 0;
+    }
+    if (islem == "bosalt") {
+        s.yalniz({"--kok", "--kurum", "--evet"});
+        if (!s.bayrak("--evet"))
+            throw qx::Hata(
+                "Tüm personele ait ilaç bilgileri silinecek; onaylamak için --evet yazınız.");
+        qx::IlacKesintileriniSil(veri);
+        std::printf("Tüm personele ait ilaç bilgileri silindi.\n");
+        return 0;
+    }
+    if (islem == "toplam") {
+        s.yalniz({"--kok", "--kurum", "--perkodu", "--yil"});
+        const int yil = personelYili(veri, s.tamsayi("--yil"));
+        const auto toplamlar = qx::IlacToplamlari(veri);
+        const auto perKodu = s.tamsayi("--perkodu");
+        std::string filtre = "(Durum= 'E*' Or  Durum= 'H*' )";
+        if (perKodu) filtre = "PerKodu = " + std::to_string(*perKodu);
+        qx::Imlec c(veri, qx::PersonelDosyaAdi(yil), filtre, "SiraNo, PerKodu");
+        if (perKodu && c.bosMu())
+            throw qx::Hata(std::to_string(*perKodu) + " kodlu personel bulunamadı.");
+        std::printf("%s%s%s%s\n", doldur("PerKodu", 8).c_str(), doldur("Adı Soyadı", 32).c_str(),
+                    doldur("İlaç Toplamı", 16).c_str(), "Kesinti6");
+        int farkli = 0;
+        for (bool var = c.ilk(); var; var = c.sonraki()) {
+            const int64_t kod = c.tamsayi("PerKodu");
+            const auto it = toplamlar.find(kod);
+            const double toplam = it == toplamlar.end() ? 0 : it->second;
+            const double kesinti6 = c.sayi("Kesinti6");
+            if (!perKodu && toplam == 0 && kesinti6 == 0) continue;
+            const bool fark = std::abs(toplam - kesinti6) >= 0.005;
+            farkli += fark;
+            std::printf("%s%s%s%s%s\n", doldur(std::to_string(kod), 8).c_str(),
+                        doldur(c.metin("Adi") + " " + c.metin("SoyAdi"), 32).c_str(),
+                        doldur(para(toplam), 16).c_str(), doldur(para(kesinti6), 12).c_str(),
+                        fark ? "<>" : "");
+        }
+        if (farkli)
+            std::printf(
+                "%d kişide satırların toplamı Kesinti6'dan farklı; maaştan Kesinti6 "
+                "kesilir.\n",
+                farkli);
+        return 0;
+    }
+    if (islem == "kisi-ara") {
+        s.yalniz({"--kok", "--kurum", "--ara", "--yil"});
+        const int yil = personelYili(veri, s.tamsayi("--yil"));
+        kisiListesiYaz(veri, yil, qx::IlacKisiAramaFiltresi(s.al("--ara").value_or("")));
+        return 0;
+    }
+    throw qx::Hata("Bilinmeyen işlem: \"" + islem +
+                   "\" (liste, ekle, duzelt, sil, bosalt, toplam ya da kisi-ara).");
+}
+
+const qxcli::KomutKaydi ilacKaydi({"ilac-kesintisi",
+                                   "Ayın ilaç kesintisi satırları: liste, ekle, düzelt, sil, "
+                                   "boşalt, kişi toplamları",
+                                   kIlacYardim, ilacCalistir});
+
+// ---- eczane-listesi ----
+
+constexpr const char* kListeYardim =
+    "Kullanım: qxbordro-cli eczane-listesi --kok KLASÖR [--kurum KLASÖR] --tur TÜR --ay AY\n"
+    "                                      --yil YIL [--pdf DOSYA] [--metin DOSYA]\n"
+    "                                      [--kopya N] [--olcek YÜZDE]\n"
+    "\n"
+    "İlaç kesintisi satırlarından eczane ödeme listelerini ve personel kesinti listelerini\n"
+    "hazırlar. Listeler satırlara kaydedilmiş eczane ve personel bilgilerini basar.\n"
+    "\n"
+    "  --tur ek2     Eczane Ödeme Listesi ( Ek 2 ): her ay iki nüsha basılır\n"
+    "        ek2d    Eczane Ödeme Listesi ( Ek 2 - D): banka şube kodu ve hesap numarasıyla\n"
+    "        eczane  Eczane Sıralı Kesinti Listesi\n"
+    "        isim    Personel İsim  Sıralı Kesinti Listesi\n"
+    "        soyad   Personel SoyAd  Sıralı Kesinti Listesi\n"
+    "  --ay, --yil   listenin dönemi; kişi listeleri o yılın personel tablosundan T.C. kimlik\n"
+    "                ve personel numarasını okur\n"
+    "  --pdf, --metin  çıktı dosyaları (en az biri)";
+
+int listeCalistir(qxcli::Argumanlar& a) {
+    using namespace qxcli::saglik;
+    const std::string kok = a.gerekli("--kok");
+    const auto kurum = a.secenek("--kurum");
+    const std::string tur = a.gerekli("--tur");
+    const int ay = a.tamsayi("--ay");
+    const int yil = a.tamsayi("--yil");
+    const auto pdf = a.secenek("--pdf");
+    const auto metin = a.secenek("--metin");
+    const int kopya = a.tamsayi("--kopya", 1);
+    const int olcek = a.tamsayi("--olcek", 100);
+    a.bitir();
+    if (!a.konumlular().empty())
+        throw qx::Hata("Beklenmeyen değer: \"" + a.konumlular()[0] + "\".");
+    ciktiDenetle(pdf, metin);
+    auto k = klasorleriAc(kok, kurum, true);
+    const qx::ListeKurumu lk = qx::listeKurumuOku(*k.temel, k.kurum);
+    qx::rapor::Belge belge;
+    if (tur == "ek2" || tur == "ek2d")
+        belge = qx::EczaneOdemeListesi(
+            *k.veri, lk, ay, yil,
+            tur == "ek2" ? qx::EczaneListesiTuru::Ek2 : qx::EczaneListesiTuru::Ek2D, kopya, olcek);
+    else if (tur == "eczane" || tur == "isim" || tur == "soyad")
+        belge = qx::KisiKesintiListesi(*k.veri, lk, ay, yil,
+                                       tur == "eczane" ? qx::KisiListesiSirasi::Eczane
+                                       : tur == "isim" ? qx::KisiListesiSirasi::Isim
+                                                       : qx::KisiListesiSirasi::Soyad,
+                                       kopya, olcek);
+    else
+        throw qx::Hata("Bilinmeyen liste türü: \"" + tur +
+                       "\" (ek2, ek2d, eczane, isim ya da soyad olmalı).");
+    belgeYaz(belge, pdf, metin);
+    std::printf("%s: %zu sayfa\n", belge.baski.belgeAdi.c_str(), belge.sayfalar.size());
+    if (pdf) std::printf("  PDF    %s\n", pdf->c_str());
+    if (metin) std::printf("  Metin  %s\n", metin->c_str());
+    return 0;
+}
+
+const qxcli::KomutKaydi listeKaydi({"eczane-listesi",
+                                    "Eczane ödeme listeleri (Ek 2, Ek 2 - D) ve personel "
+                                    "kesinti listeleri",
+                                    kListeYardim, listeCalistir});
+
+// ---- muayene ----
+
+constexpr const char* kMuayeneYardim =
+    "Kullanım: qxbordro-cli muayene liste    --kok KLASÖR [--kurum KLASÖR]\n"
+    "          qxbordro-cli muayene ekle     --kok KLASÖR [--kurum KLASÖR]\n"
+    "                                        (--perkodu KOD | --ara METİN) [--yer YER]\n"
+    "                                        [--tedavi N] [--pay TUTAR] [--yil YIL]\n"
+    "          qxbordro-cli muayene duzelt   --kok KLASÖR [--kurum KLASÖR] --satir NO\n"
+    "                                        [--perkodu KOD | --ara METİN] [--yer YER]\n"
+    "                                        [--tedavi N] [--pay TUTAR] [--yil YIL]\n"
+    "          qxbordro-cli muayene sil      --kok KLASÖR [--kurum KLASÖR] --satir NO\n"
+    "          qxbordro-cli muayene bosalt   --kok KLASÖR [--kurum KLASÖR] --evet\n"
+    "          qxbordro-cli muayene toplam   --kok KLASÖR [--kurum KLASÖR] [--perkodu KOD]\n"
+    "                                        [--yil YIL]\n"
+    "          qxbordro-cli muayene kisi-ara --kok KLASÖR [--kurum KLASÖR] [--ara METİN]\n"
+    "                                        [--yil YIL]\n"
+    "\n"
+    "Ayın muayene katılım payı satırlarını (kurum klasöründeki MuKatPay.DB) tutar. Yeni\n"
+    "satır \"2.Basamak SK.\", tedavi olan 1 ve katılım payı 3 ile başlar. Satırlar kişiye\n"
+    "adı ve soyadıyla bağlıdır; kişinin toplamına eczane satırları da girer.\n"
+    "\n"
+    "  --yer      muayene olunan kurum: tuşu (2, E, Ü, Ö; başka bir tuş kurumu boşaltır,\n"
+    "             katılım payı değişmez) ya da adı (\"Eczane\" 2, \"2.Basamak SK.\" 5,\n"
+    "             \"Eğitim Hastanesi\" 7, \"Üniversite Hastanesi\" 8, \"Özel Hastane\" 12)\n"
+    "  --tedavi   tedavi olan: 1 Kendisi, 2 Eşi, 3 Çocukları, 4 Annesi, 5 Babası, 6 Diğer\n"
+    "             Yakınları (yazılanın ilk karakteri alınır)\n"
+    "  --pay      katılım payını elle değiştirir (kurumdan sonra uygulanır)\n"
+    "  --ara      adı ya da soyadı bu metinle başlayan, bu ay maaş alan personel\n"
+    "  toplam     kişi başına katılım payı toplamı ve maaştan kesilecek Kesinti7 alanı;\n"
+    "             ikisi farklıysa \"<>\" ile gösterilir (Kesinti7 personel kaydında girilir)";
+
+void muayeneSatiriYaz(const qx::MuayeneSatiri& s) {
+    std::printf("%s%s%s%s%s%s\n", doldur(std::to_string(s.satirNo), 7).c_str(),
+                doldur(s.Adi, 16).c_str(), doldur(s.SoyAdi, 16).c_str(),
+                doldur(s.MuOldKurum, 22).c_str(), doldur(std::to_string(s.TedaviOlan), 7).c_str(),
+                para(s.KatilimPayi).c_str());
+}
+
+int muayeneCalistir(qxcli::Argumanlar& a) {
+    using namespace qxcli::saglik;
+    const auto s =
+        seceneklerOku(a,
+                      {"--kok", "--kurum", "--perkodu", "--ara", "--yer", "--tedavi", "--pay",
+                       "--yil", "--satir"},
+                      {"--evet"}, "liste, ekle, duzelt, sil, bosalt, toplam ya da kisi-ara");
+    const std::string& islem = s.islem;
+    auto k = klasorleriAc(s.gerekli("--kok"), s.al("--kurum"), true);
+    qx::Depo& veri = *k.veri;
+
+    if (islem == "liste") {
+        s.yalniz({"--kok", "--kurum"});
+        const auto v = qx::MuayeneSatirlari(veri);
+        std::printf("%s%s%s%s%s%s\n", doldur("Satır", 7).c_str(), doldur("Adı", 16).c_str(),
+                    doldur("SoyAdı", 16).c_str(), doldur("Muayene Olduğu Kurum", 22).c_str(),
+                    doldur("Tedavi", 7).c_str(), "Katılım Payı");
+        double toplam = 0;
+        for (const auto& x : v) {
+            muayeneSatiriYaz(x);
+            toplam += x.KatilimPayi;
+        }
+        std::printf("%zu satır, toplam %s\n", v.size(), para(toplam).c_str());
+        return 0;
+    }
+    if (islem == "ekle" || islem == "duzelt") {
+        s.yalniz({"--kok", "--kurum", "--perkodu", "--ara", "--yer", "--tedavi", "--pay", "--yil",
+                  "--satir"});
+        qx::MuayeneSatiri x;
+        if (islem == "ekle") {
+            if (s.al("--satir")) throw qx::Hata("--satir seçeneği \"ekle\" işleminde kullanılmaz.");
+            x = qx::yeniMuayeneSatiri();
+        } else {
+            const auto satir = s.tamsayi("--satir");
+            if (!satir) throw qx::Hata("--satir seçeneği gerekli.");
+            x = qx::MuayeneSatiriBul(veri, *satir);
+        }
+        const auto ara = s.al("--ara");
+        const auto perKodu = s.tamsayi("--perkodu");
+        if (islem == "ekle" || ara || perKodu) {
+            const int yil = personelYili(veri, s.tamsayi("--yil"));
+            auto kisi =
+                kisiSec(veri, yil, perKodu, ara, qx::MuayeneKisiAramaFiltresi(ara.value_or("")));
+            qx::kisiKopyala(x, *kisi);
+        }
+        if (auto yer = s.al("--yer")) {
+            if (qx::karakterSayisi(*yer) == 1) {
+                qx::kurumTusu(x, *yer);
+                if (x.MuOldKurum.empty())
+                    std::printf(
+                        "Uyarı: \"%s\" bir kurum tuşu değil; kurum boşaltıldı, katılım "
+                        "payı değişmedi.\n",
+                        yer->c_str());
+            } else {
+                qx::kurumSec(x, *yer);
+            }
+        }
+        if (auto t = s.al("--tedavi")) x.TedaviOlan = qx::tedaviOlanCoz(*t);
+        if (auto p = s.al("--pay")) x.KatilimPayi = tutarOku("--pay", *p);
+        x = islem == "ekle" ? qx::MuayeneEkle(veri, x) : qx::MuayeneDuzelt(veri, x);
+        std::printf(islem == "ekle" ? "Katılım payı kaydedildi:\n" : "Katılım payı düzeltildi:\n");
+        muayeneSatiriYaz(x);
+        std::printf("%s %s kişisinin katılım payı toplamı: %s\n", x.Adi.c_str(), x.SoyAdi.c_str(),
+                    para(qx::MuKatPayTop(veri, x.Adi, x.SoyAdi)).c_str());
+        return 0;
+    }
+    if (islem == "sil") {
+        s.yalniz({"--kok", "--kurum", "--satir"});
+        const auto satir = s.tamsayi("--satir");
+        if (!satir) throw qx::Hata("--satir seçeneği gerekli.");
+        qx::MuayeneSil(veri, *satir);
+        std::printf("%d numaralı satır silindi.\n", *satir);
+        return 0;
+    }
+    if (islem == "bosalt") {
+        s.yalniz({"--kok", "--kurum", "--evet"});
+        if (!s.bayrak("--evet"))
+            throw qx::Hata(
+                "Tüm personele ait katılım payı bilgileri silinecek; onaylamak için --evet "
+                "yazınız.");
+        qx::MuayeneleriSil(veri);
+        std::printf("Tüm personele ait katılım payı bilgileri silindi.\n");
+        return 0;
+    }
+    if (islem == "toplam") {
+        s.yalniz({"--kok", "--kurum", "--perkodu", "--yil"});
+        const int yil = personelYili(veri, s.tamsayi("--yil"));
+        const auto toplamlar = qx::MuKatPayToplamlari(veri);
+        const auto perKodu = s.tamsayi("--perkodu");
+        std::string filtre = "(Durum= 'E*' Or  Durum= 'H*' )";
+        if (perKodu) filtre = "PerKodu = " + std::to_string(*perKodu);
+        qx::Imlec c(veri, qx::PersonelDosyaAdi(yil), filtre, "SiraNo, PerKodu");
+        if (perKodu && c.bosMu())
+            throw qx::Hata(std::to_string(*perKodu) + " kodlu personel bulunamadı.");
+        std::printf("%s%s%s%s\n", doldur("PerKodu", 8).c_str(), doldur("Adı Soyadı", 32).c_str(),
+                    doldur("Katılım Payı", 16).c_str(), "Kesinti7");
+        int farkli = 0;
+        for (bool var = c.ilk(); var; var = c.sonraki()) {
+            const auto it = toplamlar.find({c.metin("Adi"), c.metin("SoyAdi")});
+            const double toplam = it == toplamlar.end() ? 0 : it->second;
+            const double kesinti7 = c.sayi("Kesinti7");
+            if (!perKodu && toplam == 0 && kesinti7 == 0) continue;
+            const bool fark = std::abs(toplam - kesinti7) >= 0.005;
+            farkli += fark;
+            std::printf("%s%s%s%s%s\n", doldur(std::to_string(c.tamsayi("PerKodu")), 8).c_str(),
+                        doldur(c.metin("Adi") + " " + c.metin("SoyAdi"), 32).c_str(),
+                        doldur(para(toplam), 16).c_str(), doldur(para(kesinti7), 12).c_str(),
+                        fark ? "<>" : "");
+        }
+        if (farkli)
+            std::printf(
+                "%d kişide katılım payı toplamı Kesinti7'den farklı; maaştan Kesinti7 "
+                "kesilir.\n",
+                farkli);
+        return 0;
+    }
+    if (islem == "kisi-ara") {
+        s.yalniz({"--kok", "--kurum", "--ara", "--yil"});
+        const int yil = personelYili(veri, s.tamsayi("--yil"));
+        kisiListesiYaz(veri, yil, qx::MuayeneKisiAramaFiltresi(s.al("--ara").value_or("")));
+        return 0;
+    }
+    throw qx::Hata("Bilinmeyen işlem: \"" + islem +
+                   "\" (liste, ekle, duzelt, sil, bosalt, toplam ya da kisi-ara).");
+}
+
+const qxcli::KomutKaydi muayeneKaydi({"muayene",
+                                      "Muayene katılım payı satırları: liste, ekle, düzelt, "
+                                      "sil, boşalt, kişi toplamları",
+                                      kMuayeneYardim, muayeneCalistir});
+
+// ---- muayene-listesi ----
+
+constexpr const char* kMuayeneListeYardim =
+    "Kullanım: qxbordro-cli muayene-listesi --kok KLASÖR [--kurum KLASÖR] --tur TÜR --ay AY\n"
+    "                                       --yil YIL [--pdf DOSYA] [--metin DOSYA]\n"
+    "                                       [--kopya N] [--olcek YÜZDE]\n"
+    "\n"
+    "Katılım payı kesinti listelerini hazırlar; katılım payı 0 olan satırlar basılmaz.\n"
+    "\n"
+    "  --tur muayene  Muayene Katılım Payı Listesi (eczane dışındaki satırlar)\n"
+    "        eczane   Eczane Katılım Payı Listesi (\"Eczane\" satırları)\n"
+    "  --ay, --yil    listenin dönemi\n"
+    "  --pdf, --metin çıktı dosyaları (en az biri)";
+
+int muayeneListeCalistir(qxcli::Argumanlar& a) {
+    using namespace qxcli::saglik;
+    const std::string kok = a.gerekli("--kok");
+    const auto kurum = a.secenek("--kurum");
+    const std::string tur = a.gerekli("--tur");
+    const int ay = a.tamsayi("--ay");
+    const int yil = a.tamsayi("--yil");
+    const auto pdf = a.secenek("--pdf");
+    const auto metin = a.secenek("--metin");
+    const int kopya = a.tamsayi("--kopya", 1);
+    const int olcek = a.tamsayi("--olcek", 100);
+    a.bitir();
+    if (!a.konumlular().empty())
+        throw qx::Hata("Beklenmeyen değer: \"" + a.konumlular()[0] + "\".");
+    if (tur != "muayene" && tur != "eczane")
+        throw qx::Hata("Bilinmeyen liste türü: \"" + tur + "\" (muayene ya da eczane olmalı).");
+    ciktiDenetle(pdf, metin);
+    auto k = klasorleriAc(kok, kurum, true);
+    const qx::ListeKurumu lk = qx::listeKurumuOku(*k.temel, k.kurum);
+    const qx::rapor::Belge belge = qx::KatilimPayiListesi(
+        *k.veri, lk, ay, yil,
+        tur == "muayene" ? qx::KatilimListesiTuru::Muayene : qx::KatilimListesiTuru::Eczane, kopya,
+        olcek);
+    belgeYaz(belge, pdf, metin);
+    std::printf("%s: %zu sayfa\n", belge.baski.belgeAdi.c_str(), belge.sayfalar.size());
+    if (pdf) std::printf("  PDF    %s\n", pdf->c_str());
+    if (metin) std::printf("  Metin  %s\n", metin->c_str());
+    return 0;
+}
+
+const qxcli::KomutKaydi muayeneListeKaydi({"muayene-listesi",
+                                           "Muayene ve eczane katılım payı kesinti listeleri",
+                                           kMuayeneListeYardim, muayeneListeCalistir});
+
+}  // namespace
