@@ -17,6 +17,7 @@
 #include "foundation/SayiBicim.h"
 #include "pension/EmekliIcmalBordrosu.h"
 #include "pension/EmekliKesenekleri.h"
+#include "pension/EmekliToplamBelgesi.h"
 #include "records/ListeAyarlari.h"
 #include "report/model/Belge.h"
 #include "settings/ParametreYukle.h"
@@ -121,9 +122,55 @@ void klasorDenetle(const std::optional<std::string>& dosya) {
         throw qx::Hata("Çıktı dosyasının klasörü yok: \"" + ust.string() + "\".");
 }
 
+// Writes a document as PDF and/or as its text, as asked.
+void belgeYaz(const qx::rapor::Belge& belge, const std::optional<std::string>& pdf,
+              const std::optional<std::string>& metin) {
+    if (metin) {
+        std::ofstream f(*metin, std::ios::binary);
+        f << qx::rapor::belgeMetni(belge);
+        if (!f) throw qx::Hata("Metin dosyası yazılamadı: \"" + *metin + "\".");
+    }
+#ifdef QX_RAPOR_VAR
+    if (pdf) {
+        // Fonts need a GUI application; without a display it paints offscreen.
+        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
+            !std::getenv("QT_QPA_PLATFORM"))
+            setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        // Qt wants a private runtime folder; a shell without a session has none.
+        if (!std::getenv("XDG_RUNTIME_DIR")) {
+            const auto yer =
+                std::filesystem::temp_directory_path() / ("runtime-" + std::to_string(::getuid()));
+            std::error_code ec;
+            std::filesystem::create_directory(yer, ec);
+            std::filesystem::permissions(yer, std::filesystem::perms::owner_all,
+                                         std::filesystem::perm_options::replace, ec);
+            if (!ec) setenv("XDG_RUNTIME_DIR", yer.c_str(), 1);
+        }
+        int argc = 1;
+        char ad[] = "qxbordro-cli";
+        char* argv[] = {ad, nullptr};
+        QGuiApplication uygulama(argc, argv);
+        qx::rapor::pdfYaz(belge, *pdf);
+    }
+#else
+    (void)pdf;
+#endif
+}
+
+// Refuses a PDF without a renderer and an output folder that does not exist, before anything
+// is read or written.
+void ciktiDenetle(const std::optional<std::string>& pdf, const std::optional<std::string>& metin) {
+#ifndef QX_RAPOR_VAR
+    if (pdf)
+        throw qx::Hata("Bu derlemede PDF yazıcısı yok; --metin ile metin dökümü alabilirsiniz.");
+#endif
+    klasorDenetle(pdf);
+    klasorDenetle(metin);
+}
+
 constexpr const char* kKesintiYardim =
     "Kullanım: qxbordro-cli emekli-kesinti [liste] --kok KLASÖR [--kurum KLASÖR] --yil YIL\n"
-    "                                      [--kisi PERKODU]\n"
+    "                                      [--kisi PERKODU | --pdf DOSYA --metin DOSYA]\n"
     "          qxbordro-cli emekli-kesinti hazirla --kok KLASÖR --yil YIL --kisi PERKODU\n"
     "          qxbordro-cli emekli-kesinti inceleme --kok KLASÖR --yil YIL --tur TÜR\n"
     "                                      [--ay AY]\n"
@@ -135,7 +182,7 @@ constexpr const char* kKesintiYardim =
     "\n"
     "  liste      --kisi olmadan: yılın dört serisinin (devlet payı, kişi payı, askerlik\n"
     "             borcu, para cezası) aylık ve genel toplamları; yalnızca yılın personel\n"
-    "             tablosundaki kişiler sayılır. --kisi ile: kişinin yedi satırı (Emd, Emk,\n"
+    "             tablosundaki kişiler sayılır (--pdf / --metin ile yazdırılır). --kisi ile: kişinin yedi satırı (Emd, Emk,\n"
     "             Efd, Efk, Trd, Trk, Pcz); eksik satır sıfır gösterilir, hiçbir şey yazılmaz.\n"
     "  hazirla    kişinin yedi satırını, eksik olanları boş olarak oluşturur (kişi\n"
     "             ekranının açılışı).\n"
@@ -156,6 +203,8 @@ int kesintiCalistir(qxcli::Argumanlar& a) {
     const auto tur = a.secenek("--tur");
     const auto ayMetni = a.secenek("--ay");
     const auto tutarMetni = a.secenek("--tutar");
+    const auto pdf = a.secenek("--pdf");
+    const auto metin = a.secenek("--metin");
     const auto konum = a.konumlular();
     a.bitir();
     if (konum.size() > 1) throw qx::Hata("Fazla argüman: \"" + konum[1] + "\".");
@@ -196,16 +245,25 @@ int kesintiCalistir(qxcli::Argumanlar& a) {
         fazla(ay.has_value(), "--ay");
         fazla(tutarMetni.has_value(), "--tutar");
         if (alt == "hazirla") gerek(kodu.has_value(), "--kisi");
+        if (alt == "hazirla" || kodu) {
+            fazla(pdf.has_value(), "--pdf");
+            fazla(metin.has_value(), "--metin");
+        }
     } else if (alt == "inceleme") {
         gerek(tur.has_value(), "--tur");
         fazla(kodu.has_value(), "--kisi");
         fazla(tutarMetni.has_value(), "--tutar");
+        fazla(pdf.has_value(), "--pdf");
+        fazla(metin.has_value(), "--metin");
     } else {
         gerek(kodu.has_value(), "--kisi");
         gerek(tur.has_value(), "--tur");
         gerek(ay.has_value(), "--ay");
         gerek(tutarMetni.has_value(), "--tutar");
+        fazla(pdf.has_value(), "--pdf");
+        fazla(metin.has_value(), "--metin");
     }
+    ciktiDenetle(pdf, metin);
     const std::optional<double> tutar =
         tutarMetni ? std::optional<double>(tutarOku(*tutarMetni)) : std::nullopt;
 
@@ -290,6 +348,11 @@ int kesintiCalistir(qxcli::Argumanlar& a) {
     for (auto s : {qx::KesenekSerisi::Devlet, qx::KesenekSerisi::Kendi,
                    qx::KesenekSerisi::Borclanma, qx::KesenekSerisi::ParaCezasi})
         ayliSatir(qx::seriEtiketi(p, s), t[s].aylar, t[s].toplam, p);
+    if (pdf || metin) {
+        belgeYaz(qx::emekliToplamlariBelgesi(p, p.DaireAdi, yil, t), pdf, metin);
+        if (pdf) std::printf("\n  PDF    %s\n", pdf->c_str());
+        if (metin) std::printf("  Metin  %s\n", metin->c_str());
+    }
     return 0;
 }
 
@@ -321,12 +384,7 @@ int icmalCalistir(qxcli::Argumanlar& a) {
     a.bitir();
     yilDenetle(yil);
     ayDenetle(ay);
-#ifndef QX_RAPOR_VAR
-    if (pdf)
-        throw qx::Hata("Bu derlemede PDF yazıcısı yok; --metin ile metin dökümü alabilirsiniz.");
-#endif
-    klasorDenetle(pdf);
-    klasorDenetle(metin);
+    ciktiDenetle(pdf, metin);
 
     Kurum k = kurumAc(kok, kurum);
     const qx::KurumBilgisi bilgi = qx::kurumBilgisiOku(*k.bordro, k.ad);
@@ -336,34 +394,7 @@ int icmalCalistir(qxcli::Argumanlar& a) {
     s.imzalar = qx::listeImzalariOku(*k.bordro, qx::kEmekliIcmalListeAdi);
     const qx::EmekliIcmalSonucu r = qx::EmekliIcmalBordrosuHazirla(*k.veri, k.p, bilgi, yil, s);
 
-    if (metin) {
-        std::ofstream f(*metin, std::ios::binary);
-        f << qx::rapor::belgeMetni(r.belge);
-        if (!f) throw qx::Hata("Metin dosyası yazılamadı: \"" + *metin + "\".");
-    }
-#ifdef QX_RAPOR_VAR
-    if (pdf) {
-        // Fonts need a GUI application; without a display it paints offscreen.
-        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
-            !std::getenv("QT_QPA_PLATFORM"))
-            setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        // Qt wants a private runtime folder; a shell without a session has none.
-        if (!std::getenv("XDG_RUNTIME_DIR")) {
-            const auto yer =
-                std::filesystem::temp_directory_path() / ("runtime-" + std::to_string(::getuid()));
-            std::error_code ec;
-            std::filesystem::create_directory(yer, ec);
-            std::filesystem::permissions(yer, std::filesystem::perms::owner_all,
-                                         std::filesystem::perm_options::replace, ec);
-            if (!ec) setenv("XDG_RUNTIME_DIR", yer.c_str(), 1);
-        }
-        int argc = 1;
-        char ad[] = "qxbordro-cli";
-        char* argv[] = {ad, nullptr};
-        QGuiApplication uygulama(argc, argv);
-        qx::rapor::pdfYaz(r.belge, *pdf);
-    }
-#endif
+    belgeYaz(r.belge, pdf, metin);
 
     const qx::Parametreler& p = k.p;
     std::printf("%s%d  %s  (%s)\n", qx::kEmekliSandigi, yil, qx::kIcmalBasligi,

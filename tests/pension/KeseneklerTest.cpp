@@ -2,6 +2,7 @@
 // a person, the four series' totals, the correction grid and the pension base salary.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -9,6 +10,8 @@
 #include "foundation/Hata.h"
 #include "pension/EmekliIcmalBordrosu.h"
 #include "pension/EmekliKesenekleri.h"
+#include "pension/EmekliToplamBelgesi.h"
+#include "report/model/Belge.h"
 
 namespace {
 
@@ -119,6 +122,14 @@ TEST(Toplamlar, YalnizcaYilinPersoneliVeYilinKayitlariSayilir) {
     EXPECT_EQ(qx::seriEtiketi(p, KesenekSerisi::Kendi), "% 16 ");
     EXPECT_EQ(qx::seriEtiketi(p, KesenekSerisi::Borclanma), "Askerlik Borcu ");
     EXPECT_EQ(qx::seriEtiketi(p, KesenekSerisi::ParaCezasi), "Para Cezası ");
+
+    // "Toplamları Yazdır": the same figures on one page, zero months as "-".
+    const auto b = qx::emekliToplamlariBelgesi(p, "Deneme Lisesi", kYil, t);
+    ASSERT_EQ(b.sayfalar.size(), 1u);
+    const auto v = qx::rapor::okumaSirasi(b.sayfalar[0]);
+    EXPECT_NE(std::find(v.begin(), v.end(),
+                        "% 20  | 305,00 | 7,00 | - | - | - | - | - | - | - | - | - | 10,00 | 322,00"),
+              v.end());
 }
 
 TEST(Toplamlar, EksikTabloAdiylaBildirilir) {

@@ -192,7 +192,7 @@ void Calisma::sayfaBasligi(BantCizimi& c, const RaporDurumu& d) const {
     c.metin(170, 11, 38, 3.5, "Bağlı Olduğu Saymanlık:", stil(7, Hiza::Sol, true));
     c.metin(208, 11, 73, 3.5, k_.SaymanlikAdi, sigan(7));
     c.metin(0, 15, 36, 3.5, "Kurumun Bulunduğu Yer :", stil(7, Hiza::Sol, true));
-    c.metin(36, 15, 130, 3.5, k_.Ilcesi + " / " + k_.Ili, sigan(7));
+    c.metin(38, 15, 128, 3.5, k_.Ilcesi + " / " + k_.Ili, sigan(7));
     c.metin(170, 15, 38, 3.5, "Yılı:", stil(7, Hiza::Sol, true));
     c.metin(208, 15, 25, 3.5, std::to_string(yil_), stil(7));
     c.metin(236, 15, 45, 3.5,
