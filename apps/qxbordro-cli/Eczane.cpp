@@ -151,6 +151,12 @@ int personelYili(qx::Depo& veri, std::optional<int> yil) {
 
 // An amount as the clerk writes it: "184,60", "1.234,56" or "184.60".
 double tutarOku(const std::string& ad, std::string metin) {
+    // "1.234" could be either; the clerk's thousands point is only read with a comma.
+    const auto nokta = metin.rfind('.');
+    if (metin.find(',') == std::string::npos && nokta != std::string::npos &&
+        metin.size() - nokta - 1 == 3)
+        throw qx::Hata(ad + " \"" + metin +
+                       "\" belirsiz: kuruşu virgülle yazınız (örneğin 1.234,00 ya da 1,234).");
     if (metin.find(',') != std::string::npos) {
         std::string t;
         for (char c : metin)
