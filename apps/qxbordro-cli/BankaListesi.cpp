@@ -1,0 +1,170 @@
+// qxbordro-cli banka-listesi: the monthly bank list of a period (one list per bank letter
+// when the institution pays through several banks), to PDF and/or as text.
+#include "payroll/BankaListesi.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "Komutlar.h"
+#include "foundation/Hata.h"
+#include "foundation/MetinIslemleri.h"
+#include "foundation/SayiBicim.h"
+#include "report/model/Belge.h"
+#include "settings/ParametreYukle.h"
+#include "store/Depo.h"
+#include "store/Imlec.h"
+#include "tables/Klasorler.h"
+
+#ifdef QX_RAPOR_VAR
+#include <QGuiApplication>
+
+#include "report/qt/RaporCizici.h"
+#endif
+
+namespace {
+
+constexpr const char* kYardim =
+    "Kullanım: qxbordro-cli banka-listesi --kok KLASÖR [--kurum KLASÖR] --ay AY --yil YIL\n"
+    "                                     [--kip aylik|fark] [--birlesik] [--kesinti]\n"
+    "                                     [--secili] [--pdf DOSYA] [--metin DOSYA]\n"
+    "\n"
+    "Dönemin aylık banka listesini hazırlar: kaydedilmiş net maaşlardan (maaş bordrosu\n"
+    "önce alınmış olmalı) her kişinin IBAN'ı, aylığı, kesintisi ve hesabına yatacak net\n"
+    "tutarı; toplamlar ve imzalar. Kurum birden çok bankayla çalışıyorsa her banka harfi\n"
+    "için ayrı liste çıkar. Kopya sayısı, sayfa altı mesajı ve ölçek Liste Ayarları'ndaki\n"
+    "\"Banka\" satırından okunur.\n"
+    "\n"
+    "  --kok       veri kökü (KorvatYAZILIM klasörünün bulunduğu klasör)\n"
+    "  --kurum     kurum klasörü (verilmezse BnSnEdOn.DB'deki ilk kurum)\n"
+    "  --kip       aylik (NetMaasi, varsayılan) ya da fark (FarkNetUcr)\n"
+    "  --birlesik  maaş ve fark birlikte (Birleşik Liste Al ( Maaş+Fark))\n"
+    "  --kesinti   mutemet kesintisi yapılır (Kesinti  Yapılsın)\n"
+    "  --secili    yalnız seçili personel (TerfiOzeti 'J')\n"
+    "  --pdf       listeler tek PDF dosyasında, banka banka\n"
+    "  --metin     listelerin metin dökümü";
+
+std::string para(double x) { return qx::SayiBicimle("#,##0.00", x); }
+
+int calistir(qxcli::Argumanlar& a) {
+    const std::string kokMetni = a.gerekli("--kok");
+    const auto kurum = a.secenek("--kurum");
+    qx::BankaListesiSecenekleri s;
+    s.ay = a.tamsayi("--ay");
+    s.yil = a.tamsayi("--yil");
+    const std::string kip = a.secenek("--kip").value_or("aylik");
+    s.birlesik = a.bayrak("--birlesik");
+    s.kesintiYapilsin = a.bayrak("--kesinti");
+    s.seciliPersonel = a.bayrak("--secili");
+    const auto pdf = a.secenek("--pdf");
+    const auto metin = a.secenek("--metin");
+    a.bitir();
+
+    if (kip == "aylik") {
+        s.aylikBordro = true;
+        s.farkBordrosu = false;
+    } else if (kip == "fark") {
+        s.aylikBordro = false;
+        s.farkBordrosu = true;
+    } else {
+        throw qx::Hata("--kip aylik ya da fark olmalı: \"" + kip + "\"");
+    }
+    if (s.ay < 1 || s.ay > 12) throw qx::Hata("Ay 1 ile 12 arasında olmalıdır.");
+    if (s.yil < 1900 || s.yil > 9999) throw qx::Hata("Yıl dört haneli olmalıdır.");
+#ifndef QX_RAPOR_VAR
+    if (pdf)
+        throw qx::Hata("Bu derlemede PDF yazıcısı yok; --metin ile metin dökümü alabilirsiniz.");
+#endif
+    for (const auto& dosya : {pdf, metin}) {
+        if (!dosya) continue;
+        const auto ust = std::filesystem::absolute(std::filesystem::path(*dosya)).parent_path();
+        if (!std::filesystem::is_directory(ust))
+            throw qx::Hata("Çıktı dosyasının klasörü yok: \"" + ust.string() + "\".");
+    }
+
+    const qx::Klasorler k{std::filesystem::path(kokMetni)};
+    if (!std::filesystem::is_directory(k.bordroKlasoru()))
+        throw qx::Hata("Ana veri klasörü bulunamadı: " + k.bordroKlasoru().string());
+    qx::Depo bordro(k.bordroKlasoru());
+    std::string kurumAdi;
+    if (kurum) {
+        kurumAdi = *kurum;
+    } else {
+        qx::Imlec c(bordro, "BnSnEdOn.DB");
+        if (c.bosMu())
+            throw qx::Hata(
+                "BnSnEdOn.DB tablosunda kurum yok; --kurum ile bir kurum klasörü verin.");
+        kurumAdi = c.metin("KlasorAdi");
+    }
+    qx::kurumKlasorAdiDenetle(kurumAdi);
+    const qx::Parametreler p = qx::parametreleriYukle(bordro, kurumAdi);
+    const auto kurumKlasoru = k.kurumKlasoru(kurumAdi);
+    if (!std::filesystem::is_directory(kurumKlasoru))
+        throw qx::Hata("Kurum klasörü bulunamadı: " + kurumKlasoru.string());
+    qx::Depo veri(kurumKlasoru);
+
+    const qx::BankaListesiSonucu sonuc = qx::BankaListesiHazirla(bordro, veri, kurumAdi, p, s);
+    for (const auto& b : sonuc.bankasizlar)
+        std::fprintf(stderr,
+                     "Uyarı: %s listeye alınmadı: banka harfi \"%s\" kurumun bankalarından biri "
+                     "değil.\n",
+                     b.adSoyad.c_str(), b.bankaHarfi.c_str());
+    if (sonuc.listeler.empty()) {
+        std::printf("Listeye girecek personel yok (%s / %d).\n", qx::AyAdi(s.ay).c_str(), s.yil);
+        return 0;
+    }
+    const qx::rapor::Belge belge = qx::bankaListeleriniBirlestir(sonuc);
+
+    if (metin) {
+        std::ofstream f(*metin, std::ios::binary);
+        f << qx::rapor::belgeMetni(belge);
+        if (!f) throw qx::Hata("Metin dosyası yazılamadı: \"" + *metin + "\".");
+    }
+#ifdef QX_RAPOR_VAR
+    if (pdf) {
+        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
+            !std::getenv("QT_QPA_PLATFORM"))
+            setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        if (!std::getenv("XDG_RUNTIME_DIR")) {
+            const auto yer =
+                std::filesystem::temp_directory_path() / ("runtime-" + std::to_string(::getuid()));
+            std::error_code ec;
+            std::filesystem::create_directory(yer, ec);
+            std::filesystem::permissions(yer, std::filesystem::perms::owner_all,
+                                         std::filesystem::perm_options::replace, ec);
+            if (!ec) setenv("XDG_RUNTIME_DIR", yer.c_str(), 1);
+        }
+        int argc = 1;
+        char ad[] = "qxbordro-cli";
+        char* argv[] = {ad, nullptr};
+        QGuiApplication uygulama(argc, argv);
+        qx::rapor::pdfYaz(belge, *pdf);
+    }
+#endif
+
+    std::printf("AYLIK  BANKA  LİSTESİ  %s / %d  (%s)\n", qx::AyAdi(s.ay).c_str(), s.yil,
+                p.DaireAdi.c_str());
+    for (const auto& l : sonuc.listeler) {
+        std::printf("  %s%s\n", l.harf ? (std::string(1, l.harf) + ": ").c_str() : "",
+                    l.bankaAdi.c_str());
+        std::printf("    Personel          %ld\n", l.kisiSayisi);
+        std::printf("    Sayfa             %zu\n", l.belge.sayfalar.size());
+        std::printf("    Aylık toplamı     %s\n", para(l.odenecekToplami).c_str());
+        std::printf("    Kesinti toplamı   %s\n", para(l.kesintiToplami).c_str());
+        std::printf("    Net toplamı       %s\n", para(l.netToplami).c_str());
+    }
+    std::printf("  Kopya %d, ölçek %%%d\n", belge.baski.kopya, belge.baski.olcek);
+    if (pdf) std::printf("  PDF                 %s\n", pdf->c_str());
+    if (metin) std::printf("  Metin               %s\n", metin->c_str());
+    return 0;
+}
+
+const qxcli::KomutKaydi kayit({"banka-listesi",
+                               "Aylık banka listesini hazırlar (banka harfine göre ayrı listeler)",
+                               kYardim, calistir});
+
+}  // namespace

@@ -1,0 +1,39 @@
+#pragma once
+// The header fields of the payment order: the institution's row of "BnSnEdOn.DB" (codes,
+// names, the payee, the signatories, the basis document and the explanation). The screen
+// edits them one by one; each is stored after the case conversion its kind asks for.
+#include <string>
+#include <string_view>
+
+namespace qx {
+
+class Depo;
+
+struct OdemeEmriKurumu {
+    std::string SaymanlikKodu, SaymanlikAdi, KurKodu1, KurKodu2, KurKodu3, KurKodu4, BirimKodu,
+        KurumAdi, DaireAdi;
+    std::string NAdiSoyAdi, NTcVerKimNo, NSubeAdi, NBankaHesNo, NVergiDairesi;
+    std::string TahakMem, TahMemGor, ItaAmiri, ItaAmirGor, ButDaireBas, ButDaireBasGor, Sayman,
+        SaymanGor;
+    std::string OdEsBeTuru, OdEsBeTarihi, OdEsBeNosu, OdEsBeTutari, Aciklama;
+};
+
+// bordro: the base data folder. A missing table or row is an error naming the folder.
+OdemeEmriKurumu odemeEmriKurumuOku(Depo& bordro, const std::string& klasorAdi);
+
+// The text as the field stores it: codes and office names in upper case; the persons'
+// names with capitalised words and the surname in upper case; titles capitalised. Other
+// fields (the payee's numbers, the basis document, the explanation) as typed. An unknown
+// field is an error.
+std::string odemeEmriAlanMetni(std::string_view alan, std::string_view metin);
+
+// Stores one header field of the institution's row (after odemeEmriAlanMetni). A text
+// longer than the column is refused; returns the text stored.
+std::string odemeEmriAlaniYaz(Depo& bordro, const std::string& klasorAdi, std::string_view alan,
+                              std::string_view metin);
+
+// The explanation the payroll screen writes before it opens the document.
+enum class OdemeEmriBordrosu { Aylik, Terfi, Fark, EgitimOdenegi };
+const char* odemeEmriAciklamasi(OdemeEmriBordrosu b);
+
+}  // namespace qx
