@@ -115,11 +115,14 @@ TEST(Icmal, SecilenlerVarsaYalnizcaOnlarYoksaHerkes) {
     EXPECT_TRUE(r.seciliPersonel);
     EXPECT_EQ(r.kisiSayisi, 2);
 
-    // Nobody marked: every row of the table, left persons included.
+    // Nobody marked: every row of the table, left persons included; a key on a second row
+    // is reported once.
     k.depo->calistir("UPDATE \"Per2026.DB\" SET TerfiOzeti = ''");
+    k.kisiEkle(1, {{"SiraNo", 90}});
     r = icmal(k);
     EXPECT_FALSE(r.seciliPersonel);
     EXPECT_EQ(r.kisiSayisi, 5);
+    EXPECT_DOUBLE_EQ(r.toplamlar.genelToplam(), 5);
 }
 
 TEST(Icmal, EksiTutarliKisiDeBasilirBuyukToplamdaBinlikAyiriciKalkar) {

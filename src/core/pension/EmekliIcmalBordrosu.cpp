@@ -4,6 +4,7 @@
 #include <memory>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -158,9 +159,13 @@ void Calisma::oku() {
     Imlec c(veri_, per, "TerfiOzeti = 'J*' ", "SiraNo, PerKodu");
     secili_ = !c.bosMu();
     if (!secili_) c.filtreKoy("");
+    // A key the table holds on two rows is reported once, as the totals screen counts it.
+    std::unordered_set<int64_t> basilan;
     for (bool var = c.ilk(); var; var = c.sonraki()) {
-        auto it = kayitlar.find(c.tamsayi("PerKodu"));
+        const int64_t perKodu = c.tamsayi("PerKodu");
+        auto it = kayitlar.find(perKodu);
         if (it == kayitlar.end() || !it->second.tutarVarMi()) continue;
+        if (!basilan.insert(perKodu).second) continue;
         KisiBlogu b;
         b.seriler = it->second;
         b.sicil = c.metin("EmSicNo");

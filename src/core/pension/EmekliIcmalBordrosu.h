@@ -89,7 +89,8 @@ struct EmekliIcmalSonucu {
 // The payroll of year `yil` over the institution folder's personnel table ("Per" + year +
 // ".DB") and "Kesinti.DB": the persons marked "J" in TerfiOzeti, or every row when nobody is
 // marked; a person is printed only when one of the four series has a year total other than
-// 0. Throws Hata on a missing table.
+// 0, and once even when the table holds the key on more than one row. Throws Hata on a
+// missing table.
 EmekliIcmalSonucu EmekliIcmalBordrosuHazirla(Depo& kurumKlasoru, const Parametreler& p,
                                              const KurumBilgisi& kurum, int yil,
                                              const EmekliIcmalSecenekleri& s = {});
