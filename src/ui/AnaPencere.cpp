@@ -22,6 +22,7 @@
 #include "ui/ListeKurallari.h"
 #include "ui/MaasBordrosuDialogu.h"
 #include "ui/PersonelModeli.h"
+#include "ui/TerfiDialogu.h"
 
 namespace qx::ui {
 
@@ -255,7 +256,9 @@ void AnaPencere::listeMenusunuKur() {
     komutEkle(listeMenusu_, QStringLiteral("Personel Nakil Bildirimi"));
     kisayol(komutEkle(listeMenusu_, QStringLiteral("Geçici Görev Yolluğu ")), Qt::Key_F6);
     kisayol(komutEkle(listeMenusu_, QStringLiteral("Sürekli Görev Yolluğu")), Qt::Key_F7);
-    kisayol(komutEkle(listeMenusu_, QStringLiteral("&Terfi  İşlemleri")), Qt::Key_F9);
+    QAction* terfi = komutEkle(listeMenusu_, QStringLiteral("&Terfi  İşlemleri"), true);
+    kisayol(terfi, Qt::Key_F9);
+    connect(terfi, &QAction::triggered, this, &AnaPencere::terfiIslemleri);
     listeMenusu_->addSeparator();
     QAction* sec = komutEkle(listeMenusu_, QStringLiteral("Personeli  Seç / Seçme"), true);
     kisayol(sec, Qt::Key_Insert);
@@ -362,6 +365,10 @@ bool AnaPencere::eventFilter(QObject* nesne, QEvent* olay) {
             secimDegistir();
             return true;
         }
+        if (k->key() == Qt::Key_F9) {
+            terfiIslemleri();
+            return true;
+        }
         if (k->key() == Qt::Key_F2) {
             secimleriIptalEt();
             return true;
@@ -403,6 +410,19 @@ void AnaPencere::secimleriIptalEt() {
     }
     listeyiYenile();
     if (model_->rowCount() > 0) liste_->setCurrentIndex(model_->index(0, 0));
+}
+
+void AnaPencere::terfiIslemleri() {
+    const int64_t kod = seciliPerKodu();
+    if (kod < 0 || !kabuk_.donem()) return;
+    try {
+        TerfiDialogu d(kabuk_, kod, this);
+        d.exec();
+    } catch (const std::exception& e) {
+        hataGoster(e);
+    }
+    listeyiYenile();
+    liste_->setFocus();
 }
 
 void AnaPencere::maasBordrosu() {

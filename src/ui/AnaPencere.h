@@ -37,6 +37,7 @@ public slots:
     void secimDegistir();           // "Personeli  Seç / Seçme"
     void secimleriIptalEt();        // "Seçimleri  İptal Et"
     void maasBordrosu();            // "Maaş Bordroları ve Ekleri"
+    void terfiIslemleri();          // "&Terfi  İşlemleri" of the current person
     void donemSec();                // the period panel again
     void kurumSec(int k);
 

@@ -28,6 +28,9 @@
 #include "ui/ListeKurallari.h"
 #include "ui/PersonelModeli.h"
 #include "ui/SifreDialogu.h"
+#include "ui/TerfiDialogu.h"
+
+#include <QTableWidget>
 
 namespace fs = std::filesystem;
 using namespace qx;
@@ -218,13 +221,13 @@ TEST_F(EkranTest, YapilmamisKomutlarGriDurur) {
     kabuk_->donemeGir(kDemoAyi, std::to_string(kDemoYili));
     ui::AnaPencere w(*kabuk_);
     for (const char* ad : {"Ek Ders    Bordrosu", "Nöbet Ücretleri Bordrosu", "Eczane Vs...",
-                           "Buraya  &Yeni  Personel  EKLE", "Bu  Personeli  &SİL",
-                           "Asgari Geçim İndirimi Bordrosu", "Maaş Kartı  Yazdır"}) {
+                           "Buraya  &Yeni  Personel  EKLE", "Bu  Personeli  &SİL", "Maaş Kartı  Yazdır",
+                           "Asgari Geçim İndirimi Bordrosu"}) {
         QAction* a = w.komut(QString::fromUtf8(ad));
         ASSERT_NE(a, nullptr) << ad;
         EXPECT_FALSE(a->isEnabled()) << ad;
     }
-    for (const char* ad : {"Maaş Bordroları ve Ekleri", "Personeli  Seç / Seçme"}) {
+    for (const char* ad : {"Maaş Bordroları ve Ekleri", "Personeli  Seç / Seçme", "&Terfi  İşlemleri"}) {
         QAction* a = w.komut(QString::fromUtf8(ad));
         ASSERT_NE(a, nullptr) << ad;
         EXPECT_TRUE(a->isEnabled()) << ad;
@@ -253,6 +256,45 @@ TEST(ListeKurallari, AramaMetniDegerOlarakGider) {
     EXPECT_TRUE(ui::aramaKarakteriMi(U'İ'));
     EXPECT_FALSE(ui::aramaKarakteriMi(U'7'));
     EXPECT_FALSE(ui::aramaKarakteriMi(U'\''));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EkranTest, TerfiEkraniUygulaAylarinSatirlariniYazar) {
+    kabuk_->donemeGir(kDemoAyi, std::to_string(kDemoYili));
+    ui::AnaPencere w(*kabuk_);
+    const int64_t kod = w.model()->perKodu(0);
+    ui::TerfiDialogu d(*kabuk_, kod);
+    d.show();
+    // Normal promotion: new step one above the old, filled from the person's row.
+    EXPECT_EQ(d.kutu(4)->text().toInt(), d.kutu(1)->text().toInt() + 1);
+    const int once = d.tablo()->rowCount();
+
+    {
+        MesajKapatici kapatici;
+        d.baslangicKutusu()->setText("31.02.2026");
+        QTest::mouseClick(d.uygulaDugmesi(), Qt::LeftButton);
+        ASSERT_EQ(kapatici.metinler.size(), 1);
+        EXPECT_TRUE(kapatici.metinler[0].contains(QStringLiteral("Girilen Tarih Hatalı")));
+    }
+    EXPECT_EQ(d.tablo()->rowCount(), once);
+
+    // From 10 October of the payroll year to December: October ("MA"), November, December.
+    d.baslangicKutusu()->setText("10.10.2026");
+    QTest::mouseClick(d.uygulaDugmesi(), Qt::LeftButton);
+    const SorguSonucu r = kabuk_->veri().sorgu(
+        "SELECT Ay, TerfiTuru FROM \"TerfiBrd.DB\" T WHERE T.Kodu = :K ORDER BY Ay",
+        {{":K", Deger(kod)}});
+    ASSERT_EQ(r.satirlar.size(), 3u);
+    EXPECT_EQ(r.deger(0, "TerfiTuru").metin(), "MA");
+    EXPECT_EQ(r.deger(2, "Ay").metin(), "12");
+    EXPECT_EQ(d.tablo()->rowCount(), 3);
+
+    // Applying again rewrites the same months.
+    QTest::mouseClick(d.uygulaDugmesi(), Qt::LeftButton);
+    EXPECT_EQ(d.tablo()->rowCount(), 3);
 }
 
 }  // namespace
