@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("QXBordro"));
     qx::ui::gorunumuKur();
     auto kabuk = qx::ui::acilis();
-    if (!kabuk) return 1;
+    if (!kabuk) return 0;  // the clerk gave up or was told why the data cannot be used
     qx::ui::AnaPencere pencere(*kabuk);
     // The main screen takes the whole screen, with or without a window manager.
     if (const QScreen* ekran = QApplication::primaryScreen())

@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScreen>
 
 #include "foundation/Hata.h"
 #include "foundation/MetinIslemleri.h"
@@ -91,6 +92,15 @@ bool DonemPaneli::eventFilter(QObject* nesne, QEvent* olay) {
         }
     }
     return QDialog::eventFilter(nesne, olay);
+}
+
+void DonemPaneli::showEvent(QShowEvent* olay) {
+    QDialog::showEvent(olay);
+    // Centred on the screen, a little above the middle.
+    if (const QScreen* ekran = screen()) {
+        const QRect alan = ekran->availableGeometry();
+        move(alan.center().x() - width() / 2, alan.center().y() - height() / 2 - 100);
+    }
 }
 
 void DonemPaneli::tamam() {

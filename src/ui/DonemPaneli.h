@@ -28,6 +28,7 @@ public slots:
 
 protected:
     bool eventFilter(QObject* nesne, QEvent* olay) override;
+    void showEvent(QShowEvent* olay) override;
 
 private:
     Kabuk& kabuk_;
