@@ -30,10 +30,18 @@ qx::OdemeEmriSecenekleri secenek(qx::OdemeEmriCesidi c = qx::OdemeEmriCesidi::No
     return s;
 }
 
-const qx::OdemeEmriSatiri* satir(const qx::OdemeEmriSonucu& o, int no) {
+const qx::OdemeEmriSatiri* satirVarsa(const qx::OdemeEmriSonucu& o, int no) {
     for (const auto& r : o.satirlar)
         if (r.satir.NakitNo == no) return &r;
     return nullptr;
+}
+
+// The printed row of a line; a missing line fails the test and reads as an empty row.
+const qx::OdemeEmriSatiri* satir(const qx::OdemeEmriSonucu& o, int no) {
+    static const qx::OdemeEmriSatiri bos{};
+    if (const auto* r = satirVarsa(o, no)) return r;
+    ADD_FAILURE() << "line " << no << " is not printed";
+    return &bos;
 }
 
 bool iceriyor(const std::string& m, const std::string& parca) {
@@ -79,7 +87,7 @@ void kucukKatalog(Kok& k) {
     k.nakit(27, 27, "360", "Damga Vergisi", 0, 0, 0);
     k.nakit(34, 95, "161", "Personel Avansları( Maaşlar )", 900.00, 0, 1);
     k.nakit(35, 100, "103", "Verilen Çekler ve Gönderme Emirleri", 0, 1060.01, 0);
-    k.nakit(44, 126, "162", "Bütçe Dışı Avansların Mahsubu", 0, 0, 1);
+    k.nakit(44, 126, "162", "Bütçe Dışı Avansların Mahsubu", 0, 1200.01, 1);
     k.nakit(45, 127, "360", "Ödenecek Vergi ve Fonlar", 0, 150.00, 0);
     k.nakit(49, 198, "", ".", 0, 0, 1);
 }
@@ -95,13 +103,13 @@ TEST(OdemeEmri, NormalDocumentLinesTotalsFooterAndAccountRewrite) {
     // Lines with an amount, the layout line, never the advance; in key order.
     std::vector<int> nolar;
     for (const auto& r : o.satirlar) nolar.push_back(static_cast<int>(r.satir.NakitNo));
-    EXPECT_EQ(nolar, (std::vector<int>{1, 3, 4, 25, 26, 100, 127, 198}));
+    EXPECT_EQ(nolar, (std::vector<int>{1, 3, 4, 25, 26, 100, 126, 127, 198}));
     EXPECT_EQ(o.govdeSatiri, 27);
 
     // 0.004 prints as 0 lira 00 kuruş and is not counted.
     EXPECT_EQ(satir(o, 4)->borc, 40);
     EXPECT_DOUBLE_EQ(o.borcToplami, 1210.01);
-    EXPECT_DOUBLE_EQ(o.alacakToplami, 1360.01);
+    EXPECT_DOUBLE_EQ(o.alacakToplami, 2560.02);
     // The table's sums leave out line 95; the budget part ends before 100.
     EXPECT_NEAR(o.toplamlar.BorcT, 1210.014, 1e-9);
     EXPECT_NEAR(o.toplamlar.ButceBorcT, 1210.014, 1e-9);
@@ -139,7 +147,7 @@ TEST(OdemeEmri, NormalDocumentLinesTotalsFooterAndAccountRewrite) {
     EXPECT_TRUE(iceriyor(m, "Ek Çalışma | 0 | 00 | -"));
     EXPECT_TRUE(iceriyor(m, "360 | Gelir Vergisi | - | 150 | 00"));
     EXPECT_TRUE(iceriyor(m, "\n.\n"));  // the layout line: text, no amounts
-    EXPECT_TRUE(iceriyor(m, "Toplam : | 1.210 | 01 | 1.360 | 01"));
+    EXPECT_TRUE(iceriyor(m, "Toplam : | 1.210 | 01 | 2.560 | 02"));
     EXPECT_TRUE(iceriyor(m, "Bütçe Gideri Tahakkuk Toplamı | 1.200,01"));
     EXPECT_TRUE(iceriyor(m, "Cem ÖZ | Efe GÜL |  | Nur AK") || iceriyor(m, "Cem ÖZ | Efe GÜL | Nur AK"))
         << m;
@@ -160,7 +168,7 @@ TEST(OdemeEmri, YearEndVariantsSplitTheBudgetLines) {
     EXPECT_EQ(satir(d, 18)->borc, 1000000 + 5000000);
     EXPECT_EQ(satir(d, 126)->alacak, 1000000 + 5000100);
     EXPECT_EQ(satir(d, 127)->alacak, 1500000);
-    EXPECT_EQ(satir(d, 95), nullptr);
+    EXPECT_EQ(satirVarsa(d, 95), nullptr);
     EXPECT_TRUE(iceriyor(qx::rapor::belgeMetni(d.belge), "Memurların Sosyal Hakları | 500 | 01"));
 
     // 1-14 January: lower halves, only the lines of the January voucher; 18 and 126 credit.
@@ -170,7 +178,7 @@ TEST(OdemeEmri, YearEndVariantsSplitTheBudgetLines) {
     EXPECT_EQ(satir(j, 18)->borc, 0);
     EXPECT_EQ(satir(j, 18)->alacak, 6000000);
     EXPECT_EQ(satir(j, 126)->alacak, 6000000);
-    EXPECT_EQ(satir(j, 26), nullptr);  // not on the January voucher
+    EXPECT_EQ(satirVarsa(j, 26), nullptr);  // not on the January voucher
     EXPECT_EQ(j.tahakkukToplami, "600,00");
     EXPECT_EQ(j.odenecek, "600,00");
     EXPECT_EQ(j.kesintiToplami, "");
@@ -211,8 +219,18 @@ TEST(OdemeEmri, ManyLinesShrinkThePageAndTooManyBreakIt) {
     // paper, i.e. 11.5 / 0.97 before scaling.
     EXPECT_NEAR(o.belge.duzen.ustKenar * 0.97, 11.5, 1e-9);
 
+    // Shrunk to a tenth, the page holds some 400 rows; beyond that it breaks.
     Kok cok;
-    for (int i = 1; i <= 150; ++i) cok.nakit(i, i, "830", "Satır " + std::to_string(i), 1, 0);
+    {
+        qx::Depo::Islem islem(*cok.kurum, {"NakitBil.DB"});
+        for (int i = 1; i <= 500; ++i)
+            cok.kurum->calistir(
+                "INSERT INTO \"NakitBil.DB\" (SiraNo, NakitNo, HesapNo, BorcAlacTuru, Borc, Alacak) "
+                "VALUES (:S, :N, '830', :M, 1, 0)",
+                {{":S", qx::Deger(i)}, {":N", qx::Deger(1 + i % 190)},
+                 {":M", qx::Deger("Satır " + std::to_string(i))}});
+        islem.onayla();
+    }
     const auto b = qx::OdemeEmriBelgesiHazirla(*cok.bordro, *cok.kurum, "K", secenek());
     EXPECT_EQ(b.belge.baski.olcek, 10);
     ASSERT_GT(b.belge.sayfalar.size(), 1u);
@@ -223,7 +241,7 @@ TEST(OdemeEmri, ManyLinesShrinkThePageAndTooManyBreakIt) {
          p = m.find("Hesap / Ayrıntı Adı", p + 1))
         ++basliklar;
     EXPECT_EQ(basliklar, b.belge.sayfalar.size());
-    EXPECT_LT(m.find("Satır 150"), m.find("Toplam : | 150 | 00"));
+    EXPECT_LT(m.find("Satır 500"), m.find("Toplam : | 500 | 00"));
 }
 
 TEST(OdemeEmri, EditingALineKeepsTheStoresRules) {
@@ -321,7 +339,7 @@ TEST(OdemeEmri, DemoPayrollLinesPrintAsThePaymentOrder) {
     EXPECT_NEAR(o.borcToplami, borc, 0.005);
     EXPECT_NEAR(o.alacakToplami, alacak, 0.005);
     // The payable line carries the payroll's net.
-    ASSERT_NE(satir(o, 100), nullptr);
+    ASSERT_NE(satirVarsa(o, 100), nullptr);
     EXPECT_NEAR(static_cast<double>(satir(o, 100)->alacak) / 10000.0,
                 bordroSonucu.toplamlar.Toplam.NetMaas, 0.005);
     EXPECT_EQ(o.belge.baski.olcek, qx::odemeEmriOlcegi(o.satirlar.size()));
