@@ -207,11 +207,20 @@ TEST(BankaListesi, ListSettingsDeductionSwitchAndLongNames) {
 
 TEST(BankaListesi, LongListBreaksPagesAndTotalsOnlyAfterTheLastRow) {
     Kok k;
-    double toplam = 0;
-    for (int i = 0; i < 120; ++i) {
-        const double net = 1000 + i * 0.01;
-        toplam += net;
-        k.kisi(2026, 12, {{"NetMaasi", net}});
+    k.kisi(2026, 12, {{"NetMaasi", 1000.0}});
+    double toplam = 1000;
+    {
+        qx::Depo::Islem islem(*k.kurum, {"Per2026.DB"});
+        for (int i = 2; i <= 120; ++i) {
+            const double net = 1000 + i * 0.01;
+            toplam += net;
+            k.kurum->calistir(
+                "INSERT INTO \"Per2026.DB\" (PerKodu, SiraNo, GeciciKod, Ay, Yil, Durum, Adi, "
+                "SoyAdi, Gorevi, BankaAdi, NetMaasi) VALUES (:K, :K, :K, 12, 2026, 'E', 'Ali', "
+                "'VELİ', 'Öğretmen', 'A', :N)",
+                {{":K", qx::Deger(i)}, {":N", qx::Deger(net)}});
+        }
+        islem.onayla();
     }
     qx::Parametreler p;
     const auto r = qx::BankaListesiHazirla(*k.bordro, *k.kurum, "K", p, aylik());
