@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "Fikstur.h"
-#include "foundation/Hata.h"
 #include "foundation/HaritaSatir.h"
+#include "foundation/Hata.h"
 #include "payroll/BankaListesi.h"
 #include "report/model/Belge.h"
 
@@ -103,8 +103,8 @@ TEST(BankaListesi, PayableByPayrollKindYearAndDeduction) {
         {"2007 monthly lists the refund", 2007, true, false, false, false, 1000, 7.5, 0, 1007.5},
         {"2008 monthly has none", 2008, true, false, false, false, 1000, 0, 0, 1000},
         {"difference payroll", 2026, false, true, false, false, 40, 0, 0, 40},
-        {"promotion-like: monthly off, difference off", 2026, false, false, false, false, 40, 0,
-         0, 40},
+        {"promotion-like: monthly off, difference off", 2026, false, false, false, false, 40, 0, 0,
+         40},
         {"combined monthly", 2026, true, false, true, false, 1040, 0, 0, 1040},
         {"paymaster deduction", 2026, true, false, false, true, 1000, 0, 15, 985},
     };
@@ -142,7 +142,8 @@ TEST(BankaListesi, SelectionFollowsThePayrollKind) {
     s.aylikBordro = false;
     s.farkBordrosu = true;
     m = adlar(s);
-    EXPECT_NE(m.find("TR0000000000000000000002 | 25,00 | 25,00\nFarklı | VELİ"), std::string::npos) << m;
+    EXPECT_NE(m.find("TR0000000000000000000002 | 25,00 | 25,00\nFarklı | VELİ"), std::string::npos)
+        << m;
     EXPECT_EQ(m.find("Maaşlı"), std::string::npos);
     s = aylik();
     s.birlesik = true;
@@ -160,12 +161,12 @@ TEST(BankaListesi, ListSettingsDeductionSwitchAndLongNames) {
     Kok k;
     k.listeAyari("Banka", 3, "Hesaplara aktarılmasını rica ederim.", -15);
     k.kisi(2026, 12,
-           {{"Adi", "Abdurrahmanşah"},  // 14 characters
+           {{"Adi", "Abdurrahmanşah"},   // 14 characters
             {"SoyAdi", "KARAMUSTAFAO"},  // 12
             {"NetMaasi", 500.0},
             {"Kesinti2", 20.0}});
     k.kisi(2026, 12,
-           {{"Adi", "Abdurrahmanş"},  // 12... and 13 below
+           {{"Adi", "Abdurrahmanş"},    // 12... and 13 below
             {"SoyAdi", "KARAMUSTAFA"},  // 11
             {"NetMaasi", 300.0}});
     k.kisi(2026, 12, {{"Adi", "Abdurrahmanşa"}, {"NetMaasi", 100.0}});
@@ -189,8 +190,8 @@ TEST(BankaListesi, ListSettingsDeductionSwitchAndLongNames) {
     struct Ad {
         const char* metin;
         double punto;
-    } adlar[] = {{"Abdurrahmanşah", 6}, {"Abdurrahmanşa", 8}, {"KARAMUSTAFAO", 6},
-                 {"KARAMUSTAFA", 8}};
+    } adlar[] = {
+        {"Abdurrahmanşah", 6}, {"Abdurrahmanşa", 8}, {"KARAMUSTAFAO", 6}, {"KARAMUSTAFA", 8}};
     for (const auto& a : adlar) {
         const auto* o = metinBul(b, a.metin);
         ASSERT_NE(o, nullptr) << a.metin;
@@ -254,8 +255,7 @@ TEST(BankaListesi, RowOfAnotherPeriodOrMissingTableIsRefused) {
     qx::Parametreler p;
     EXPECT_THROW(qx::BankaListesiHazirla(*k.bordro, *k.kurum, "K", p, aylik()), qx::Hata);
     EXPECT_THROW(qx::BankaListesiHazirla(*k.bordro, *k.kurum, "K", p, aylik(2025)), qx::Hata);
-    EXPECT_THROW(qx::BankaListesiHazirla(*k.bordro, *k.kurum, "YOK", p, aylik(2026, 11)),
-                 qx::Hata);
+    EXPECT_THROW(qx::BankaListesiHazirla(*k.bordro, *k.kurum, "YOK", p, aylik(2026, 11)), qx::Hata);
 }
 
 }  // namespace

@@ -58,15 +58,16 @@ TEST(OdemeEmri, RangesAndScale) {
     EXPECT_EQ(a->ayrim, 250);
     EXPECT_EQ(qx::aralikFiltresi(*qx::nakitAraligi(1)), "( NakitNo > 0  And  NakitNo < 199 ) ");
     const std::pair<std::size_t, int> olcekler[] = {{10, 100}, {28, 100}, {29, 98}, {30, 97},
-                                                     {48, 77},  {100, 17}, {500, 10}};
+                                                    {48, 77},  {100, 17}, {500, 10}};
     for (const auto& [n, o] : olcekler) EXPECT_EQ(qx::odemeEmriOlcegi(n), o) << n;
     EXPECT_EQ(qx::bosTarihMetni(qx::Tarih{2026, 3, 9}), "......03.2026");
     Kok k;
-    EXPECT_THROW(qx::OdemeEmriBelgesiHazirla(*k.bordro, *k.kurum, "K", [] {
-                     auto s = secenek();
-                     s.tur = 4;
-                     return s;
-                 }()),
+    EXPECT_THROW(qx::OdemeEmriBelgesiHazirla(*k.bordro, *k.kurum, "K",
+                                             [] {
+                                                 auto s = secenek();
+                                                 s.tur = 4;
+                                                 return s;
+                                             }()),
                  qx::Hata);
 }
 
@@ -96,7 +97,8 @@ TEST(OdemeEmri, NormalDocumentLinesTotalsFooterAndAccountRewrite) {
     Kok k;
     kucukKatalog(k);
     k.listeAyari("Nakit", 2, "Sayfa altı notu", 0);
-    k.kurumSatiri({{"Aciklama", "Aylık Maaş Bordrosu  ve  Ekleri"}, {"NAdiSoyAdi", "Deneme Lisesi"}});
+    k.kurumSatiri(
+        {{"Aciklama", "Aylık Maaş Bordrosu  ve  Ekleri"}, {"NAdiSoyAdi", "Deneme Lisesi"}});
     const auto o = qx::OdemeEmriBelgesiHazirla(*k.bordro, *k.kurum, "K", secenek());
 
     EXPECT_EQ(o.baslik, "ÖDEME  EMRİ  BELGESİ");
@@ -149,7 +151,8 @@ TEST(OdemeEmri, NormalDocumentLinesTotalsFooterAndAccountRewrite) {
     EXPECT_TRUE(iceriyor(m, "\n.\n"));  // the layout line: text, no amounts
     EXPECT_TRUE(iceriyor(m, "Toplam : | 1.210 | 01 | 2.560 | 02"));
     EXPECT_TRUE(iceriyor(m, "Bütçe Gideri Tahakkuk Toplamı | 1.200,01"));
-    EXPECT_TRUE(iceriyor(m, "Cem ÖZ | Efe GÜL |  | Nur AK") || iceriyor(m, "Cem ÖZ | Efe GÜL | Nur AK"))
+    EXPECT_TRUE(iceriyor(m, "Cem ÖZ | Efe GÜL |  | Nur AK") ||
+                iceriyor(m, "Cem ÖZ | Efe GÜL | Nur AK"))
         << m;
     EXPECT_TRUE(iceriyor(m, "Aylık Maaş Bordrosu  ve  Ekleri"));
     EXPECT_TRUE(iceriyor(m, "Sayfa altı notu"));
@@ -183,14 +186,15 @@ TEST(OdemeEmri, YearEndVariantsSplitTheBudgetLines) {
     EXPECT_EQ(j.odenecek, "600,00");
     EXPECT_EQ(j.kesintiToplami, "");
     EXPECT_DOUBLE_EQ(j.borcToplami, 600.00);
-    EXPECT_EQ(j.yalnizCumlesi, " Yalnız  " + qx::YaziIleTutar(" TL. ", " Krş. ", 600.0) + " Aldım.");
+    EXPECT_EQ(j.yalnizCumlesi,
+              " Yalnız  " + qx::YaziIleTutar(" TL. ", " Krş. ", 600.0) + " Aldım.");
 }
 
 TEST(OdemeEmri, AdvanceVariantIsTheAccountingVoucher) {
     Kok k;
     kucukKatalog(k);
-    const auto o = qx::OdemeEmriBelgesiHazirla(*k.bordro, *k.kurum, "K",
-                                               secenek(qx::OdemeEmriCesidi::Avans));
+    const auto o =
+        qx::OdemeEmriBelgesiHazirla(*k.bordro, *k.kurum, "K", secenek(qx::OdemeEmriCesidi::Avans));
     EXPECT_EQ(o.baslik, "MUHASEBE  İŞLEM  FİŞİ");
     std::vector<int> nolar;
     for (const auto& r : o.satirlar) nolar.push_back(static_cast<int>(r.satir.NakitNo));
@@ -225,9 +229,11 @@ TEST(OdemeEmri, ManyLinesShrinkThePageAndTooManyBreakIt) {
         qx::Depo::Islem islem(*cok.kurum, {"NakitBil.DB"});
         for (int i = 1; i <= 500; ++i)
             cok.kurum->calistir(
-                "INSERT INTO \"NakitBil.DB\" (SiraNo, NakitNo, HesapNo, BorcAlacTuru, Borc, Alacak) "
+                "INSERT INTO \"NakitBil.DB\" (SiraNo, NakitNo, HesapNo, BorcAlacTuru, Borc, "
+                "Alacak) "
                 "VALUES (:S, :N, '830', :M, 1, 0)",
-                {{":S", qx::Deger(i)}, {":N", qx::Deger(1 + i % 190)},
+                {{":S", qx::Deger(i)},
+                 {":N", qx::Deger(1 + i % 190)},
                  {":M", qx::Deger("Satır " + std::to_string(i))}});
         islem.onayla();
     }
@@ -262,8 +268,7 @@ TEST(OdemeEmri, EditingALineKeepsTheStoresRules) {
     qx::NakitSatirDegisikligi uzun;
     uzun.HesapNo = "12345678";
     uzun.Borc = 1;
-    EXPECT_THROW(qx::nakitSatiriDegistir(*k.kurum, *qx::nakitAraligi(2), 1, 1, "830", d),
-                 qx::Hata);
+    EXPECT_THROW(qx::nakitSatiriDegistir(*k.kurum, *qx::nakitAraligi(2), 1, 1, "830", d), qx::Hata);
     EXPECT_THROW(qx::nakitSatiriDegistir(*k.kurum, a, 1, 2, "830", d), qx::Hata);
     EXPECT_THROW(qx::nakitSatiriDegistir(*k.kurum, a, 1, 1, "830", uzun), qx::Hata);
     qx::NakitSatirDegisikligi nan;

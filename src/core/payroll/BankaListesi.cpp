@@ -54,8 +54,7 @@ std::string kirp(std::string_view s) {
 }
 
 struct Kurum {
-    std::string DaireAdi, BankaAdi, DuzenMemur, DuzMemGor, TahakMem, TahMemGor, Sayman,
-        SaymanGor;
+    std::string DaireAdi, BankaAdi, DuzenMemur, DuzMemGor, TahakMem, TahMemGor, Sayman, SaymanGor;
     int BankaSayisi = 0;
     std::array<std::string, 6> Banka;
 };
@@ -92,7 +91,12 @@ class Liste {
   public:
     Liste(const Kurum& k, const Parametreler& p, const BankaListesiSecenekleri& s,
           const ListeAyarlari& a, std::string bankaAdi, std::vector<const Kisi*> kisiler)
-        : k_(k), p_(p), s_(s), a_(a), bankaAdi_(std::move(bankaAdi)), kisiler_(std::move(kisiler)) {}
+        : k_(k),
+          p_(p),
+          s_(s),
+          a_(a),
+          bankaAdi_(std::move(bankaAdi)),
+          kisiler_(std::move(kisiler)) {}
 
     BankaListesi olustur(char harf);
 
@@ -126,8 +130,8 @@ void Liste::basliklar(BantCizimi& c, const RaporDurumu& d) const {
     c.metin(22, 13.5, 130, 4.5, bankaAdi_, stil(8));
     c.metin(150, 9, 40, 4.5, AyAdi(s_.ay) + " / " + std::to_string(s_.yil),
             stil(8, Hiza::Sag, true));
-    c.metin(150, 13.5, 40, 4.5, "SayfaNO: " + std::to_string(d.sayfaNo) + " / " +
-                                    rapor::kSayfaSayisi,
+    c.metin(150, 13.5, 40, 4.5,
+            "SayfaNO: " + std::to_string(d.sayfaNo) + " / " + rapor::kSayfaSayisi,
             stil(7, Hiza::Sag));
 }
 
@@ -171,8 +175,7 @@ void Liste::satir(BantCizimi& c, const Kisi& k, long sira) const {
     c.metin(kIbanX + 0.6, 0, kIbanGen - 1, yuk, k.iban, iban);
     const MetinStili t = stil(7, Hiza::Sag);
     c.metin(kMaasX, 0, kMaasGen - 0.8, yuk, tutar(k.tutar.odenecek), t);
-    if (p_.KesintileriGos)
-        c.metin(kKesintiX, 0, kKesintiGen - 0.8, yuk, tutar(k.tutar.kesinti), t);
+    if (p_.KesintileriGos) c.metin(kKesintiX, 0, kKesintiGen - 0.8, yuk, tutar(k.tutar.kesinti), t);
     c.metin(kNetX, 0, kNetGen - 0.8, yuk, tutar(k.tutar.net()), stil(7, Hiza::Sag, true));
 }
 

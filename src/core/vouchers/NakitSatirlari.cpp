@@ -37,8 +37,8 @@ NakitSatiri satirOku(const Imlec& c) {
 }
 
 std::string satirAdi(int64_t siraNo, int64_t nakitNo, const std::string& hesapNo) {
-    return "Sıra " + std::to_string(siraNo) + ", satır " + std::to_string(nakitNo) +
-           ", hesap \"" + hesapNo + "\"";
+    return "Sıra " + std::to_string(siraNo) + ", satır " + std::to_string(nakitNo) + ", hesap \"" +
+           hesapNo + "\"";
 }
 
 }  // namespace

@@ -19,9 +19,9 @@ inline constexpr const char* kNakitBilDosyasi = "NakitBil.DB";
 // 2 extra lesson, 3 duty, 5 travel allowances, 6 education preparation allowance.
 struct NakitAraligi {
     int tur = 0;
-    int alt = 0;    // lower bound, excluded
-    int ust = 0;    // upper bound, excluded
-    int ayrim = 0;  // first line number of the credit part
+    int alt = 0;              // lower bound, excluded
+    int ust = 0;              // upper bound, excluded
+    int ayrim = 0;            // first line number of the credit part
     const char* baslik = "";  // "Maaş Bordrosu Nakiti", ...
 };
 // nullopt for a kind with no block of lines (e.g. 4): the screen shows nothing then.

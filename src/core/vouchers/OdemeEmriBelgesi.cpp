@@ -60,8 +60,12 @@ int64_t onBinde(double x) { return std::llround(x * 10000.0); }
 double liraya(int64_t x) { return static_cast<double>(x) / 10000.0; }
 
 // The halves of a debit split over two budget years: the upper half carries the odd kuruş.
-int64_t ustYari(int64_t borc) { return onBinde(Yuvarla(static_cast<double>(borc) / 20000.0 + 0.0001)); }
-int64_t altYari(int64_t borc) { return onBinde(Yuvarla(static_cast<double>(borc) / 20000.0 - 0.0001)); }
+int64_t ustYari(int64_t borc) {
+    return onBinde(Yuvarla(static_cast<double>(borc) / 20000.0 + 0.0001));
+}
+int64_t altYari(int64_t borc) {
+    return onBinde(Yuvarla(static_cast<double>(borc) / 20000.0 - 0.0001));
+}
 
 bool kalinMi(int64_t n) {
     static const int64_t kalinlar[] = {100, 126, 127, 131, 250, 260, 265, 350,
@@ -188,10 +192,8 @@ void Belge::baslik(rapor::Bant& b) const {
     b.cizgi(20, y, 20, y + 17, 0.1);
     b.cizgi(66, y, 66, y + 17, 0.1);
     const std::pair<const char*, const std::string&> ilgili[] = {
-        {"Adı Soyadı / Unvanı", k_.NAdiSoyAdi},
-        {"T.C. Kimlik No / Vergi No", k_.NTcVerKimNo},
-        {"Banka Şubesi", k_.NSubeAdi},
-        {"Banka Hesap No", k_.NBankaHesNo},
+        {"Adı Soyadı / Unvanı", k_.NAdiSoyAdi}, {"T.C. Kimlik No / Vergi No", k_.NTcVerKimNo},
+        {"Banka Şubesi", k_.NSubeAdi},          {"Banka Hesap No", k_.NBankaHesNo},
         {"Vergi Dairesi", k_.NVergiDairesi},
     };
     for (const auto& [ad, deger] : ilgili) {
@@ -307,9 +309,10 @@ void Belge::odemeAltligi(rapor::Bant& b) const {
     y = 6;
     b.kutu(97, y, kGen - 97, 18, 0.3);
     b.metin(97, y, kGen - 97, 4.5, "Ödemeye  Esas  Belgenin", stil(7.5, Hiza::Orta, true));
-    const std::pair<const char*, const std::string&> esas[] = {
-        {"Türü", k_.OdEsBeTuru}, {"Tarihi", k_.OdEsBeTarihi}, {"Sayısı", k_.OdEsBeNosu},
-        {"Tutarı", k_.OdEsBeTutari}};
+    const std::pair<const char*, const std::string&> esas[] = {{"Türü", k_.OdEsBeTuru},
+                                                               {"Tarihi", k_.OdEsBeTarihi},
+                                                               {"Sayısı", k_.OdEsBeNosu},
+                                                               {"Tutarı", k_.OdEsBeTutari}};
     y += 4.5;
     double x = 97;
     for (const auto& [ad, deger] : esas) {
@@ -350,7 +353,8 @@ void Belge::fisAltligi(rapor::Bant& b) const {
         x += w;
     }
     b.kutu(0, 27, 95, 12, 0.2);
-    b.metin(0, 27.5, 95, 3.5, "Düzeltme Fişi/Düzeltme ve İade Belgesinin", stil(6.5, Hiza::Orta, true));
+    b.metin(0, 27.5, 95, 3.5, "Düzeltme Fişi/Düzeltme ve İade Belgesinin",
+            stil(6.5, Hiza::Orta, true));
     b.metin(1, 32, 93, 3, "Tarihi  : ...../...../.......", stil(6));
     b.metin(1, 35, 93, 3, "Sayısı  : ..............", stil(6));
     b.kutu(95, 27, 47.5, 12, 0.2);
@@ -479,13 +483,14 @@ OdemeEmriSonucu OdemeEmriBelgesiHazirla(Depo& bordro, Depo& kurum, const std::st
     for (const NakitSatiri& n : satirlar) {
         OdemeEmriSatiri r;
         r.satir = n;
-        r.metin = (a->tur == 1 && n.NakitNo == 100) ? "15inde Ödenecek Personel Gideri"
-                                                      : n.BorcAlacTuru;
+        r.metin =
+            (a->tur == 1 && n.NakitNo == 100) ? "15inde Ödenecek Personel Gideri" : n.BorcAlacTuru;
         r.kalin = kalinMi(n.NakitNo);
         r.tutarsiz = n.NakitNo == a->ust - 1;
         r.borc = onBinde(n.Borc);
         r.alacak = onBinde(n.Alacak);
-        if ((aralik || ocak) && n.NakitNo != 127) r.borc = aralik ? ustYari(r.borc) : altYari(r.borc);
+        if ((aralik || ocak) && n.NakitNo != 127)
+            r.borc = aralik ? ustYari(r.borc) : altYari(r.borc);
         if (aralik && n.NakitNo == 18) r.borc = altToplam;
         if (aralik && n.NakitNo == 126) r.alacak = ustToplam;
         if (ocak && (n.NakitNo == 18 || n.NakitNo == 126)) {

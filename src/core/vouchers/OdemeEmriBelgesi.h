@@ -29,8 +29,8 @@ enum class OdemeEmriCesidi {
 std::string cesitFiltresi(OdemeEmriCesidi c, const NakitAraligi& a);
 
 inline constexpr const char* kOdemeEmriListeAdi = "Nakit";  // its row of "ListeBil.DB"
-inline constexpr int kEnAzGovdeSatiri = 27;  // the form's body never has fewer rows
-inline constexpr int kOlceksizSatir = 28;    // more lines than this shrink the page
+inline constexpr int kEnAzGovdeSatiri = 27;                 // the form's body never has fewer rows
+inline constexpr int kOlceksizSatir = 28;                   // more lines than this shrink the page
 
 // 100 for up to 28 lines, else 100 - ceil((lines - 28) x 1.15).
 int odemeEmriOlcegi(std::size_t satirSayisi);
@@ -49,9 +49,9 @@ struct OdemeEmriSecenekleri {
 // One printed row: the line and the amounts it shows.
 struct OdemeEmriSatiri {
     NakitSatiri satir;
-    std::string metin;          // the line text as printed
+    std::string metin;  // the line text as printed
     bool kalin = false;
-    bool tutarsiz = false;      // a layout line (98 of its block): no amounts
+    bool tutarsiz = false;         // a layout line (98 of its block): no amounts
     int64_t borc = 0, alacak = 0;  // shown amounts, in ten-thousandths of a lira
 };
 
