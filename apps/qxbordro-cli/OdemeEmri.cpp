@@ -2,10 +2,14 @@
 // PDF and/or as text, with the screen's totals and sentences.
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "Komutlar.h"
@@ -34,7 +38,7 @@ constexpr const char* kYardim =
     "                                  [--aciklama aylik|terfi|fark|egitim]\n"
     "                                  [--duzenleme-tarihi T] [--onay-tarihi T]\n"
     "                                  [--muhasebe-tarihi T] [--tahakkuk-tarihi T]\n"
-    "                                  [--pdf DOSYA] [--metin DOSYA]\n"
+    "                                  [--pdf DOSYA] [--metin DOSYA] [--satirlar]\n"
     "\n"
     "Bordronun ödeme emri satırlarından (NakitBil.DB) ödeme emri belgesini hazırlar:\n"
     "borç ve alacak satırları, toplamlar, yazıyla tutarlar ve imzalar. Aylık maaşın\n"
@@ -47,7 +51,9 @@ constexpr const char* kYardim =
     "  --cesit     normal (varsayılan), aralik: Nakit Fişi ( 15-31 Aralık ),\n"
     "              ocak: Nakit Fişi (1-14 Ocak ), avans: Muhasebe İşlem Fişi\n"
     "  --aciklama  belgenin Açıklama ve Ekler metnini bordroya göre yazar\n"
-    "  --...-tarihi  dört tarih (verilmezse \"......AA.YYYY\", elle doldurulur)";
+    "  --...-tarihi  dört tarih (verilmezse \"......AA.YYYY\", elle doldurulur)\n"
+    "  --satirlar  bordro çeşidinin bütün satırlarını (tutarsızlar dahil) listeler;\n"
+    "              bir satır odeme-emri-satiri komutuyla değiştirilir";
 
 std::string para(double x) { return qx::SayiBicimle("#,##0.00", x); }
 
@@ -75,6 +81,7 @@ int calistir(qxcli::Argumanlar& a) {
         s.tarihler[static_cast<std::size_t>(i)] = a.secenek(tarihAdlari[i]).value_or("");
     const auto pdf = a.secenek("--pdf");
     const auto metin = a.secenek("--metin");
+    const bool satirlar = a.bayrak("--satirlar");
     a.bitir();
 
     if (ay < 1 || ay > 12) throw qx::Hata("Ay 1 ile 12 arasında olmalıdır.");
@@ -168,6 +175,26 @@ int calistir(qxcli::Argumanlar& a) {
 #endif
 
     const auto aralik = qx::nakitAraligi(s.tur);
+    if (satirlar) {
+        // The screen's grid: every line of the kind, with or without amounts.
+        std::printf("%5s %5s %-7s %-11s %-11s %-11s %14s %14s  %s\n", "Sıra", "No", "Hesap",
+                    "Kurumsal", "Fonksiyonel", "Ekonomik", "Borç", "Alacak", "Hesap / Ayrıntı Adı");
+        auto kod = [](const std::array<std::string, 5>& k) {
+            std::string m;
+            for (int i = 0; i < 4; ++i) {
+                if (i) m += ".";
+                m += k[static_cast<std::size_t>(i)];
+            }
+            return m;
+        };
+        for (const auto& n : qx::nakitSatirlariniOku(veri, *aralik))
+            std::printf("%5lld %5lld %-7s %-11s %-11s %-11s %14s %14s  %s\n",
+                        static_cast<long long>(n.SiraNo), static_cast<long long>(n.NakitNo),
+                        n.HesapNo.c_str(), kod(n.KurK).c_str(), kod(n.FonK).c_str(),
+                        kod(n.EkoK).c_str(), para(n.Borc).c_str(), para(n.Alacak).c_str(),
+                        n.BorcAlacTuru.c_str());
+        std::printf("\n");
+    }
     std::printf("%s  (%s)\n", o.baslik.c_str(), aralik->baslik);
     std::printf("  Satır               %zu\n", o.satirlar.size());
     std::printf("  Sayfa               %zu (ölçek %%%d, kopya %d)\n", o.belge.sayfalar.size(),
@@ -185,6 +212,99 @@ int calistir(qxcli::Argumanlar& a) {
     if (metin) std::printf("  Metin               %s\n", metin->c_str());
     return 0;
 }
+
+constexpr const char* kSatirYardimi =
+    "Kullanım: qxbordro-cli odeme-emri-satiri --kok KLASÖR [--kurum KLASÖR]\n"
+    "          [--tur aylik|ekders|nobet|yolluk|egitim] --sira S --no N [--hesap H]\n"
+    "          [--borc TUTAR] [--alacak TUTAR] [--yeni-sira S] [--yeni-hesap H]\n"
+    "          [--kurumsal I.II.III.IV] [--fonksiyonel I.II.III.IV]\n"
+    "          [--ekonomik I.II.III.IV] [--finans KOD]\n"
+    "\n"
+    "Ödeme emri belgesinin bir satırını (Sıra, No ve Hesap ile seçilir; Hesap verilmezse\n"
+    "boştur) değiştirir: tutarlar ve kodlar. Satır metni buradan değişmez. Sütununa\n"
+    "sığmayan bir kod ya da başka bir satırla aynı anahtar reddedilir; o zaman hiçbir şey\n"
+    "yazılmaz. Tutar nokta ya da virgüllü yazılabilir (1234.5, 1234,5).";
+
+double tutarOku(const std::string& ad, std::string m) {
+    for (char& c : m)
+        if (c == ',') c = '.';
+    std::size_t n = 0;
+    double x = 0;
+    try {
+        x = std::stod(m, &n);
+    } catch (const std::exception&) {
+        n = 0;
+    }
+    if (n == 0 || n != m.size() || !std::isfinite(x))
+        throw qx::Hata(ad + " bir tutar olmalı: \"" + m + "\"");
+    return x;
+}
+
+// "01.02.03.04" into up to four (five for the institutional code) parts.
+template <std::size_t N>
+void kodOku(const std::string& m, std::array<std::optional<std::string>, N>& hedef) {
+    std::size_t b = 0, i = 0;
+    while (b <= m.size()) {
+        const std::size_t e = std::min(m.find('.', b), m.size());
+        if (i >= N)
+            throw qx::Hata("Kodun en çok " + std::to_string(N) + " parçası olur: \"" + m + "\"");
+        hedef[i++] = m.substr(b, e - b);
+        b = e + 1;
+    }
+}
+
+int satirCalistir(qxcli::Argumanlar& a) {
+    const std::string kokMetni = a.gerekli("--kok");
+    const auto kurum = a.secenek("--kurum");
+    const int tur = turNo(a.secenek("--tur").value_or("aylik"));
+    const int sira = a.tamsayi("--sira");
+    const int no = a.tamsayi("--no");
+    const std::string hesap = a.secenek("--hesap").value_or("");
+    qx::NakitSatirDegisikligi d;
+    if (auto v = a.secenek("--borc")) d.Borc = tutarOku("--borc", *v);
+    if (auto v = a.secenek("--alacak")) d.Alacak = tutarOku("--alacak", *v);
+    if (auto v = a.secenek("--yeni-sira")) d.SiraNo = a.tamsayi("--yeni-sira");
+    if (auto v = a.secenek("--yeni-hesap")) d.HesapNo = *v;
+    if (auto v = a.secenek("--kurumsal")) kodOku(*v, d.KurK);
+    if (auto v = a.secenek("--fonksiyonel")) kodOku(*v, d.FonK);
+    if (auto v = a.secenek("--ekonomik")) kodOku(*v, d.EkoK);
+    if (auto v = a.secenek("--finans")) d.FinansKodu = *v;
+    a.bitir();
+
+    const qx::Klasorler k{std::filesystem::path(kokMetni)};
+    if (!std::filesystem::is_directory(k.bordroKlasoru()))
+        throw qx::Hata("Ana veri klasörü bulunamadı: " + k.bordroKlasoru().string());
+    qx::Depo bordro(k.bordroKlasoru());
+    std::string kurumAdi;
+    if (kurum) {
+        kurumAdi = *kurum;
+    } else {
+        qx::Imlec c(bordro, "BnSnEdOn.DB");
+        if (c.bosMu())
+            throw qx::Hata(
+                "BnSnEdOn.DB tablosunda kurum yok; --kurum ile bir kurum klasörü verin.");
+        kurumAdi = c.metin("KlasorAdi");
+    }
+    qx::kurumKlasorAdiDenetle(kurumAdi);
+    const auto kurumKlasoru = k.kurumKlasoru(kurumAdi);
+    if (!std::filesystem::is_directory(kurumKlasoru))
+        throw qx::Hata("Kurum klasörü bulunamadı: " + kurumKlasoru.string());
+    qx::Depo veri(kurumKlasoru);
+    const auto aralik = *qx::nakitAraligi(tur);
+    qx::nakitSatiriDegistir(veri, aralik, sira, no, hesap, d);
+    const qx::NakitToplamlari t = qx::nakitToplamlari(veri, aralik);
+    std::printf("Satır değiştirildi.\n");
+    std::printf("  T O P L A M         %s / %s\n", para(t.BorcT).c_str(), para(t.AlacT).c_str());
+    std::printf("  Tahakkuk  Eden      %s\n", para(t.ButceBorcT).c_str());
+    std::printf("  Kesinti  Toplamı    %s\n", para(t.ButceAlacT).c_str());
+    std::printf("  Ödenmesi  Gereken   %s\n", para(t.CekHes()).c_str());
+    return 0;
+}
+
+const qxcli::KomutKaydi satirKaydi({"odeme-emri-satiri",
+                                    "Ödeme emri belgesinin bir satırının tutarlarını ve kodlarını "
+                                    "değiştirir",
+                                    kSatirYardimi, satirCalistir});
 
 const qxcli::KomutKaydi kayit({"odeme-emri",
                                "Bordronun ödeme emri belgesini hazırlar (NakitBil.DB satırları)",
