@@ -218,10 +218,10 @@ constexpr const char* kSatirYardimi =
     "          [--tur aylik|ekders|nobet|yolluk|egitim] --sira S --no N [--hesap H]\n"
     "          [--borc TUTAR] [--alacak TUTAR] [--yeni-sira S] [--yeni-hesap H]\n"
     "          [--kurumsal I.II.III.IV] [--fonksiyonel I.II.III.IV]\n"
-    "          [--ekonomik I.II.III.IV] [--finans KOD]\n"
+    "          [--ekonomik I.II.III.IV] [--finans KOD] [--satir-metni METİN]\n"
     "\n"
     "Ödeme emri belgesinin bir satırını (Sıra, No ve Hesap ile seçilir; Hesap verilmezse\n"
-    "boştur) değiştirir: tutarlar ve kodlar. Satır metni buradan değişmez. Sütununa\n"
+    "boştur) değiştirir: tutarlar, kodlar ve (--satir-metni) satırın metni. Sütununa\n"
     "sığmayan bir kod ya da başka bir satırla aynı anahtar reddedilir; o zaman hiçbir şey\n"
     "yazılmaz. Tutar nokta ya da virgüllü yazılabilir (1234.5, 1234,5).";
 
@@ -269,6 +269,7 @@ int satirCalistir(qxcli::Argumanlar& a) {
     if (auto v = a.secenek("--fonksiyonel")) kodOku(*v, d.FonK);
     if (auto v = a.secenek("--ekonomik")) kodOku(*v, d.EkoK);
     if (auto v = a.secenek("--finans")) d.FinansKodu = *v;
+    if (auto v = a.secenek("--satir-metni")) d.BorcAlacTuru = *v;
     a.bitir();
 
     const qx::Klasorler k{std::filesystem::path(kokMetni)};

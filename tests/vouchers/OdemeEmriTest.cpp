@@ -257,10 +257,12 @@ TEST(OdemeEmri, EditingALineKeepsTheStoresRules) {
     qx::NakitSatirDegisikligi d;
     d.Borc = 250.5;
     d.EkoK[0] = "01";
+    d.BorcAlacTuru = "Memurların Temel Aylıkları";
     qx::nakitSatiriDegistir(*k.kurum, a, 1, 1, "830", d);
     auto satirlar = qx::nakitSatirlariniOku(*k.kurum, a);
     EXPECT_DOUBLE_EQ(satirlar[0].Borc, 250.5);
     EXPECT_EQ(satirlar[0].EkoK[0], "01");
+    EXPECT_EQ(satirlar[0].BorcAlacTuru, "Memurların Temel Aylıkları");
     EXPECT_NEAR(qx::nakitToplamlari(*k.kurum, a).ButceBorcT, 1260.514, 1e-9);
 
     // Refused, and nothing written: a line outside the range, a missing line, a text longer

@@ -128,6 +128,7 @@ void nakitSatiriDegistir(Depo& kurum, const NakitAraligi& a, int64_t siraNo, int
     try {
         if (d.SiraNo) c.yazDenetle("SiraNo", *d.SiraNo);
         if (d.HesapNo) c.yazDenetle("HesapNo", *d.HesapNo);
+        if (d.BorcAlacTuru) c.yazDenetle("BorcAlacTuru", *d.BorcAlacTuru);
         for (int i = 0; i < 5; ++i) {
             const auto k = static_cast<std::size_t>(i);
             const std::string n = std::to_string(i + 1);

@@ -58,11 +58,12 @@ std::string tahakkukCumlesi(double butceBorcT);
 // " Yalnız  " + the payable in words + " Aldım."
 std::string aldimCumlesi(double odenecek);
 
-// What the grid may change on one line (the line text is read-only there). A text longer
-// than its column is refused, not cut; an amount must be a finite number.
+// What may change on one line: the grid changes the order, account, codes and amounts (the
+// line text is read-only there; the payrolls write it, e.g. the unions' names). A text
+// longer than its column is refused, not cut; an amount must be a finite number.
 struct NakitSatirDegisikligi {
     std::optional<int64_t> SiraNo;
-    std::optional<std::string> HesapNo;
+    std::optional<std::string> HesapNo, BorcAlacTuru;
     std::array<std::optional<std::string>, 5> KurK, EkoK;
     std::array<std::optional<std::string>, 4> FonK;
     std::optional<std::string> FinansKodu;
