@@ -4,11 +4,11 @@
 #include <string>
 
 #include "Komutlar.h"
+#include "Ortak.h"
 #include "bankfiles/MaasBankaDosyasi.h"
 #include "foundation/Hata.h"
 #include "settings/ParametreYukle.h"
 #include "store/Depo.h"
-#include "store/Imlec.h"
 #include "tables/Klasorler.h"
 
 namespace {
@@ -54,32 +54,23 @@ int calistir(qxcli::Argumanlar& a) {
         s.bankaHarfi = (*harf)[0];
     }
 
-    qx::Klasorler k{std::filesystem::path(kok)};
-    if (!std::filesystem::is_directory(k.bordroKlasoru()))
-        throw qx::Hata("Ana veri klasörü bulunamadı: " + k.bordroKlasoru().string());
-    qx::Depo bordro(k.bordroKlasoru());
-    std::string kurumAdi;
-    if (kurumSecenegi) {
-        kurumAdi = *kurumSecenegi;
-    } else {
-        qx::Imlec c(bordro, "BnSnEdOn.DB");
-        if (c.bosMu()) throw qx::Hata("\"BnSnEdOn.DB\" tablosunda kurum yok.");
-        kurumAdi = c.metin("KlasorAdi");
-    }
-    qx::kurumKlasorAdiDenetle(kurumAdi);
+    // The institution's row is read before its folder is looked for.
+    const qx::Klasorler k{std::filesystem::path(kok)};
+    const auto bordroDeposu = qxcli::anaVeriAc(k);
+    qx::Depo& bordro = *bordroDeposu;
+    const std::string kurumAdi =
+        qxcli::kurumAdiBul(bordro, kurumSecenegi, "\"BnSnEdOn.DB\" tablosunda kurum yok.");
     const qx::KurumSatiri kurum = qx::kurumSatiriOku(bordro, kurumAdi);
-    const auto kurumKlasoru = k.kurumKlasoru(kurumAdi);
-    if (!std::filesystem::is_directory(kurumKlasoru))
-        throw qx::Hata("Kurum klasörü bulunamadı: " + kurumKlasoru.string());
-    qx::Depo kurumDeposu(kurumKlasoru);
+    const auto kurumDeposu = qxcli::kurumKlasoruAc(k, kurumAdi);
 
     // The deduction percentage and rounding factor are parameters of "SabitBil.DB".
     qx::Parametreler p;
     if (s.kesinti) qx::SabitBilOku(bordro, p);
-    const auto sonuc = qx::maasBankaDosyasiHazirla(kurumDeposu, kurum, anahtar, s,
+    const auto sonuc = qx::maasBankaDosyasiHazirla(*kurumDeposu, kurum, anahtar, s,
                                                    qx::mutemetKesintisiHesabi(p), qx::bugun());
-    const auto yol = qx::bankaDosyasiKaydet(klasor ? std::filesystem::path(*klasor) : kurumKlasoru,
-                                            sonuc.dosyaAdi, sonuc.dosya.icerik);
+    const auto yol =
+        qx::bankaDosyasiKaydet(klasor ? std::filesystem::path(*klasor) : kurumDeposu->klasor(),
+                               sonuc.dosyaAdi, sonuc.dosya.icerik);
     for (const auto& b : sonuc.bankasizlar)
         std::fprintf(stderr,
                      "Uyarı: %s dosyaya alınmadı: banka harfi \"%s\" kurumun bankalarından biri "

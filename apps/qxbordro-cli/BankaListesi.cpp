@@ -2,29 +2,17 @@
 // when the institution pays through several banks), to PDF and/or as text.
 #include "payroll/BankaListesi.h"
 
-#include <unistd.h>
-
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "Komutlar.h"
+#include "Ortak.h"
 #include "foundation/Hata.h"
 #include "foundation/MetinIslemleri.h"
 #include "foundation/SayiBicim.h"
 #include "report/model/Belge.h"
-#include "settings/ParametreYukle.h"
 #include "store/Depo.h"
-#include "store/Imlec.h"
-#include "tables/Klasorler.h"
-
-#ifdef QX_RAPOR_VAR
-#include <QGuiApplication>
-
-#include "report/qt/RaporCizici.h"
-#endif
 
 namespace {
 
@@ -75,39 +63,13 @@ int calistir(qxcli::Argumanlar& a) {
     }
     if (s.ay < 1 || s.ay > 12) throw qx::Hata("Ay 1 ile 12 arasında olmalıdır.");
     if (s.yil < 1900 || s.yil > 9999) throw qx::Hata("Yıl dört haneli olmalıdır.");
-#ifndef QX_RAPOR_VAR
-    if (pdf)
-        throw qx::Hata("Bu derlemede PDF yazıcısı yok; --metin ile metin dökümü alabilirsiniz.");
-#endif
-    for (const auto& dosya : {pdf, metin}) {
-        if (!dosya) continue;
-        const auto ust = std::filesystem::absolute(std::filesystem::path(*dosya)).parent_path();
-        if (!std::filesystem::is_directory(ust))
-            throw qx::Hata("Çıktı dosyasının klasörü yok: \"" + ust.string() + "\".");
-    }
+    qxcli::ciktiDenetle(pdf, metin);
 
-    const qx::Klasorler k{std::filesystem::path(kokMetni)};
-    if (!std::filesystem::is_directory(k.bordroKlasoru()))
-        throw qx::Hata("Ana veri klasörü bulunamadı: " + k.bordroKlasoru().string());
-    qx::Depo bordro(k.bordroKlasoru());
-    std::string kurumAdi;
-    if (kurum) {
-        kurumAdi = *kurum;
-    } else {
-        qx::Imlec c(bordro, "BnSnEdOn.DB");
-        if (c.bosMu())
-            throw qx::Hata(
-                "BnSnEdOn.DB tablosunda kurum yok; --kurum ile bir kurum klasörü verin.");
-        kurumAdi = c.metin("KlasorAdi");
-    }
-    qx::kurumKlasorAdiDenetle(kurumAdi);
-    const qx::Parametreler p = qx::parametreleriYukle(bordro, kurumAdi);
-    const auto kurumKlasoru = k.kurumKlasoru(kurumAdi);
-    if (!std::filesystem::is_directory(kurumKlasoru))
-        throw qx::Hata("Kurum klasörü bulunamadı: " + kurumKlasoru.string());
-    qx::Depo veri(kurumKlasoru);
+    qxcli::AcikKurum kurumu = qxcli::kurumAc(kokMetni, kurum);
+    const qx::Parametreler& p = kurumu.p;
 
-    const qx::BankaListesiSonucu sonuc = qx::BankaListesiHazirla(bordro, veri, kurumAdi, p, s);
+    const qx::BankaListesiSonucu sonuc =
+        qx::BankaListesiHazirla(*kurumu.bordro, *kurumu.veri, kurumu.kurumAdi, p, s);
     for (const auto& b : sonuc.bankasizlar)
         std::fprintf(stderr,
                      "Uyarı: %s listeye alınmadı: banka harfi \"%s\" kurumun bankalarından biri "
@@ -119,32 +81,7 @@ int calistir(qxcli::Argumanlar& a) {
     }
     const qx::rapor::Belge belge = qx::bankaListeleriniBirlestir(sonuc);
 
-    if (metin) {
-        std::ofstream f(*metin, std::ios::binary);
-        f << qx::rapor::belgeMetni(belge);
-        if (!f) throw qx::Hata("Metin dosyası yazılamadı: \"" + *metin + "\".");
-    }
-#ifdef QX_RAPOR_VAR
-    if (pdf) {
-        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
-            !std::getenv("QT_QPA_PLATFORM"))
-            setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        if (!std::getenv("XDG_RUNTIME_DIR")) {
-            const auto yer =
-                std::filesystem::temp_directory_path() / ("runtime-" + std::to_string(::getuid()));
-            std::error_code ec;
-            std::filesystem::create_directory(yer, ec);
-            std::filesystem::permissions(yer, std::filesystem::perms::owner_all,
-                                         std::filesystem::perm_options::replace, ec);
-            if (!ec) setenv("XDG_RUNTIME_DIR", yer.c_str(), 1);
-        }
-        int argc = 1;
-        char ad[] = "qxbordro-cli";
-        char* argv[] = {ad, nullptr};
-        QGuiApplication uygulama(argc, argv);
-        qx::rapor::pdfYaz(belge, *pdf);
-    }
-#endif
+    qxcli::belgeYaz(belge, pdf, metin);
 
     std::printf("AYLIK  BANKA  LİSTESİ  %s / %d  (%s)\n", qx::AyAdi(s.ay).c_str(), s.yil,
                 p.DaireAdi.c_str());

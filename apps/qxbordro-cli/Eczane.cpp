@@ -4,15 +4,12 @@
 // the helpers at the top (folders, persons, amounts, documents, sub-operations).
 #include "health/Eczane.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -20,6 +17,7 @@
 #include <string>
 
 #include "Komutlar.h"
+#include "Ortak.h"
 #include "foundation/Hata.h"
 #include "foundation/SayiBicim.h"
 #include "foundation/Utf8.h"
@@ -31,12 +29,6 @@
 #include "store/Imlec.h"
 #include "tables/Klasorler.h"
 #include "tables/Tablolar.h"
-
-#ifdef QX_RAPOR_VAR
-#include <QGuiApplication>
-
-#include "report/qt/RaporCizici.h"
-#endif
 
 namespace qxcli::saglik {
 
@@ -98,40 +90,8 @@ Secenekler seceneklerOku(qxcli::Argumanlar& a, std::initializer_list<const char*
     return s;
 }
 
-struct Klasorler {
-    std::unique_ptr<qx::Depo> temel;  // base data folder
-    std::unique_ptr<qx::Depo> veri;   // institution folder (null when not asked for)
-    std::string kurum;
-};
-
-// The base data folder, and the institution's folder when `kurumGerekli` (the first
-// institution of "BnSnEdOn.DB" when none is named).
-Klasorler klasorleriAc(const std::string& kok, const std::optional<std::string>& kurum,
-                       bool kurumGerekli) {
-    const qx::Klasorler k{std::filesystem::path(kok)};
-    if (!std::filesystem::is_directory(k.bordroKlasoru()))
-        throw qx::Hata("Ana veri klasörü bulunamadı: " + k.bordroKlasoru().string());
-    Klasorler s;
-    s.temel = std::make_unique<qx::Depo>(k.bordroKlasoru());
-    if (!kurumGerekli) return s;
-    if (kurum) {
-        s.kurum = *kurum;
-    } else {
-        if (!s.temel->varMi("BnSnEdOn.DB"))
-            throw qx::Hata("BnSnEdOn.DB tablosu yok; --kurum ile bir kurum klasörü verin.");
-        qx::Imlec c(*s.temel, "BnSnEdOn.DB");
-        if (c.bosMu())
-            throw qx::Hata(
-                "BnSnEdOn.DB tablosunda kurum yok; --kurum ile bir kurum klasörü verin.");
-        s.kurum = c.metin("KlasorAdi");
-    }
-    qx::kurumKlasorAdiDenetle(s.kurum);
-    const auto klasor = k.kurumKlasoru(s.kurum);
-    if (!std::filesystem::is_directory(klasor))
-        throw qx::Hata("Kurum klasörü bulunamadı: " + klasor.string());
-    s.veri = std::make_unique<qx::Depo>(klasor);
-    return s;
-}
+// An institution without its parameters; a missing "BnSnEdOn.DB" is named as such.
+constexpr qxcli::KurumAcma kKurumAcma{.parametreler = false, .tabloDenetle = true};
 
 // The personnel table's year: the one given, else the newest "Per" + year + ".DB".
 int personelYili(qx::Depo& veri, std::optional<int> yil) {
@@ -217,53 +177,6 @@ void kisiListesiYaz(qx::Depo& veri, int yil, const std::string& filtre) {
     std::printf("%zu kişi\n", c.kayitSayisi());
 }
 
-void ciktiDenetle(const std::optional<std::string>& pdf, const std::optional<std::string>& metin) {
-#ifndef QX_RAPOR_VAR
-    if (pdf)
-        throw qx::Hata("Bu derlemede PDF yazıcısı yok; --metin ile metin dökümü alabilirsiniz.");
-#endif
-    if (!pdf && !metin) throw qx::Hata("--pdf ya da --metin ile bir çıktı dosyası veriniz.");
-    for (const auto& dosya : {pdf, metin}) {
-        if (!dosya) continue;
-        const auto ust = std::filesystem::absolute(std::filesystem::path(*dosya)).parent_path();
-        if (!std::filesystem::is_directory(ust))
-            throw qx::Hata("Çıktı dosyasının klasörü yok: \"" + ust.string() + "\".");
-    }
-}
-
-void belgeYaz(const qx::rapor::Belge& belge, const std::optional<std::string>& pdf,
-              const std::optional<std::string>& metin) {
-    if (metin) {
-        std::ofstream f(*metin, std::ios::binary);
-        f << qx::rapor::belgeMetni(belge);
-        if (!f) throw qx::Hata("Metin dosyası yazılamadı: \"" + *metin + "\".");
-    }
-#ifdef QX_RAPOR_VAR
-    if (pdf) {
-        // Fonts need a GUI application; without a display it paints offscreen.
-        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
-            !std::getenv("QT_QPA_PLATFORM"))
-            setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        if (!std::getenv("XDG_RUNTIME_DIR")) {
-            const auto yer =
-                std::filesystem::temp_directory_path() / ("runtime-" + std::to_string(::getuid()));
-            std::error_code ec;
-            std::filesystem::create_directory(yer, ec);
-            std::filesystem::permissions(yer, std::filesystem::perms::owner_all,
-                                         std::filesystem::perm_options::replace, ec);
-            if (!ec) setenv("XDG_RUNTIME_DIR", yer.c_str(), 1);
-        }
-        int argc = 1;
-        char ad[] = "qxbordro-cli";
-        char* argv[] = {ad, nullptr};
-        QGuiApplication uygulama(argc, argv);
-        qx::rapor::pdfYaz(belge, *pdf);
-    }
-#else
-    (void)pdf;
-#endif
-}
-
 }  // namespace qxcli::saglik
 
 namespace {
@@ -311,8 +224,9 @@ int calistir(qxcli::Argumanlar& a) {
                                       "--kisi-no", "--sube-kodu", "--hesap-no", "--banka"},
                                      {}, "liste, ekle, duzelt ya da sil");
     const std::string& islem = s.islem;
-    auto k = qxcli::saglik::klasorleriAc(s.gerekli("--kok"), std::nullopt, false);
-    qx::Depo& temel = *k.temel;
+    const auto temelDepo =
+        qxcli::anaVeriAc(qx::Klasorler{std::filesystem::path(s.gerekli("--kok"))});
+    qx::Depo& temel = *temelDepo;
     const auto alanlar = {"--kok",     "--no",        "--adi",      "--eczaci", "--vergi-no",
                           "--kisi-no", "--sube-kodu", "--hesap-no", "--banka"};
 
@@ -415,8 +329,8 @@ int ilacCalistir(qxcli::Argumanlar& a) {
         a, {"--kok", "--kurum", "--eczane", "--perkodu", "--ara", "--tutar", "--yil", "--satir"},
         {"--evet"}, "liste, ekle, duzelt, sil, bosalt, toplam ya da kisi-ara");
     const std::string& islem = s.islem;
-    auto k = klasorleriAc(s.gerekli("--kok"), s.al("--kurum"), true);
-    qx::Depo& temel = *k.temel;
+    auto k = qxcli::kurumAc(s.gerekli("--kok"), s.al("--kurum"), kKurumAcma);
+    qx::Depo& temel = *k.bordro;
     qx::Depo& veri = *k.veri;
 
     if (islem == "liste") {
@@ -564,9 +478,9 @@ int listeCalistir(qxcli::Argumanlar& a) {
     a.bitir();
     if (!a.konumlular().empty())
         throw qx::Hata("Beklenmeyen değer: \"" + a.konumlular()[0] + "\".");
-    ciktiDenetle(pdf, metin);
-    auto k = klasorleriAc(kok, kurum, true);
-    const qx::ListeKurumu lk = qx::listeKurumuOku(*k.temel, k.kurum);
+    qxcli::ciktiDenetle(pdf, metin, true);
+    auto k = qxcli::kurumAc(kok, kurum, kKurumAcma);
+    const qx::ListeKurumu lk = qx::listeKurumuOku(*k.bordro, k.kurumAdi);
     qx::rapor::Belge belge;
     if (tur == "ek2" || tur == "ek2d")
         belge = qx::EczaneOdemeListesi(
@@ -581,7 +495,7 @@ int listeCalistir(qxcli::Argumanlar& a) {
     else
         throw qx::Hata("Bilinmeyen liste türü: \"" + tur +
                        "\" (ek2, ek2d, eczane, isim ya da soyad olmalı).");
-    belgeYaz(belge, pdf, metin);
+    qxcli::belgeYaz(belge, pdf, metin);
     std::printf("%s: %zu sayfa\n", belge.baski.belgeAdi.c_str(), belge.sayfalar.size());
     if (pdf) std::printf("  PDF    %s\n", pdf->c_str());
     if (metin) std::printf("  Metin  %s\n", metin->c_str());
@@ -639,7 +553,7 @@ int muayeneCalistir(qxcli::Argumanlar& a) {
                        "--yil", "--satir"},
                       {"--evet"}, "liste, ekle, duzelt, sil, bosalt, toplam ya da kisi-ara");
     const std::string& islem = s.islem;
-    auto k = klasorleriAc(s.gerekli("--kok"), s.al("--kurum"), true);
+    auto k = qxcli::kurumAc(s.gerekli("--kok"), s.al("--kurum"), kKurumAcma);
     qx::Depo& veri = *k.veri;
 
     if (islem == "liste") {
@@ -792,14 +706,14 @@ int muayeneListeCalistir(qxcli::Argumanlar& a) {
         throw qx::Hata("Beklenmeyen değer: \"" + a.konumlular()[0] + "\".");
     if (tur != "muayene" && tur != "eczane")
         throw qx::Hata("Bilinmeyen liste türü: \"" + tur + "\" (muayene ya da eczane olmalı).");
-    ciktiDenetle(pdf, metin);
-    auto k = klasorleriAc(kok, kurum, true);
-    const qx::ListeKurumu lk = qx::listeKurumuOku(*k.temel, k.kurum);
+    qxcli::ciktiDenetle(pdf, metin, true);
+    auto k = qxcli::kurumAc(kok, kurum, kKurumAcma);
+    const qx::ListeKurumu lk = qx::listeKurumuOku(*k.bordro, k.kurumAdi);
     const qx::rapor::Belge belge = qx::KatilimPayiListesi(
         *k.veri, lk, ay, yil,
         tur == "muayene" ? qx::KatilimListesiTuru::Muayene : qx::KatilimListesiTuru::Eczane, kopya,
         olcek);
-    belgeYaz(belge, pdf, metin);
+    qxcli::belgeYaz(belge, pdf, metin);
     std::printf("%s: %zu sayfa\n", belge.baski.belgeAdi.c_str(), belge.sayfalar.size());
     if (pdf) std::printf("  PDF    %s\n", pdf->c_str());
     if (metin) std::printf("  Metin  %s\n", metin->c_str());

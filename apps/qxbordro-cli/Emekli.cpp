@@ -1,17 +1,16 @@
 // qxbordro-cli emekli-kesinti / emekli-icmal: the yearly deduction history as the pension
 // contribution screens show and correct it, and the yearly summary payroll for the pension
 // fund.
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 
 #include "Komutlar.h"
+#include "Ortak.h"
 #include "foundation/Hata.h"
 #include "foundation/MetinIslemleri.h"
 #include "foundation/SayiBicim.h"
@@ -22,47 +21,9 @@
 #include "report/model/Belge.h"
 #include "settings/ParametreYukle.h"
 #include "store/Depo.h"
-#include "store/Imlec.h"
-#include "tables/Klasorler.h"
 #include "tables/Tablolar.h"
 
-#ifdef QX_RAPOR_VAR
-#include <QGuiApplication>
-
-#include "report/qt/RaporCizici.h"
-#endif
-
 namespace {
-
-// The base data folder and one institution folder of a root, with the parameters.
-struct Kurum {
-    std::unique_ptr<qx::Depo> bordro, veri;
-    std::string ad;
-    qx::Parametreler p;
-};
-
-Kurum kurumAc(const std::string& kok, const std::optional<std::string>& kurum) {
-    const qx::Klasorler k{std::filesystem::path(kok)};
-    if (!std::filesystem::is_directory(k.bordroKlasoru()))
-        throw qx::Hata("Ana veri klasörü bulunamadı: " + k.bordroKlasoru().string());
-    Kurum r;
-    r.bordro = std::make_unique<qx::Depo>(k.bordroKlasoru());
-    if (kurum) {
-        r.ad = *kurum;
-    } else {
-        qx::Imlec c(*r.bordro, "BnSnEdOn.DB");
-        if (c.bosMu())
-            throw qx::Hata("BnSnEdOn.DB tablosunda kurum yok; --kurum ile bir kurum klasörü verin.");
-        r.ad = c.metin("KlasorAdi");
-    }
-    qx::kurumKlasorAdiDenetle(r.ad);
-    r.p = qx::parametreleriYukle(*r.bordro, r.ad);
-    const auto klasor = k.kurumKlasoru(r.ad);
-    if (!std::filesystem::is_directory(klasor))
-        throw qx::Hata("Kurum klasörü bulunamadı: " + klasor.string());
-    r.veri = std::make_unique<qx::Depo>(klasor);
-    return r;
-}
 
 void yilDenetle(int yil) {
     if (yil < 1900 || yil > 9999) throw qx::Hata("Yıl dört haneli olmalıdır.");
@@ -113,59 +74,6 @@ void ayBasligi(const char* ilk) {
     std::printf("  %s", hizala(ilk, 28, true).c_str());
     for (int ay = 1; ay <= 12; ++ay) std::printf(" %s", hizala(qx::AyAdi(ay), 13, false).c_str());
     std::printf(" %15s\n", "TOPLAM");
-}
-
-void klasorDenetle(const std::optional<std::string>& dosya) {
-    if (!dosya) return;
-    const auto ust = std::filesystem::absolute(std::filesystem::path(*dosya)).parent_path();
-    if (!std::filesystem::is_directory(ust))
-        throw qx::Hata("Çıktı dosyasının klasörü yok: \"" + ust.string() + "\".");
-}
-
-// Writes a document as PDF and/or as its text, as asked.
-void belgeYaz(const qx::rapor::Belge& belge, const std::optional<std::string>& pdf,
-              const std::optional<std::string>& metin) {
-    if (metin) {
-        std::ofstream f(*metin, std::ios::binary);
-        f << qx::rapor::belgeMetni(belge);
-        if (!f) throw qx::Hata("Metin dosyası yazılamadı: \"" + *metin + "\".");
-    }
-#ifdef QX_RAPOR_VAR
-    if (pdf) {
-        // Fonts need a GUI application; without a display it paints offscreen.
-        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
-            !std::getenv("QT_QPA_PLATFORM"))
-            setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        // Qt wants a private runtime folder; a shell without a session has none.
-        if (!std::getenv("XDG_RUNTIME_DIR")) {
-            const auto yer =
-                std::filesystem::temp_directory_path() / ("runtime-" + std::to_string(::getuid()));
-            std::error_code ec;
-            std::filesystem::create_directory(yer, ec);
-            std::filesystem::permissions(yer, std::filesystem::perms::owner_all,
-                                         std::filesystem::perm_options::replace, ec);
-            if (!ec) setenv("XDG_RUNTIME_DIR", yer.c_str(), 1);
-        }
-        int argc = 1;
-        char ad[] = "qxbordro-cli";
-        char* argv[] = {ad, nullptr};
-        QGuiApplication uygulama(argc, argv);
-        qx::rapor::pdfYaz(belge, *pdf);
-    }
-#else
-    (void)pdf;
-#endif
-}
-
-// Refuses a PDF without a renderer and an output folder that does not exist, before anything
-// is read or written.
-void ciktiDenetle(const std::optional<std::string>& pdf, const std::optional<std::string>& metin) {
-#ifndef QX_RAPOR_VAR
-    if (pdf)
-        throw qx::Hata("Bu derlemede PDF yazıcısı yok; --metin ile metin dökümü alabilirsiniz.");
-#endif
-    klasorDenetle(pdf);
-    klasorDenetle(metin);
 }
 
 constexpr const char* kKesintiYardim =
@@ -263,11 +171,11 @@ int kesintiCalistir(qxcli::Argumanlar& a) {
         fazla(pdf.has_value(), "--pdf");
         fazla(metin.has_value(), "--metin");
     }
-    ciktiDenetle(pdf, metin);
+    qxcli::ciktiDenetle(pdf, metin);
     const std::optional<double> tutar =
         tutarMetni ? std::optional<double>(tutarOku(*tutarMetni)) : std::nullopt;
 
-    Kurum k = kurumAc(kok, kurum);
+    qxcli::AcikKurum k = qxcli::kurumAc(kok, kurum);
     const qx::Parametreler& p = k.p;
 
     // The person's name, from the year's personnel table.
@@ -349,7 +257,7 @@ int kesintiCalistir(qxcli::Argumanlar& a) {
                    qx::KesenekSerisi::Borclanma, qx::KesenekSerisi::ParaCezasi})
         ayliSatir(qx::seriEtiketi(p, s), t[s].aylar, t[s].toplam, p);
     if (pdf || metin) {
-        belgeYaz(qx::emekliToplamlariBelgesi(p, p.DaireAdi, yil, t), pdf, metin);
+        qxcli::belgeYaz(qx::emekliToplamlariBelgesi(p, p.DaireAdi, yil, t), pdf, metin);
         if (pdf) std::printf("\n  PDF    %s\n", pdf->c_str());
         if (metin) std::printf("  Metin  %s\n", metin->c_str());
     }
@@ -384,17 +292,17 @@ int icmalCalistir(qxcli::Argumanlar& a) {
     a.bitir();
     yilDenetle(yil);
     ayDenetle(ay);
-    ciktiDenetle(pdf, metin);
+    qxcli::ciktiDenetle(pdf, metin);
 
-    Kurum k = kurumAc(kok, kurum);
-    const qx::KurumBilgisi bilgi = qx::kurumBilgisiOku(*k.bordro, k.ad);
+    qxcli::AcikKurum k = qxcli::kurumAc(kok, kurum);
+    const qx::KurumBilgisi bilgi = qx::kurumBilgisiOku(*k.bordro, k.kurumAdi);
     qx::EmekliIcmalSecenekleri s;
     s.ay = ay;
     qx::ListeAyarOku(*k.bordro, s.liste);
     s.imzalar = qx::listeImzalariOku(*k.bordro, qx::kEmekliIcmalListeAdi);
     const qx::EmekliIcmalSonucu r = qx::EmekliIcmalBordrosuHazirla(*k.veri, k.p, bilgi, yil, s);
 
-    belgeYaz(r.belge, pdf, metin);
+    qxcli::belgeYaz(r.belge, pdf, metin);
 
     const qx::Parametreler& p = k.p;
     std::printf("%s%d  %s  (%s)\n", qx::kEmekliSandigi, yil, qx::kIcmalBasligi,

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Komutlar.h"
+#include "Ortak.h"
 #include "engine/HesapJson.h"
 #include "foundation/Hata.h"
 #include "settings/ParametreYukle.h"
@@ -31,16 +32,12 @@ int kayitliKisiyiHesapla(qxcli::Argumanlar& a, const std::string& kok) {
     if (ay < 1 || ay > 12) throw qx::Hata("--ay 1 ile 12 arasında olmalı.");
     if (yil < 1000 || yil > 9999) throw qx::Hata("--yil dört basamaklı bir yıl olmalı.");
     qx::kurumKlasorAdiDenetle(kurum);
+    // Both folders are checked before the parameters are read.
     const qx::Klasorler klasorler{std::filesystem::path(kok)};
-    const auto bordroKlasoru = klasorler.bordroKlasoru();
-    if (!std::filesystem::is_directory(bordroKlasoru))
-        throw qx::Hata("Bordro klasörü bulunamadı: " + bordroKlasoru.string());
-    const auto kurumKlasoru = klasorler.kurumKlasoru(kurum);
-    if (!std::filesystem::is_directory(kurumKlasoru))
-        throw qx::Hata("Kurum klasörü bulunamadı: " + kurumKlasoru.string());
-    qx::Depo bordro(bordroKlasoru);
-    const qx::Parametreler p = qx::parametreleriYukle(bordro, kurum);
-    qx::Depo kurumDepo(kurumKlasoru);
+    const auto bordro = qxcli::anaVeriAc(klasorler, "Bordro klasörü bulunamadı: ");
+    const auto kurumDeposu = qxcli::kurumKlasoruAc(klasorler, kurum);
+    qx::Depo& kurumDepo = *kurumDeposu;
+    const qx::Parametreler p = qx::parametreleriYukle(*bordro, kurum);
     const std::string tablo = "Per" + std::to_string(yil) + ".DB";
     if (!kurumDepo.varMi(tablo))
         throw qx::Hata("Personel tablosu bulunamadı: " + kurumDepo.dosyaYolu(tablo).string());

@@ -2,30 +2,18 @@
 // as text, with the results saved and the payment-order lines filled.
 #include "payroll/MaasBordrosu.h"
 
-#include <unistd.h>
-
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "Komutlar.h"
+#include "Ortak.h"
 #include "engine/Hesapla.h"
 #include "foundation/Hata.h"
 #include "foundation/MetinIslemleri.h"
 #include "foundation/SayiBicim.h"
 #include "report/model/Belge.h"
-#include "settings/ParametreYukle.h"
 #include "store/Depo.h"
-#include "store/Imlec.h"
-#include "tables/Klasorler.h"
-
-#ifdef QX_RAPOR_VAR
-#include <QGuiApplication>
-
-#include "report/qt/RaporCizici.h"
-#endif
 
 namespace {
 
@@ -71,39 +59,12 @@ int calistir(qxcli::Argumanlar& a) {
                        "\" (aylik, fark14 ya da ozelfark olmalı).");
     if (ay < 1 || ay > 12) throw qx::Hata("Ay 1 ile 12 arasında olmalıdır.");
     if (yil < 1900 || yil > 9999) throw qx::Hata("Yıl dört haneli olmalıdır.");
-#ifndef QX_RAPOR_VAR
-    if (pdf)
-        throw qx::Hata("Bu derlemede PDF yazıcısı yok; --metin ile metin dökümü alabilirsiniz.");
-#endif
-
     // A file that cannot be written is refused before anything is saved.
-    for (const auto& dosya : {pdf, metin}) {
-        if (!dosya) continue;
-        const auto ust = std::filesystem::absolute(std::filesystem::path(*dosya)).parent_path();
-        if (!std::filesystem::is_directory(ust))
-            throw qx::Hata("Çıktı dosyasının klasörü yok: \"" + ust.string() + "\".");
-    }
+    qxcli::ciktiDenetle(pdf, metin);
 
-    const qx::Klasorler k{std::filesystem::path(kokMetni)};
-    if (!std::filesystem::is_directory(k.bordroKlasoru()))
-        throw qx::Hata("Ana veri klasörü bulunamadı: " + k.bordroKlasoru().string());
-    qx::Depo bordro(k.bordroKlasoru());
-    std::string kurumAdi;
-    if (kurum) {
-        kurumAdi = *kurum;
-    } else {
-        qx::Imlec c(bordro, "BnSnEdOn.DB");
-        if (c.bosMu())
-            throw qx::Hata(
-                "BnSnEdOn.DB tablosunda kurum yok; --kurum ile bir kurum klasörü verin.");
-        kurumAdi = c.metin("KlasorAdi");
-    }
-    qx::kurumKlasorAdiDenetle(kurumAdi);
-    const qx::Parametreler p = qx::parametreleriYukle(bordro, kurumAdi);
-    const auto kurumKlasoru = k.kurumKlasoru(kurumAdi);
-    if (!std::filesystem::is_directory(kurumKlasoru))
-        throw qx::Hata("Kurum klasörü bulunamadı: " + kurumKlasoru.string());
-    qx::Depo veri(kurumKlasoru);
+    qxcli::AcikKurum kurumu = qxcli::kurumAc(kokMetni, kurum);
+    const qx::Parametreler& p = kurumu.p;
+    qx::Depo& veri = *kurumu.veri;
 
     qx::Hesapla motor(p);
     motor.AylikVarsayilanlar();
@@ -114,34 +75,7 @@ int calistir(qxcli::Argumanlar& a) {
     s.odemeEmriDoldur = !kaydetme;
     const qx::MaasBordrosuSonucu sonuc = qx::MaasBordrosuHazirla(veri, p, ay, yil, motor, s);
 
-    if (metin) {
-        std::ofstream f(*metin, std::ios::binary);
-        f << qx::rapor::belgeMetni(sonuc.belge);
-        if (!f) throw qx::Hata("Metin dosyası yazılamadı: \"" + *metin + "\".");
-    }
-#ifdef QX_RAPOR_VAR
-    if (pdf) {
-        // Fonts need a GUI application; without a display it paints offscreen.
-        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
-            !std::getenv("QT_QPA_PLATFORM"))
-            setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        // Qt wants a private runtime folder; a shell without a session has none.
-        if (!std::getenv("XDG_RUNTIME_DIR")) {
-            const auto yer =
-                std::filesystem::temp_directory_path() / ("runtime-" + std::to_string(::getuid()));
-            std::error_code ec;
-            std::filesystem::create_directory(yer, ec);
-            std::filesystem::permissions(yer, std::filesystem::perms::owner_all,
-                                         std::filesystem::perm_options::replace, ec);
-            if (!ec) setenv("XDG_RUNTIME_DIR", yer.c_str(), 1);
-        }
-        int argc = 1;
-        char ad[] = "qxbordro-cli";
-        char* argv[] = {ad, nullptr};
-        QGuiApplication uygulama(argc, argv);
-        qx::rapor::pdfYaz(sonuc.belge, *pdf);
-    }
-#endif
+    qxcli::belgeYaz(sonuc.belge, pdf, metin);
 
     const qx::MaasSonucu& T = sonuc.toplamlar.Toplam;
     std::printf("%s  %s / %d  (%s)\n", qx::bordroModuBasligi(mod), qx::AyAdi(ay).c_str(), yil,

@@ -1,33 +1,23 @@
 // qxbordro-cli odeme-emri: the payment order document of a payroll kind's voucher lines, to
 // PDF and/or as text, with the screen's totals and sentences.
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 
 #include "Komutlar.h"
+#include "Ortak.h"
 #include "foundation/Hata.h"
 #include "foundation/MetinIslemleri.h"
 #include "foundation/SayiBicim.h"
 #include "report/model/Belge.h"
 #include "store/Depo.h"
-#include "store/Imlec.h"
-#include "tables/Klasorler.h"
 #include "vouchers/OdemeEmriBelgesi.h"
 #include "vouchers/OdemeEmriKurumu.h"
-
-#ifdef QX_RAPOR_VAR
-#include <QGuiApplication>
-
-#include "report/qt/RaporCizici.h"
-#endif
 
 namespace {
 
@@ -112,67 +102,18 @@ int calistir(qxcli::Argumanlar& a) {
             throw qx::Hata("--aciklama aylik, terfi, fark ya da egitim olmalı: \"" + *aciklama +
                            "\"");
     }
-#ifndef QX_RAPOR_VAR
-    if (pdf)
-        throw qx::Hata("Bu derlemede PDF yazıcısı yok; --metin ile metin dökümü alabilirsiniz.");
-#endif
-    for (const auto& dosya : {pdf, metin}) {
-        if (!dosya) continue;
-        const auto ust = std::filesystem::absolute(std::filesystem::path(*dosya)).parent_path();
-        if (!std::filesystem::is_directory(ust))
-            throw qx::Hata("Çıktı dosyasının klasörü yok: \"" + ust.string() + "\".");
-    }
+    qxcli::ciktiDenetle(pdf, metin);
 
-    const qx::Klasorler k{std::filesystem::path(kokMetni)};
-    if (!std::filesystem::is_directory(k.bordroKlasoru()))
-        throw qx::Hata("Ana veri klasörü bulunamadı: " + k.bordroKlasoru().string());
-    qx::Depo bordro(k.bordroKlasoru());
-    std::string kurumAdi;
-    if (kurum) {
-        kurumAdi = *kurum;
-    } else {
-        qx::Imlec c(bordro, "BnSnEdOn.DB");
-        if (c.bosMu())
-            throw qx::Hata(
-                "BnSnEdOn.DB tablosunda kurum yok; --kurum ile bir kurum klasörü verin.");
-        kurumAdi = c.metin("KlasorAdi");
-    }
-    qx::kurumKlasorAdiDenetle(kurumAdi);
-    const auto kurumKlasoru = k.kurumKlasoru(kurumAdi);
-    if (!std::filesystem::is_directory(kurumKlasoru))
-        throw qx::Hata("Kurum klasörü bulunamadı: " + kurumKlasoru.string());
-    qx::Depo veri(kurumKlasoru);
+    qxcli::AcikKurum kurumu = qxcli::kurumAc(kokMetni, kurum, {.parametreler = false});
+    qx::Depo& bordro = *kurumu.bordro;
+    qx::Depo& veri = *kurumu.veri;
+    const std::string& kurumAdi = kurumu.kurumAdi;
 
     if (bordroTuru)
         qx::odemeEmriAlaniYaz(bordro, kurumAdi, "Aciklama", qx::odemeEmriAciklamasi(*bordroTuru));
     const qx::OdemeEmriSonucu o = qx::OdemeEmriBelgesiHazirla(bordro, veri, kurumAdi, s);
 
-    if (metin) {
-        std::ofstream f(*metin, std::ios::binary);
-        f << qx::rapor::belgeMetni(o.belge);
-        if (!f) throw qx::Hata("Metin dosyası yazılamadı: \"" + *metin + "\".");
-    }
-#ifdef QX_RAPOR_VAR
-    if (pdf) {
-        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
-            !std::getenv("QT_QPA_PLATFORM"))
-            setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        if (!std::getenv("XDG_RUNTIME_DIR")) {
-            const auto yer =
-                std::filesystem::temp_directory_path() / ("runtime-" + std::to_string(::getuid()));
-            std::error_code ec;
-            std::filesystem::create_directory(yer, ec);
-            std::filesystem::permissions(yer, std::filesystem::perms::owner_all,
-                                         std::filesystem::perm_options::replace, ec);
-            if (!ec) setenv("XDG_RUNTIME_DIR", yer.c_str(), 1);
-        }
-        int argc = 1;
-        char ad[] = "qxbordro-cli";
-        char* argv[] = {ad, nullptr};
-        QGuiApplication uygulama(argc, argv);
-        qx::rapor::pdfYaz(o.belge, *pdf);
-    }
-#endif
+    qxcli::belgeYaz(o.belge, pdf, metin);
 
     const auto aralik = qx::nakitAraligi(s.tur);
     if (satirlar) {
@@ -272,25 +213,8 @@ int satirCalistir(qxcli::Argumanlar& a) {
     if (auto v = a.secenek("--satir-metni")) d.BorcAlacTuru = *v;
     a.bitir();
 
-    const qx::Klasorler k{std::filesystem::path(kokMetni)};
-    if (!std::filesystem::is_directory(k.bordroKlasoru()))
-        throw qx::Hata("Ana veri klasörü bulunamadı: " + k.bordroKlasoru().string());
-    qx::Depo bordro(k.bordroKlasoru());
-    std::string kurumAdi;
-    if (kurum) {
-        kurumAdi = *kurum;
-    } else {
-        qx::Imlec c(bordro, "BnSnEdOn.DB");
-        if (c.bosMu())
-            throw qx::Hata(
-                "BnSnEdOn.DB tablosunda kurum yok; --kurum ile bir kurum klasörü verin.");
-        kurumAdi = c.metin("KlasorAdi");
-    }
-    qx::kurumKlasorAdiDenetle(kurumAdi);
-    const auto kurumKlasoru = k.kurumKlasoru(kurumAdi);
-    if (!std::filesystem::is_directory(kurumKlasoru))
-        throw qx::Hata("Kurum klasörü bulunamadı: " + kurumKlasoru.string());
-    qx::Depo veri(kurumKlasoru);
+    qxcli::AcikKurum kurumu = qxcli::kurumAc(kokMetni, kurum, {.parametreler = false});
+    qx::Depo& veri = *kurumu.veri;
     const auto aralik = *qx::nakitAraligi(tur);
     qx::nakitSatiriDegistir(veri, aralik, sira, no, hesap, d);
     const qx::NakitToplamlari t = qx::nakitToplamlari(veri, aralik);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Komutlar.h"
+#include "Ortak.h"
 #include "foundation/Hata.h"
 #include "settings/ParametreYukle.h"
 #include "store/Depo.h"
@@ -19,10 +20,8 @@ int calistir(qxcli::Argumanlar& a) {
     const std::string kokMetni = a.gerekli("--kok");
     auto kurum = a.secenek("--kurum");
     a.bitir();
-    qx::Klasorler k{std::filesystem::path(kokMetni)};
-    if (!std::filesystem::is_directory(k.bordroKlasoru()))
-        throw qx::Hata("Ana veri klasörü bulunamadı: " + k.bordroKlasoru().string());
-    qx::Depo depo(k.bordroKlasoru());
+    const auto bordro = qxcli::anaVeriAc(qx::Klasorler{std::filesystem::path(kokMetni)});
+    qx::Depo& depo = *bordro;
     std::string kurumAdi;
     if (kurum) {
         kurumAdi = *kurum;
