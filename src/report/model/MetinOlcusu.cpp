@@ -72,6 +72,9 @@ const Genislik& genislikBul(char32_t kod) {
     return (it != son && it->kod == kod) ? *it : kBilinmeyen;
 }
 
+
+}  // namespace
+
 // Next code point of UTF-8 text; a broken byte counts as one unknown character.
 char32_t sonrakiKod(std::string_view s, std::size_t& i) {
     const auto b = static_cast<unsigned char>(s[i++]);
@@ -96,8 +99,6 @@ char32_t sonrakiKod(std::string_view s, std::size_t& i) {
     }
     return kod;
 }
-
-}  // namespace
 
 double metinGenisligi(std::string_view metin, const YaziTipi& yazi) {
     long birim = 0;

@@ -16,6 +16,10 @@ namespace qx::rapor {
 // Width in millimetres of one line of UTF-8 text in the given font.
 double metinGenisligi(std::string_view metin, const YaziTipi& yazi);
 
+// Next code point of UTF-8 text at byte i (i moves past it); a broken byte reads as U+FFFD.
+// The model has no other text library, so the renderer walks text with this too.
+char32_t sonrakiKod(std::string_view s, std::size_t& i);
+
 // The largest size from yazi.punto down to enKucukPunto, in quarter points, at which the
 // text fits `genislik` millimetres; enKucukPunto when even that is too wide.
 double sigenPunto(std::string_view metin, const YaziTipi& yazi, double genislik, double enKucukPunto);

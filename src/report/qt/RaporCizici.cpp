@@ -86,30 +86,6 @@ QFont yaziTipi(const YaziTipi& y, double punto) {
     return f;
 }
 
-// Next code point of UTF-8 text; a broken byte reads as U+FFFD.
-char32_t sonrakiKod(const std::string& s, std::size_t& i) {
-    const auto b = static_cast<unsigned char>(s[i++]);
-    if (b < 0x80) return b;
-    int devam;
-    char32_t kod;
-    if ((b & 0xE0) == 0xC0) {
-        kod = b & 0x1F;
-        devam = 1;
-    } else if ((b & 0xF0) == 0xE0) {
-        kod = b & 0x0F;
-        devam = 2;
-    } else if ((b & 0xF8) == 0xF0) {
-        kod = b & 0x07;
-        devam = 3;
-    } else {
-        return 0xFFFD;
-    }
-    for (; devam > 0; --devam) {
-        if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return 0xFFFD;
-        kod = (kod << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
-    }
-    return kod;
-}
 
 // Scripts set one glyph per character, left to right, with no shaping: what the reports
 // print (Latin with the Turkish letters, Greek, Cyrillic, punctuation, currency signs).
