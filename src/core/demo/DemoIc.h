@@ -33,6 +33,10 @@ class SatirYazici {
     int sayi_ = 0;
 };
 
+// The indicator table of the pay law written into "Tablo.DB" (rows grade 1..15, columns
+// step 1..9); the demo persons take their indicators from it too.
+extern const int kGostergeTablosu[15][9];
+
 inline Deger tarih(int yil, int ay, int gun) { return Deger(Tarih{yil, ay, gun}); }
 
 // Base data folder: parameter tables, institutions, lists, pharmacies. Returns row counts

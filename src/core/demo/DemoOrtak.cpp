@@ -164,29 +164,6 @@ void vergiOrn(Depo& d) {
     c.kaydet();
 }
 
-// The monthly indicator table of the civil servants law (657, table I of art. 43), grade x
-// step. Source: the law's text as reproduced by two independent public payroll codes (one of
-// them citing the ministry of education's personnel directorate and a university
-// publication; both agree on all 15 rows) and sgkhocasi.com's "Devlet memurları için aylık
-// gösterge tablosu" for grades 1-7. Grade 1 has 4 steps, grade 2 has 6, grade 3 has 8; the
-// missing steps are stored as 0 so that a step promotion past the top finds no indicator.
-const int kGosterge[15][9] = {
-    {1320, 1380, 1440, 1500, 0, 0, 0, 0, 0},
-    {1155, 1210, 1265, 1320, 1380, 1440, 0, 0, 0},
-    {1020, 1065, 1110, 1155, 1210, 1265, 1320, 1380, 0},
-    {915, 950, 985, 1020, 1065, 1110, 1155, 1210, 1265},
-    {835, 865, 895, 915, 950, 985, 1020, 1065, 1110},
-    {760, 785, 810, 835, 865, 895, 915, 950, 985},
-    {705, 720, 740, 760, 785, 810, 835, 865, 895},
-    {660, 675, 690, 705, 720, 740, 760, 785, 810},
-    {620, 630, 645, 660, 675, 690, 705, 720, 740},
-    {590, 600, 610, 620, 630, 645, 660, 675, 690},
-    {560, 570, 580, 590, 600, 610, 620, 630, 645},
-    {545, 550, 555, 560, 570, 580, 590, 600, 610},
-    {530, 535, 540, 545, 550, 555, 560, 570, 580},
-    {515, 520, 525, 530, 535, 540, 545, 550, 555},
-    {500, 505, 510, 515, 520, 525, 530, 535, 540},
-};
 
 int gostergeTablosu(Depo& d) {
     SatirYazici y(d, "Tablo.DB");
@@ -194,7 +171,7 @@ int gostergeTablosu(Depo& d) {
         for (int kademe = 1; kademe <= 9; ++kademe)
             y.ekle({{"Derece", derece},
                     {"Kademe", kademe},
-                    {"Gosterge", static_cast<double>(kGosterge[derece - 1][kademe - 1])}});
+                    {"Gosterge", static_cast<double>(kGostergeTablosu[derece - 1][kademe - 1])}});
     return y.sayi();
 }
 
@@ -316,6 +293,30 @@ int eczaneBi(Depo& d) {
 }
 
 }  // namespace
+
+// The monthly indicator table of the civil servants law (657, table I of art. 43), grade x
+// step. Source: the law's text as reproduced by two independent public payroll codes (one of
+// them citing the ministry of education's personnel directorate and a university
+// publication; both agree on all 15 rows) and sgkhocasi.com's "Devlet memurları için aylık
+// gösterge tablosu" for grades 1-7. Grade 1 has 4 steps, grade 2 has 6, grade 3 has 8; the
+// missing steps are stored as 0 so that a step promotion past the top finds no indicator.
+const int kGostergeTablosu[15][9] = {
+    {1320, 1380, 1440, 1500, 0, 0, 0, 0, 0},
+    {1155, 1210, 1265, 1320, 1380, 1440, 0, 0, 0},
+    {1020, 1065, 1110, 1155, 1210, 1265, 1320, 1380, 0},
+    {915, 950, 985, 1020, 1065, 1110, 1155, 1210, 1265},
+    {835, 865, 895, 915, 950, 985, 1020, 1065, 1110},
+    {760, 785, 810, 835, 865, 895, 915, 950, 985},
+    {705, 720, 740, 760, 785, 810, 835, 865, 895},
+    {660, 675, 690, 705, 720, 740, 760, 785, 810},
+    {620, 630, 645, 660, 675, 690, 705, 720, 740},
+    {590, 600, 610, 620, 630, 645, 660, 675, 690},
+    {560, 570, 580, 590, 600, 610, 620, 630, 645},
+    {545, 550, 555, 560, 570, 580, 590, 600, 610},
+    {530, 535, 540, 545, 550, 555, 560, 570, 580},
+    {515, 520, 525, 530, 535, 540, 545, 550, 555},
+    {500, 505, 510, 515, 520, 525, 530, 535, 540},
+};
 
 std::vector<std::pair<std::string, int>> ortakTablolariYaz(Depo& temel) {
     std::vector<std::pair<std::string, int>> v;
