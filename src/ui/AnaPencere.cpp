@@ -19,7 +19,7 @@
 #include "shell/Kabuk.h"
 #include "store/Depo.h"
 #include "ui/DonemPaneli.h"
-#include "ui/ListeKurallari.h"
+#include "shell/PersonelListesi.h"
 #include "ui/MaasBordrosuDialogu.h"
 #include "ui/PersonelModeli.h"
 #include "ui/TerfiDialogu.h"
@@ -394,7 +394,7 @@ void AnaPencere::secimDegistir() {
     const int64_t kod = seciliPerKodu();
     if (kod < 0 || !kabuk_.donem()) return;
     try {
-        ui::secimDegistir(kabuk_.veri(), kabuk_.donem()->PerTabloAdi, kod);
+        qx::secimDegistir(kabuk_.veri(), kabuk_.donem()->PerTabloAdi, kod);
     } catch (const std::exception& e) {
         hataGoster(e);
     }
@@ -404,7 +404,7 @@ void AnaPencere::secimDegistir() {
 void AnaPencere::secimleriIptalEt() {
     if (!kabuk_.donem()) return;
     try {
-        ui::secimleriIptalEt(kabuk_.veri(), kabuk_.donem()->PerTabloAdi, filtre());
+        qx::secimleriIptalEt(kabuk_.veri(), kabuk_.donem()->PerTabloAdi, filtre());
     } catch (const std::exception& e) {
         hataGoster(e);
     }

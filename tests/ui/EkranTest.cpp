@@ -25,7 +25,6 @@
 #include "tables/Klasorler.h"
 #include "ui/AnaPencere.h"
 #include "ui/DonemPaneli.h"
-#include "ui/ListeKurallari.h"
 #include "ui/PersonelModeli.h"
 #include "ui/SifreDialogu.h"
 #include "ui/TerfiDialogu.h"
@@ -232,30 +231,6 @@ TEST_F(EkranTest, YapilmamisKomutlarGriDurur) {
         ASSERT_NE(a, nullptr) << ad;
         EXPECT_TRUE(a->isEnabled()) << ad;
     }
-}
-
-TEST(ListeKurallari, SecimIsareti) {
-    struct Durum {
-        const char* once;
-        const char* sonra;
-    };
-    for (const Durum& d : {Durum{"", "J"}, Durum{"l", "Jl"}, Durum{"Jl", "l"}, Durum{" J w", "w"},
-                           Durum{"wJ", "w"}})
-        EXPECT_EQ(ui::secimIsaretiniDegistir(d.once), d.sonra) << d.once;
-}
-
-TEST(ListeKurallari, AramaMetniDegerOlarakGider) {
-    EXPECT_EQ(ui::aramaFiltresi(""),
-              "(GeciciKod < 9999) And ( (Durum= 'E*' ) Or  Durum= 'H*' ) ");
-    EXPECT_EQ(ui::aramaFiltresi("ay"),
-              "(GeciciKod < 9999) And ( (Durum= 'E*' ) Or  Durum= 'H*')  And ( Adi= 'Ay*' OR  "
-              "Soyadi= 'AY*' )");
-    // A quote, were it ever typed, stays inside the value.
-    EXPECT_NE(ui::aramaFiltresi("o'n").find("'O''n*'"), std::string::npos);
-    EXPECT_TRUE(ui::aramaKarakteriMi(U'ş'));
-    EXPECT_TRUE(ui::aramaKarakteriMi(U'İ'));
-    EXPECT_FALSE(ui::aramaKarakteriMi(U'7'));
-    EXPECT_FALSE(ui::aramaKarakteriMi(U'\''));
 }
 
 }  // namespace

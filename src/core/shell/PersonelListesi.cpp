@@ -1,4 +1,4 @@
-#include "ui/ListeKurallari.h"
+#include "shell/PersonelListesi.h"
 
 #include <vector>
 
@@ -8,7 +8,7 @@
 #include "store/Filtre.h"
 #include "store/Imlec.h"
 
-namespace qx::ui {
+namespace qx {
 
 namespace {
 
@@ -89,4 +89,4 @@ void siraNoYenile(Depo& veri, const std::string& perTablo, Siralama s) {
     islem.onayla();
 }
 
-}  // namespace qx::ui
+}  // namespace qx

@@ -1,6 +1,6 @@
 #pragma once
 // The personnel list's rules that touch the table: the search filter, the selection mark
-// in TerfiOzeti and the renumbering by name. No Qt here: the list screen calls these.
+// in TerfiOzeti and the renumbering by name. The list screen only calls these.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -8,8 +8,6 @@
 namespace qx {
 
 class Depo;
-
-namespace ui {
 
 // The list's filter for a search text typed by the clerk (empty: the normal filter). The
 // text only ever reaches the store quoted, as a value.
@@ -36,5 +34,4 @@ enum class Siralama { SoyAdi, Adi, PersonelNo };
 // all rows at once.
 void siraNoYenile(Depo& veri, const std::string& perTablo, Siralama s);
 
-}  // namespace ui
 }  // namespace qx
