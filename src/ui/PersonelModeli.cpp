@@ -4,13 +4,9 @@
 #include <QColor>
 #include <QFont>
 
-#include <SQLiteCpp/SQLiteCpp.h>
-
 #include "foundation/Hata.h"
 #include "shell/Terfi.h"
 #include "store/Depo.h"
-#include "store/Filtre.h"
-#include "store/TabloTanimi.h"
 
 namespace qx::ui {
 
@@ -58,41 +54,15 @@ void PersonelModeli::yukle(Depo& veri, const std::string& perTablo, const std::s
     if (veri.varMi(perTablo)) {
         // Only the four columns the list needs: a whole-row cursor is ten times slower on
         // a large institution, and the list is read again on every search keystroke.
-        const TabloTanimi& t = veri.sema(perTablo);
-        const SqlKosulu k = filtreCevir(filtre, [&t](std::string_view ad) -> std::optional<std::string> {
-            if (const AlanTanimi* a = t.alan(ad)) return a->ad;
-            return std::nullopt;
-        });
-        auto ad = [&t](const char* a) {
-            const AlanTanimi* al = t.alan(a);
-            if (!al) throw Hata(std::string("Personel tablosunda alan yok: ") + a);
-            return "\"" + al->ad + "\"";
-        };
-        std::string sql = "SELECT " + ad("PerKodu") + ", " + ad("TerfiOzeti") + ", " + ad("Adi") +
-                          ", " + ad("SoyAdi") + " FROM " + veri.takmaAd(perTablo) + "." +
-                          kIcTabloAdi;
-        if (!k.sql.empty()) sql += " WHERE " + k.sql;
-        sql += " ORDER BY " + ad("SiraNo") + ", " + ad("PerKodu") + ", rowid";
-        SQLite::Statement st(veri.baglanti(), sql);
-        for (std::size_t i = 0; i < k.degerler.size(); ++i) {
-            const int sira = static_cast<int>(i + 1);
-            const auto& h = k.degerler[i].ham();
-            if (auto* x = std::get_if<double>(&h))
-                st.bind(sira, *x);
-            else if (auto* n = std::get_if<int64_t>(&h))
-                st.bind(sira, static_cast<int64_t>(*n));
-            else if (auto* m = std::get_if<std::string>(&h))
-                st.bind(sira, *m);
-            else
-                st.bind(sira);
-        }
-        while (st.executeStep()) {
+        const SorguSonucu r =
+            veri.sec(perTablo, filtre, {"PerKodu", "TerfiOzeti", "Adi", "SoyAdi"}, "SiraNo, PerKodu");
+        for (const auto& satir : r.satirlar) {
             Kisi kisi;
-            kisi.perKodu = st.getColumn(0).getInt64();
-            kisi.terfiOzeti = st.getColumn(1).getString();
+            kisi.perKodu = satir[0].tamsayi();
+            kisi.terfiOzeti = satir[1].metin();
             kisi.simgeler = durumSimgeleri(kisi.terfiOzeti);
-            kisi.adi = QString::fromStdString(st.getColumn(2).getString());
-            kisi.soyAdi = QString::fromStdString(st.getColumn(3).getString());
+            kisi.adi = QString::fromStdString(satir[2].metin());
+            kisi.soyAdi = QString::fromStdString(satir[3].metin());
             satirlar_.push_back(std::move(kisi));
         }
     }

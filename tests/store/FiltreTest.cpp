@@ -92,6 +92,17 @@ TEST_F(FiltreTest, FilterTextsSelectTheRightRows) {
     for (const auto& [f, beklenen] : durumlar) EXPECT_EQ(hesaplar(f), beklenen) << f;
 }
 
+TEST_F(FiltreTest, ChosenColumnsOfTheSelectedRowsInOrder) {
+    const SorguSonucu r = d_->sec("NakitBil.DB", "(Durum= 'E*' Or  Durum= 'H*' )",
+                                  {"hesapno", "GeciciKod"}, "BorcAlacTuru DESC");
+    ASSERT_EQ(r.sutunlar, (std::vector<std::string>{"HesapNo", "GeciciKod"}));
+    ASSERT_EQ(r.satirlar.size(), 2u);
+    EXPECT_EQ(r.satirlar[0][0].metin(), "1");  // "Ödenekler" after "Muayene" in Turkish order
+    EXPECT_EQ(r.satirlar[1][1].tamsayi(), 2);
+    EXPECT_THROW(d_->sec("NakitBil.DB", "", {"YokAlan"}), Hata);
+    EXPECT_THROW(d_->sec("NakitBil.DB", "Durum = ", {"HesapNo"}), Hata);
+}
+
 TEST_F(FiltreTest, BadFiltersAreErrorsThatNameTheFilter) {
     for (const std::string f :
          {"Durum = 'E*", "(NakitNo = 1", "NakitNo = 1 And", "YokAlan = 1", "NakitNo 1", "NakitNo = 1; DROP"}) {

@@ -10,6 +10,7 @@
 #include "foundation/Hata.h"
 #include "foundation/Utf8.h"
 #include "store/DepoEk.h"
+#include "store/Filtre.h"
 #include "store/SqlBag.h"
 
 namespace fs = std::filesystem;
@@ -419,6 +420,41 @@ int Depo::calistir(std::string_view sql, const SqlParametreleri& p) {
         }
     }
     return toplam;
+}
+
+SorguSonucu Depo::sec(std::string_view dosyaAdi, std::string_view filtre,
+                      const std::vector<std::string>& sutunlar, const std::string& siralama) {
+    Ek& ek = ekle(dosyaAdi);
+    const TabloTanimi& t = ek.sema;
+    SorguSonucu r;
+    std::string sql = "SELECT ";
+    for (std::size_t i = 0; i < sutunlar.size(); ++i) {
+        const AlanTanimi* a = t.alan(sutunlar[i]);
+        if (!a) throw Hata("\"" + sutunlar[i] + "\" alanı " + ek.sema.dosyaAdi + " tablosunda yok.");
+        sql += (i ? ", \"" : "\"") + a->ad + "\"";
+        r.sutunlar.push_back(a->ad);
+    }
+    const SqlKosulu k = filtreSql(t, filtre);
+    sql += " FROM " + ek.takma + "." + kIcTabloAdi;
+    if (!k.sql.empty()) sql += " WHERE " + k.sql;
+    sql += " ORDER BY " + siralamaSql(t, siralama, ek.sema.dosyaAdi);
+    try {
+        SQLite::Statement st(*db_, sql);
+        for (std::size_t i = 0; i < k.degerler.size(); ++i)
+            sqlBagla(st, static_cast<int>(i + 1), k.degerler[i]);
+        const int n = static_cast<int>(sutunlar.size());
+        while (st.executeStep()) {
+            std::vector<Deger> satir;
+            satir.reserve(sutunlar.size());
+            for (int i = 0; i < n; ++i) satir.push_back(sutunDegeri(st.getColumn(i)));
+            r.satirlar.push_back(std::move(satir));
+        }
+    } catch (const Hata&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw Hata("Tablo okunamadı: " + ek.sema.dosyaAdi + " (" + e.what() + ")");
+    }
+    return r;
 }
 
 void Depo::bosalt(std::string_view dosyaAdi) {

@@ -57,6 +57,12 @@ public:
     SorguSonucu sorgu(std::string_view sql, const SqlParametreleri& p = {});
     int calistir(std::string_view sql, const SqlParametreleri& p = {});  // rows changed
 
+    // Chosen columns of the rows a filter text selects (see Filtre.h), ordered as the
+    // cursor orders them (siralama "" = by the primary key). For lists that show a few
+    // columns of many rows: much cheaper than a whole-row cursor.
+    SorguSonucu sec(std::string_view dosyaAdi, std::string_view filtre,
+                    const std::vector<std::string>& sutunlar, const std::string& siralama = {});
+
     // Removes every row (the file and its layout stay).
     void bosalt(std::string_view dosyaAdi);
     // Closes a file so that it can be copied, renamed or deleted on disk.

@@ -15,4 +15,9 @@ struct Depo::Ek {
     int acikImlec = 0;
 };
 
+struct SqlKosulu;
+// Shared by the cursor and Depo::sec.
+std::string siralamaSql(const TabloTanimi& t, const std::string& siralama, const std::string& dosya);
+SqlKosulu filtreSql(const TabloTanimi& t, std::string_view filtre);
+
 }  // namespace qx

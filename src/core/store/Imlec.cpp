@@ -56,25 +56,16 @@ Imlec::~Imlec() {
 
 const TabloTanimi& Imlec::sema() const { return *sema_; }
 
-void Imlec::sec() {
-    Depo::Ek& ek = *ek_;
-    sema_ = &ek.sema;
-    const TabloTanimi& t = ek.sema;
-    auto bul = [&t](std::string_view ad) -> std::optional<std::string> {
-        if (const AlanTanimi* a = t.alan(ad)) return a->ad;
-        return std::nullopt;
-    };
-    const SqlKosulu k = filtreCevir(filtre_, bul);
-    std::string sql = "SELECT rowid FROM " + ek.takma + "." + kIcTabloAdi;
-    if (!k.sql.empty()) sql += " WHERE " + k.sql;
-    // Order: as asked, else by the primary key, else in the order rows were added.
+// ORDER BY text: as asked ("SoyAdi, Adi DESC"), else by the primary key, else in the order
+// rows were added; text columns sort in Turkish order.
+std::string siralamaSql(const TabloTanimi& t, const std::string& siralama, const std::string& dosya) {
     std::vector<std::string> sira;
-    if (!siralama_.empty()) {
+    if (!siralama.empty()) {
         std::size_t b = 0;
-        while (b <= siralama_.size()) {
-            std::size_t e = siralama_.find(',', b);
-            if (e == std::string::npos) e = siralama_.size();
-            std::string parca = kirp(siralama_.substr(b, e - b));
+        while (b <= siralama.size()) {
+            std::size_t e = siralama.find(',', b);
+            if (e == std::string::npos) e = siralama.size();
+            std::string parca = kirp(siralama.substr(b, e - b));
             bool azalan = false;
             if (parca.size() > 5 && kucukHarfAdi(parca.substr(parca.size() - 5)) == " desc") {
                 azalan = true;
@@ -82,7 +73,7 @@ void Imlec::sec() {
             }
             if (!parca.empty()) {
                 const AlanTanimi* a = t.alan(parca);
-                if (!a) throw Hata("Sıralama alanı tabloda yok: " + parca + " (" + dosya_ + ")");
+                if (!a) throw Hata("Sıralama alanı tabloda yok: " + parca + " (" + dosya + ")");
                 std::string s = "\"" + a->ad + "\"";
                 if (a->tip == AlanTipi::Metin || a->tip == AlanTipi::Memo) s += " COLLATE TR";
                 if (azalan) s += " DESC";
@@ -99,8 +90,26 @@ void Imlec::sec() {
         }
     }
     sira.push_back("rowid");
-    sql += " ORDER BY ";
+    std::string sql;
     for (std::size_t i = 0; i < sira.size(); ++i) sql += (i ? ", " : "") + sira[i];
+    return sql;
+}
+
+SqlKosulu filtreSql(const TabloTanimi& t, std::string_view filtre) {
+    return filtreCevir(filtre, [&t](std::string_view ad) -> std::optional<std::string> {
+        if (const AlanTanimi* a = t.alan(ad)) return a->ad;
+        return std::nullopt;
+    });
+}
+
+void Imlec::sec() {
+    Depo::Ek& ek = *ek_;
+    sema_ = &ek.sema;
+    const TabloTanimi& t = ek.sema;
+    const SqlKosulu k = filtreSql(t, filtre_);
+    std::string sql = "SELECT rowid FROM " + ek.takma + "." + kIcTabloAdi;
+    if (!k.sql.empty()) sql += " WHERE " + k.sql;
+    sql += " ORDER BY " + siralamaSql(t, siralama_, dosya_);
 
     rowidler_.clear();
     try {
