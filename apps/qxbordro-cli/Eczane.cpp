@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -323,6 +324,34 @@ void ilacSatiriYaz(const qx::IlacKesintiSatiri& s) {
                 doldur(s.AdiSoyAdi(), 32).c_str(), para(s.IlacTutari).c_str());
 }
 
+// Each person's total of the month's lines beside the column the payroll deducts (the
+// clerk types that column), marking where they differ.
+void kisiToplamlariniYaz(qx::Depo& veri, int yil, const std::optional<int>& perKodu,
+                         const char* toplamBasligi, const char* kesintiAlani,
+                         const std::function<double(const qx::Imlec&)>& toplamBul,
+                         const char* farkMesaji) {
+    std::string filtre = "(Durum= 'E*' Or  Durum= 'H*' )";
+    if (perKodu) filtre = "PerKodu = " + std::to_string(*perKodu);
+    qx::Imlec c(veri, qx::PersonelDosyaAdi(yil), filtre, "SiraNo, PerKodu");
+    if (perKodu && c.bosMu())
+        throw qx::Hata(std::to_string(*perKodu) + " kodlu personel bulunamadı.");
+    std::printf("%s%s%s%s\n", doldur("PerKodu", 8).c_str(), doldur("Adı Soyadı", 32).c_str(),
+                doldur(toplamBasligi, 16).c_str(), kesintiAlani);
+    int farkli = 0;
+    for (bool var = c.ilk(); var; var = c.sonraki()) {
+        const double toplam = toplamBul(c);
+        const double kesinti = c.sayi(kesintiAlani);
+        if (!perKodu && toplam == 0 && kesinti == 0) continue;
+        const bool fark = std::abs(toplam - kesinti) >= 0.005;
+        farkli += fark;
+        std::printf("%s%s%s%s%s\n", doldur(std::to_string(c.tamsayi("PerKodu")), 8).c_str(),
+                    doldur(c.metin("Adi") + " " + c.metin("SoyAdi"), 32).c_str(),
+                    doldur(para(toplam), 16).c_str(), doldur(para(kesinti), 12).c_str(),
+                    fark ? "<>" : "");
+    }
+    if (farkli) std::printf(farkMesaji, farkli);
+}
+
 int ilacCalistir(qxcli::Argumanlar& a) {
     using namespace qxcli::saglik;
     const auto s = seceneklerOku(
@@ -401,33 +430,13 @@ int ilacCalistir(qxcli::Argumanlar& a) {
         s.yalniz({"--kok", "--kurum", "--perkodu", "--yil"});
         const int yil = personelYili(veri, s.tamsayi("--yil"));
         const auto toplamlar = qx::IlacToplamlari(veri);
-        const auto perKodu = s.tamsayi("--perkodu");
-        std::string filtre = "(Durum= 'E*' Or  Durum= 'H*' )";
-        if (perKodu) filtre = "PerKodu = " + std::to_string(*perKodu);
-        qx::Imlec c(veri, qx::PersonelDosyaAdi(yil), filtre, "SiraNo, PerKodu");
-        if (perKodu && c.bosMu())
-            throw qx::Hata(std::to_string(*perKodu) + " kodlu personel bulunamadı.");
-        std::printf("%s%s%s%s\n", doldur("PerKodu", 8).c_str(), doldur("Adı Soyadı", 32).c_str(),
-                    doldur("İlaç Toplamı", 16).c_str(), "Kesinti6");
-        int farkli = 0;
-        for (bool var = c.ilk(); var; var = c.sonraki()) {
-            const int64_t kod = c.tamsayi("PerKodu");
-            const auto it = toplamlar.find(kod);
-            const double toplam = it == toplamlar.end() ? 0 : it->second;
-            const double kesinti6 = c.sayi("Kesinti6");
-            if (!perKodu && toplam == 0 && kesinti6 == 0) continue;
-            const bool fark = std::abs(toplam - kesinti6) >= 0.005;
-            farkli += fark;
-            std::printf("%s%s%s%s%s\n", doldur(std::to_string(kod), 8).c_str(),
-                        doldur(c.metin("Adi") + " " + c.metin("SoyAdi"), 32).c_str(),
-                        doldur(para(toplam), 16).c_str(), doldur(para(kesinti6), 12).c_str(),
-                        fark ? "<>" : "");
-        }
-        if (farkli)
-            std::printf(
-                "%d kişide satırların toplamı Kesinti6'dan farklı; maaştan Kesinti6 "
-                "kesilir.\n",
-                farkli);
+        kisiToplamlariniYaz(veri, yil, s.tamsayi("--perkodu"), "İlaç Toplamı", "Kesinti6",
+                            [&](const qx::Imlec& c) {
+                                const auto it = toplamlar.find(c.tamsayi("PerKodu"));
+                                return it == toplamlar.end() ? 0.0 : it->second;
+                            },
+                            "%d kişide satırların toplamı Kesinti6'dan farklı; maaştan Kesinti6 "
+                            "kesilir.\n");
         return 0;
     }
     if (islem == "kisi-ara") {
@@ -633,32 +642,13 @@ int muayeneCalistir(qxcli::Argumanlar& a) {
         s.yalniz({"--kok", "--kurum", "--perkodu", "--yil"});
         const int yil = personelYili(veri, s.tamsayi("--yil"));
         const auto toplamlar = qx::MuKatPayToplamlari(veri);
-        const auto perKodu = s.tamsayi("--perkodu");
-        std::string filtre = "(Durum= 'E*' Or  Durum= 'H*' )";
-        if (perKodu) filtre = "PerKodu = " + std::to_string(*perKodu);
-        qx::Imlec c(veri, qx::PersonelDosyaAdi(yil), filtre, "SiraNo, PerKodu");
-        if (perKodu && c.bosMu())
-            throw qx::Hata(std::to_string(*perKodu) + " kodlu personel bulunamadı.");
-        std::printf("%s%s%s%s\n", doldur("PerKodu", 8).c_str(), doldur("Adı Soyadı", 32).c_str(),
-                    doldur("Katılım Payı", 16).c_str(), "Kesinti7");
-        int farkli = 0;
-        for (bool var = c.ilk(); var; var = c.sonraki()) {
-            const auto it = toplamlar.find({c.metin("Adi"), c.metin("SoyAdi")});
-            const double toplam = it == toplamlar.end() ? 0 : it->second;
-            const double kesinti7 = c.sayi("Kesinti7");
-            if (!perKodu && toplam == 0 && kesinti7 == 0) continue;
-            const bool fark = std::abs(toplam - kesinti7) >= 0.005;
-            farkli += fark;
-            std::printf("%s%s%s%s%s\n", doldur(std::to_string(c.tamsayi("PerKodu")), 8).c_str(),
-                        doldur(c.metin("Adi") + " " + c.metin("SoyAdi"), 32).c_str(),
-                        doldur(para(toplam), 16).c_str(), doldur(para(kesinti7), 12).c_str(),
-                        fark ? "<>" : "");
-        }
-        if (farkli)
-            std::printf(
-                "%d kişide katılım payı toplamı Kesinti7'den farklı; maaştan Kesinti7 "
-                "kesilir.\n",
-                farkli);
+        kisiToplamlariniYaz(veri, yil, s.tamsayi("--perkodu"), "Katılım Payı", "Kesinti7",
+                            [&](const qx::Imlec& c) {
+                                const auto it = toplamlar.find({c.metin("Adi"), c.metin("SoyAdi")});
+                                return it == toplamlar.end() ? 0.0 : it->second;
+                            },
+                            "%d kişide katılım payı toplamı Kesinti7'den farklı; maaştan Kesinti7 "
+                            "kesilir.\n");
         return 0;
     }
     if (islem == "kisi-ara") {
