@@ -3,6 +3,7 @@
 // fund.
 
 #include <cmath>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -63,6 +64,18 @@ std::string hizala(const std::string& s, std::size_t gen, bool sola) {
 }
 
 // A line of twelve months and the year, aligned for a terminal.
+// An optional whole-number option; text that is not one is refused with its name.
+std::optional<int64_t> tamsayiOku(const std::optional<std::string>& metin, const char* ad) {
+    if (!metin) return std::nullopt;
+    int64_t n = 0;
+    const char* b = metin->data();
+    const char* e = b + metin->size();
+    auto [p, ec] = std::from_chars(b, e, n);
+    if (metin->empty() || ec != std::errc() || p != e)
+        throw qx::Hata(std::string(ad) + " bir tamsayı ister: \"" + *metin + "\"");
+    return n;
+}
+
 void ayliSatir(const std::string& etiket, const qx::AyTutarlari& aylar, double toplam,
                const qx::Parametreler& p) {
     std::printf("  %s", hizala(etiket, 28, true).c_str());
@@ -121,26 +134,11 @@ int kesintiCalistir(qxcli::Argumanlar& a) {
         throw qx::Hata("Bilinmeyen işlem: \"" + alt +
                        "\" (liste, hazirla, inceleme ya da duzelt olmalı).");
     yilDenetle(yil);
-    std::optional<int64_t> kodu;
-    if (kisi) {
-        try {
-            std::size_t n = 0;
-            kodu = std::stoll(*kisi, &n);
-            if (n != kisi->size()) throw std::invalid_argument("");
-        } catch (const std::exception&) {
-            throw qx::Hata("--kisi bir tamsayı ister: \"" + *kisi + "\"");
-        }
-    }
+    const std::optional<int64_t> kodu = tamsayiOku(kisi, "--kisi");
     std::optional<int> ay;
-    if (ayMetni) {
-        try {
-            std::size_t n = 0;
-            ay = std::stoi(*ayMetni, &n);
-            if (n != ayMetni->size()) throw std::invalid_argument("");
-        } catch (const std::exception&) {
-            throw qx::Hata("--ay bir tamsayı ister: \"" + *ayMetni + "\"");
-        }
-        ayDenetle(*ay);
+    if (const auto a2 = tamsayiOku(ayMetni, "--ay")) {
+        ayDenetle(*a2 >= 1 && *a2 <= 12 ? static_cast<int>(*a2) : 0);
+        ay = static_cast<int>(*a2);
     }
     const auto gerek = [&](bool var, const char* ad) {
         if (!var) throw qx::Hata(std::string(ad) + " seçeneği \"" + alt + "\" için gerekli.");
