@@ -10,6 +10,7 @@
 
 #include "foundation/Hata.h"
 #include "foundation/MetinIslemleri.h"
+#include "records/KurumSatiri.h"
 #include "records/MutemetKesintisi.h"
 #include "store/Depo.h"
 #include "store/Filtre.h"
@@ -101,13 +102,8 @@ class SecimSatiri : public Satir {
 }  // namespace
 
 KurumSatiri kurumSatiriOku(Depo& bordroDeposu, const std::string& klasorAdi) {
-    if (!bordroDeposu.varMi("BnSnEdOn.DB"))
-        throw Hata("Kurum bilgileri tablosu \"BnSnEdOn.DB\" bulunamadı: " +
-                   bordroDeposu.klasor().string());
-    Imlec c(bordroDeposu, "BnSnEdOn.DB", "KlasorAdi= " + filtreMetni(klasorAdi));
-    if (c.bosMu())
-        throw Hata("\"BnSnEdOn.DB\" tablosunda \"" + klasorAdi +
-                   "\" klasörünün kurum satırı yok; banka bilgisi okunamadı.");
+    const auto satir = kurumSatiriniAc(bordroDeposu, klasorAdi);
+    const Imlec& c = *satir;
     KurumSatiri k;
     k.banka.DaireAdi = c.metin("DaireAdi");
     k.banka.FirmaKodu = c.metin("FirmaKodu");

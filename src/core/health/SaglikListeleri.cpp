@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "foundation/Hata.h"
+#include "records/KurumSatiri.h"
 #include "foundation/MetinIslemleri.h"
 #include "foundation/SayiBicim.h"
 #include "health/IlacKesintisi.h"
@@ -133,10 +134,8 @@ std::vector<Imza> ucImza(const ListeKurumu& k) {
 }  // namespace
 
 ListeKurumu listeKurumuOku(Depo& temel, const std::string& kurumKlasoru) {
-    if (!temel.varMi("BnSnEdOn.DB")) throw Hata("\"BnSnEdOn.DB\" tablosu bulunamadı.");
-    Imlec c(temel, "BnSnEdOn.DB", "KlasorAdi= " + filtreMetni(kurumKlasoru));
-    if (!c.ilk())
-        throw Hata("\"BnSnEdOn.DB\" tablosunda \"" + kurumKlasoru + "\" klasörlü kurum yok.");
+    const auto satir = kurumSatiriniAc(temel, kurumKlasoru);
+    const Imlec& c = *satir;
     ListeKurumu k;
     k.DaireAdi = c.metin("DaireAdi");
     k.BirimKodu = c.metin("BirimKodu");

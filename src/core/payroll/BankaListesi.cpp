@@ -10,6 +10,7 @@
 #include "foundation/SayiBicim.h"
 #include "foundation/Utf8.h"
 #include "payroll/MaasBordrosu.h"
+#include "records/KurumSatiri.h"
 #include "records/MutemetKesintisi.h"
 #include "report/model/Rapor.h"
 #include "store/Depo.h"
@@ -60,12 +61,8 @@ struct Kurum {
 };
 
 Kurum kurumOku(Depo& bordro, const std::string& klasor) {
-    if (!bordro.varMi("BnSnEdOn.DB"))
-        throw Hata("Kurum bilgileri tablosu \"BnSnEdOn.DB\" bulunamadı: " +
-                   bordro.klasor().string());
-    Imlec c(bordro, "BnSnEdOn.DB", "KlasorAdi= " + filtreMetni(klasor));
-    if (c.bosMu())
-        throw Hata("\"BnSnEdOn.DB\" tablosunda \"" + klasor + "\" klasörünün kurum satırı yok.");
+    const auto satir = kurumSatiriniAc(bordro, klasor);
+    const Imlec& c = *satir;
     Kurum k;
     k.DaireAdi = c.metin("DaireAdi");
     k.BankaAdi = c.metin("BankaAdi");

@@ -11,6 +11,7 @@
 #include "engine/Vergi.h"
 #include "engine/Yuvarlama.h"
 #include "foundation/Hata.h"
+#include "records/KurumSatiri.h"
 #include "foundation/MetinIslemleri.h"
 #include "foundation/Satir.h"
 #include "foundation/SayiBicim.h"
@@ -413,15 +414,8 @@ std::string icmalSeriBasligi(const Parametreler& p, KesenekSerisi s) {
 }
 
 KurumBilgisi kurumBilgisiOku(Depo& bordro, const std::string& kurumKlasoru) {
-    if (!bordro.varMi("BnSnEdOn.DB"))
-        throw Hata("\"BnSnEdOn.DB\" tablosu bulunamadı: " + bordro.klasor().string());
-    const SorguSonucu r = bordro.sorgu("SELECT * FROM \"BnSnEdOn.DB\" B WHERE B.KlasorAdi = :K",
-                                       {{":K", Deger(kurumKlasoru)}});
-    if (r.bosMu())
-        throw Hata("\"BnSnEdOn.DB\" tablosunda \"" + kurumKlasoru + "\" kurumu bulunamadı.");
-    const auto m = [&](const char* ad) {
-        return r.sutun(ad) < 0 ? std::string() : r.deger(0, ad).metin();
-    };
+    const auto satir = kurumSatiriniAc(bordro, kurumKlasoru);
+    const auto m = [&](const char* ad) { return satir->metin(ad); };
     KurumBilgisi k;
     k.DaireAdi = m("DaireAdi");
     k.Ili = m("Ili");

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "foundation/Hata.h"
+#include "records/KurumSatiri.h"
 #include "foundation/MetinIslemleri.h"
 #include "foundation/Utf8.h"
 #include "store/Depo.h"
@@ -60,20 +61,11 @@ const Alan* alanBul(std::string_view ad) {
     return nullptr;
 }
 
-std::unique_ptr<Imlec> kurumSatiri(Depo& bordro, const std::string& klasor) {
-    if (!bordro.varMi("BnSnEdOn.DB"))
-        throw Hata("Kurum bilgileri tablosu \"BnSnEdOn.DB\" bulunamadı: " +
-                   bordro.klasor().string());
-    auto c = std::make_unique<Imlec>(bordro, "BnSnEdOn.DB", "KlasorAdi= " + filtreMetni(klasor));
-    if (c->bosMu())
-        throw Hata("\"BnSnEdOn.DB\" tablosunda \"" + klasor + "\" klasörünün kurum satırı yok.");
-    return c;
-}
 
 }  // namespace
 
 OdemeEmriKurumu odemeEmriKurumuOku(Depo& bordro, const std::string& klasorAdi) {
-    const auto c = kurumSatiri(bordro, klasorAdi);
+    const auto c = kurumSatiriniAc(bordro, klasorAdi);
     OdemeEmriKurumu k;
     for (const Alan& a : kAlanlar) k.*a.uye = c->metin(a.ad);
     return k;
@@ -99,7 +91,7 @@ std::string odemeEmriAlaniYaz(Depo& bordro, const std::string& klasorAdi, std::s
                               std::string_view metin) {
     const std::string deger = odemeEmriAlanMetni(alan, metin);
     Depo::Islem islem(bordro, {"BnSnEdOn.DB"});
-    const auto c = kurumSatiri(bordro, klasorAdi);
+    const auto c = kurumSatiriniAc(bordro, klasorAdi);
     c->duzenle();
     try {
         c->yazDenetle(alanBul(alan)->ad, deger);
