@@ -448,9 +448,9 @@ TEST(SaglikDemo, DemoKurumununListeleri) {
         EXPECT_TRUE(iceriyor(ek2, "Şifa Eczanesi | Aralık / 2026 | 184,60")) << ek2;
         const std::string kisi = qx::rapor::belgeMetni(qx::KisiKesintiListesi(
             veri, kurum, qx::kDemoAyi, qx::kDemoYili, qx::KisiListesiSirasi::Isim));
-        EXPECT_TRUE(iceriyor(kisi, "VOLKAN TEKİN")) << kisi;
+        EXPECT_TRUE(iceriyor(kisi, "Volkan TEKİN")) << kisi;
         EXPECT_DOUBLE_EQ(qx::IlacToplami(veri, 22), 184.60);
-        EXPECT_DOUBLE_EQ(qx::MuKatPayTop(veri, "VOLKAN", "TEKİN"), 2);
+        EXPECT_DOUBLE_EQ(qx::MuKatPayTop(veri, "Volkan", "TEKİN"), 2);
         EXPECT_THROW(qx::listeKurumuOku(temel, "YOK"), qx::Hata);
     }
     fs::remove_all(kok);
