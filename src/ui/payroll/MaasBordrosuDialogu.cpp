@@ -94,7 +94,10 @@ MaasBordrosuDialogu::MaasBordrosuDialogu(Kabuk& kabuk, QWidget* ebeveyn)
         kipDuzeni->addWidget(r);
         turDugmeleri_[i] = r;
     }
-    turDugmeleri_[0]->setChecked(true);
+    {
+        const QSignalBlocker sus(turDugmeleri_[0]);  // the screen opens on the monthly payroll
+        turDugmeleri_[0]->setChecked(true);
+    }
     odenekSatiri_ = new QWidget(kipler);
     auto* odenekDuzeni = new QHBoxLayout(odenekSatiri_);
     odenekDuzeni->setContentsMargins(0, 0, 0, 0);
