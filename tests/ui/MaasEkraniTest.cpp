@@ -182,6 +182,24 @@ TEST_F(MaasEkraniTest, EkrandanYazdirmaCliIleAyniTablolar) {
         EXPECT_EQ(dokum(ekran.veri(), f), dokum(cli.veri(), f)) << f;
     }
     EXPECT_NE(dokum(ekran.veri(), "Kesinti.DB"), once);  // the print did save
+
+    // "Göster" opens the report preview on the same document.
+    {
+        ui::MaasBordrosuDialogu d(ekran);
+        std::size_t sayfa = 0;
+        d.baskiIslevleriniAyarla([](const rapor::Belge&, QWidget*) { return false; },
+                                 [&sayfa](rapor::Belge b, const QString& baslik, QWidget* w) {
+                                     rapor::OnizlemePenceresi o(std::move(b), w);
+                                     o.setWindowTitle(baslik);
+                                     o.resize(1400, 950);
+                                     o.show();
+                                     o.genisligeSigdir();
+                                     ekranGoruntusu(o, "bordro-onizleme");
+                                     sayfa = o.belge().sayfalar.size();
+                                 });
+        d.goster(false);
+        EXPECT_EQ(sayfa, basilanlar[0].sayfalar.size());
+    }
 }
 
 // The markers come from "ListeBil.DB" and a click toggles one for as long as the screen is
@@ -299,6 +317,18 @@ TEST_F(MaasEkraniTest, FarkBordrosuVeVazgec) {
     EXPECT_TRUE(d.birlestirKutusu()->isEnabled());
     EXPECT_TRUE(d.birlestirKutusu()->isChecked());
     EXPECT_EQ(ekrandakiIsaretler(d), aylik);
+
+    // Accepted, the special difference shows its own caption and the difference markers.
+    d.farkSorucusunuAyarla([](const FarkAyarlari& v, QWidget*) {
+        EXPECT_TRUE(v.ozel);
+        EXPECT_EQ(v.farkaEsGunSay, v.buAyinGunSayisi);
+        return std::optional<FarkAyarlari>(v);
+    });
+    QTest::mouseClick(d.turDugmesi(BordroTuruSecimi::OzelFark), Qt::LeftButton);
+    EXPECT_EQ(d.tur(), BordroTuruSecimi::OzelFark);
+    EXPECT_EQ(d.bordroDugmesi()->text(), QStringLiteral("Özel Fark Bordrosu"));
+    EXPECT_EQ(ekrandakiIsaretler(d), fark);
+    ekranGoruntusu(d, "maas-ekrani-ozelfark");
 
     // The promotion and education allowance payrolls are not built: not selectable.
     EXPECT_FALSE(d.turDugmesi(BordroTuruSecimi::Terfi)->isEnabled());
