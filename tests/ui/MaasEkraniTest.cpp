@@ -4,6 +4,8 @@
 // With QX_EKRAN_KLASORU set, the screens are also saved there as PNG files to be looked at.
 #include <gtest/gtest.h>
 
+#include "ui/EkranOrtak.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -45,14 +47,8 @@ using namespace qx;
 
 namespace {
 
-QApplication& uygulama() {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char ad[] = "test_ui";
-    static char* argv[] = {ad, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
+using ekran_testi::MesajKapatici;
+using ekran_testi::uygulama;
 
 void ekranGoruntusu(QWidget& w, const char* ad) {
     const QByteArray klasor = qgetenv("QX_EKRAN_KLASORU");
@@ -61,25 +57,6 @@ void ekranGoruntusu(QWidget& w, const char* ad) {
     QApplication::processEvents();
     w.grab().save(QString::fromUtf8(klasor) + "/" + ad + ".png");
 }
-
-// Answers every message box that opens while it lives, keeping their texts.
-class MesajYakalayici {
-public:
-    MesajYakalayici() {
-        zamanlayici_.setInterval(20);
-        QObject::connect(&zamanlayici_, &QTimer::timeout, [this] {
-            if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                metinler << m->text();
-                m->accept();
-            }
-        });
-        zamanlayici_.start();
-    }
-    QStringList metinler;
-
-private:
-    QTimer zamanlayici_;
-};
 
 // Every row of a table file as text, in row order.
 std::vector<std::string> dokum(Depo& d, const std::string& dosya) {
@@ -223,7 +200,7 @@ TEST_F(MaasEkraniTest, IsaretlerListeBildenVeOtomatikYazdir) {
     std::vector<rapor::Belge> basilanlar;
     int onizlenen = 0;
     kaydediciler(d, basilanlar, onizlenen);
-    MesajYakalayici mesajlar;
+    MesajKapatici mesajlar;
     QTest::mouseClick(d.otomatikDugmesi(), Qt::LeftButton);
     ASSERT_EQ(basilanlar.size(), 3u);
     EXPECT_EQ(onizlenen, 0);
@@ -349,7 +326,7 @@ TEST_F(MaasEkraniTest, FarkAyarlariDialogu) {
 
     d.show();
     {
-        MesajYakalayici mesajlar;
+        MesajKapatici mesajlar;
         d.faiz()->setText("on");
         QTest::mouseClick(d.tamamDugmesi(), Qt::LeftButton);
         ASSERT_EQ(mesajlar.metinler.size(), 1);

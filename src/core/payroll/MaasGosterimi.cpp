@@ -151,16 +151,11 @@ MaasGosterimi maasGosterimiHazirla(const MaasSonucu& s, const Satir& per, const 
 
 void gosterimMotoruHazirla(Hesapla& motor, int ay, int yil) {
     // The payroll's own defaults, so the slip shows what the payroll prints.
-    const MaasBordrosuSecenekleri v;
     motor.AylikVarsayilanlar();
     BordroModuAyarla(motor, BordroModu::Aylik);
     motor.Ay = ay;
     motor.Yil = yil;
-    motor.Ayarlar.TerfiIlksanKesme = v.terfiIlksanKesme;
-    motor.Ayarlar.ArtisDamgaKesme = v.artisDamgaKesme;
-    motor.Ayarlar.SendikaVergidenDus = v.sendikaVergidenDus;
-    motor.Ayarlar.EkOdemedenSendikaKes = v.ekOdemedenSendikaKes;
-    motor.Ayarlar.SendikaOdemesiDahil = v.sendikaOdemesiDahil;
+    BordroSecenekleriniUygula(motor, MaasBordrosuSecenekleri{});
 }
 
 MaasGosterici::MaasGosterici(Depo& veri, const Parametreler& p, int ay, int yil,

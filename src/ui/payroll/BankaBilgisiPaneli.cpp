@@ -1,13 +1,13 @@
 #include "ui/payroll/BankaBilgisiPaneli.h"
 
 #include <QFormLayout>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "bankfiles/BankaBilgisi.h"
+#include "ui/payroll/EnterIleIlerle.h"
 
 namespace qx::ui {
 
@@ -21,11 +21,12 @@ BankaBilgisiPaneli::BankaBilgisiPaneli(Depo& bordro, std::string kurumKlasoru, Q
                                "Borçlu Hesap : ", "Açıklama : "};
     for (std::size_t i = 0; i < kutular_.size(); ++i) {
         kutular_[i] = new QLineEdit(this);
-        kutular_[i]->installEventFilter(this);
         form->addRow(QString::fromUtf8(basliklar[i]), kutular_[i]);
     }
     tamam_ = new QPushButton(QStringLiteral("Tamam"), this);
     connect(tamam_, &QPushButton::clicked, this, &BankaBilgisiPaneli::tamam);
+    auto* enter = new EnterIleIlerle(kutular_.back(), tamam_, this);
+    for (QLineEdit* k : kutular_) enter->izle(k);
     auto* d = new QVBoxLayout(this);
     d->addLayout(form);
     d->addWidget(tamam_, 0, Qt::AlignRight);
@@ -62,20 +63,6 @@ void BankaBilgisiPaneli::tamam() {
     }
     hide();
     emit kaydedildi();
-}
-
-bool BankaBilgisiPaneli::eventFilter(QObject* nesne, QEvent* olay) {
-    if (olay->type() == QEvent::KeyPress) {
-        const int tus = static_cast<QKeyEvent*>(olay)->key();
-        if (tus == Qt::Key_Return || tus == Qt::Key_Enter) {
-            if (nesne == kutular_.back())
-                tamam_->setFocus();
-            else
-                focusNextChild();  // Enter moves on
-            return true;
-        }
-    }
-    return QGroupBox::eventFilter(nesne, olay);
 }
 
 }  // namespace qx::ui

@@ -32,9 +32,6 @@ public slots:
     // "Tamam": stores the five fields and hides the panel; a refusal keeps it open.
     void tamam();
 
-protected:
-    bool eventFilter(QObject* nesne, QEvent* olay) override;
-
 private:
     Depo& bordro_;
     std::string kurum_;

@@ -5,7 +5,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -13,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "foundation/Hata.h"
+#include "ui/payroll/EnterIleIlerle.h"
 
 namespace qx::ui {
 
@@ -43,7 +43,6 @@ FarkAyarlariDialogu::FarkAyarlariDialogu(const FarkAyarlari& varsayilan, QWidget
         c->setObjectName(QString::fromStdString(k.anahtar));
         c->setChecked(k.secili);
         c->setEnabled(k.etkin);
-        c->installEventFilter(this);
         izgara->addWidget(c, static_cast<int>(i) % satir, static_cast<int>(i) / satir);
         kutular_.push_back(c);
     }
@@ -53,9 +52,11 @@ FarkAyarlariDialogu::FarkAyarlariDialogu(const FarkAyarlari& varsayilan, QWidget
     tamam_->setDefault(true);
     connect(tamam_, &QPushButton::clicked, this, &FarkAyarlariDialogu::tamam);
     connect(vazgec_, &QPushButton::clicked, this, &QDialog::reject);
+    auto* enter = new EnterIleIlerle(kutular_.back(), tamam_, this);
     for (QWidget* w : {static_cast<QWidget*>(ayGunu_), static_cast<QWidget*>(farkGunu_),
                        static_cast<QWidget*>(faiz_)})
-        w->installEventFilter(this);
+        enter->izle(w);
+    for (QCheckBox* c : kutular_) enter->izle(c);
 
     auto* dugmeler = new QHBoxLayout;
     dugmeler->addStretch();
@@ -94,20 +95,6 @@ void FarkAyarlariDialogu::tamam() {
     }
     ayarlar_ = std::move(a);
     accept();
-}
-
-bool FarkAyarlariDialogu::eventFilter(QObject* nesne, QEvent* olay) {
-    if (olay->type() == QEvent::KeyPress) {
-        const int tus = static_cast<QKeyEvent*>(olay)->key();
-        if (tus == Qt::Key_Return || tus == Qt::Key_Enter) {
-            if (nesne == kutular_.back())
-                tamam_->setFocus();
-            else
-                focusNextChild();  // Enter moves on, as in every entry screen
-            return true;
-        }
-    }
-    return QDialog::eventFilter(nesne, olay);
 }
 
 }  // namespace qx::ui

@@ -34,9 +34,6 @@ public:
 public slots:
     void tamam();  // "&TAMAM": checks and accepts; a refusal is shown and the dialog stays
 
-protected:
-    bool eventFilter(QObject* nesne, QEvent* olay) override;
-
 private:
     FarkAyarlari ayarlar_;
     QSpinBox* ayGunu_;
