@@ -20,7 +20,8 @@
 #include "store/Depo.h"
 #include "ui/DonemPaneli.h"
 #include "shell/PersonelListesi.h"
-#include "ui/MaasBordrosuDialogu.h"
+#include "ui/payroll/MaasBordrosuDialogu.h"
+#include "ui/payroll/MaasGosterDialogu.h"
 #include "ui/PersonelModeli.h"
 #include "ui/TerfiDialogu.h"
 
@@ -242,7 +243,9 @@ void AnaPencere::listeMenusunuKur() {
         a->setShortcutVisibleInContextMenu(true);
     };
     kisayol(komutEkle(listeMenusu_, QStringLiteral("Buraya  &Yeni  Personel  EKLE")), Qt::Key_F8);
-    kisayol(komutEkle(listeMenusu_, QStringLiteral("Maaşını  &Göster")), Qt::Key_F5);
+    QAction* maasGoster = komutEkle(listeMenusu_, QStringLiteral("Maaşını  &Göster"), true);
+    kisayol(maasGoster, Qt::Key_F5);
+    connect(maasGoster, &QAction::triggered, this, &AnaPencere::maasGoster);
     QMenu* kart = listeMenusu_->addMenu(QStringLiteral("Maaş Kartı  Yazdır"));
     for (const char* b : {"Yalnız Bu Personeli Yazdır", "Seçtiğim  Personeli Yazdır",
                           "Tüm        Personeli Yazdır"})
@@ -373,6 +376,10 @@ bool AnaPencere::eventFilter(QObject* nesne, QEvent* olay) {
             secimleriIptalEt();
             return true;
         }
+        if (k->key() == Qt::Key_F5) {
+            maasGoster();
+            return true;
+        }
         if (k->key() == Qt::Key_Backspace) {
             if (!arama_.isEmpty()) aramayiDegistir(arama_.left(arama_.size() - 1));
             return true;
@@ -430,6 +437,18 @@ void AnaPencere::maasBordrosu() {
     MaasBordrosuDialogu d(kabuk_, this);
     d.exec();
     listeyiYenile();
+    liste_->setFocus();
+}
+
+void AnaPencere::maasGoster() {
+    const int64_t kod = seciliPerKodu();
+    if (kod < 0 || !kabuk_.donem()) return;
+    try {
+        MaasGosterDialogu d(kabuk_, filtre(), kod, this);
+        d.exec();
+    } catch (const std::exception& e) {
+        hataGoster(e);
+    }
     liste_->setFocus();
 }
 

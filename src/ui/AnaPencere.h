@@ -38,6 +38,7 @@ public slots:
     void secimleriIptalEt();        // "Seçimleri  İptal Et"
     void maasBordrosu();            // "Maaş Bordroları ve Ekleri"
     void terfiIslemleri();          // "&Terfi  İşlemleri" of the current person
+    void maasGoster();              // "Maaşını  &Göster" (F5): the pay slip view
     void donemSec();                // the period panel again
     void kurumSec(int k);
 

@@ -2,6 +2,8 @@
 // list search and selection, and the commands that are not built yet staying disabled.
 #include <gtest/gtest.h>
 
+#include "ui/EkranOrtak.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -36,33 +38,8 @@ using namespace qx;
 
 namespace {
 
-QApplication& uygulama() {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char ad[] = "test_ui";
-    static char* argv[] = {ad, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
-
-// Answers every message box that opens while it lives, keeping their texts.
-class MesajKapatici {
-public:
-    MesajKapatici() {
-        zamanlayici_.setInterval(20);
-        QObject::connect(&zamanlayici_, &QTimer::timeout, [this] {
-            if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                metinler << m->text();
-                m->accept();
-            }
-        });
-        zamanlayici_.start();
-    }
-    QStringList metinler;
-
-private:
-    QTimer zamanlayici_;
-};
+using ekran_testi::MesajKapatici;
+using ekran_testi::uygulama;
 
 class EkranTest : public ::testing::Test {
 protected:
