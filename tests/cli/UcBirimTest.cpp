@@ -63,6 +63,27 @@ protected:
 
 }  // namespace
 
+// A header field given on the command line is stored as the screen stores it and prints on
+// the document; the demo's December order balances, a line changed by hand is told.
+TEST_F(UcBirim, PaymentOrderHeaderFieldAndBalance) {
+    ASSERT_EQ(calistir("maas-bordrosu" + k() + " --ay 12 --yil 2026").kod, 0);
+    const fs::path metin = cikis_ / "odeme.txt";
+    Cikti c = calistir("odeme-emri" + k() + " --ay 12 --yil 2026 --alan \"itaamiri=ayşe nur yılmaz\"" +
+                       " --metin " + metin.string());
+    ASSERT_EQ(c.kod, 0) << c.metin;
+    EXPECT_NE(c.metin.find("\"Ayşe Nur YILMAZ\" yazıldı"), std::string::npos) << c.metin;
+    EXPECT_NE(c.metin.find("Borç ve alacak toplamları tutuyor."), std::string::npos) << c.metin;
+    EXPECT_NE(dosyaOku(metin).find("Ayşe Nur YILMAZ"), std::string::npos);
+
+    c = calistir("odeme-emri" + k() + " --ay 12 --yil 2026 --alan Yok=1");
+    EXPECT_NE(c.kod, 0);
+    EXPECT_NE(c.metin.find("\"Yok\" alanı yok"), std::string::npos) << c.metin;
+
+    ASSERT_EQ(calistir("odeme-emri-satiri" + k() + " --sira 1 --no 1 --hesap 830 --borc 1").kod, 0);
+    c = calistir("odeme-emri" + k() + " --ay 12 --yil 2026");
+    EXPECT_NE(c.metin.find("Uyarı: Borç ve alacak toplamları tutmuyor"), std::string::npos) << c.metin;
+}
+
 TEST_F(UcBirim, AMonthFromPeriodToBankFileAndIntoTheNextYear) {
     Cikti c = calistir("donem" + k() + " --ay 12 --yil 2026");
     ASSERT_EQ(c.kod, 0) << c.metin;
