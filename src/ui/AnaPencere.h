@@ -4,6 +4,8 @@
 #include <QMainWindow>
 #include <QString>
 
+#include "settings/AyarAlanlari.h"
+
 class QAction;
 class QLabel;
 class QMenu;
@@ -41,6 +43,12 @@ public slots:
     void maasGoster();              // "Maaşını  &Göster" (F5): the pay slip view
     void donemSec();                // the period panel again
     void kurumSec(int k);
+    void ayarEkrani(qx::AyarEkraniTuru tur);  // a settings screen, then the parameters again
+    void listeAyarlari(const QString& listeAdi, const QString& baslik, bool herAyGorunsun);
+    void eczaneEkrani();            // "Eczane Vs..."
+    void muayeneEkrani();           // "Muayene Katılım Payı"
+    void parametreleriYenile();     // the three parameter tables read again
+    void kisiyeGit(int64_t perKodu);  // makes the person the list's current row
 
 protected:
     bool eventFilter(QObject* nesne, QEvent* olay) override;
@@ -66,6 +74,7 @@ private:
     QMenu* listeMenusu_ = nullptr;
     QAction* iadeBordrosu_ = nullptr;
     QAction* yeniYil_ = nullptr;
+    QAction* bankalar_ = nullptr;
 };
 
 }  // namespace qx::ui

@@ -593,7 +593,9 @@ std::vector<std::pair<std::string, int>> kurumVerisiniYaz(Depo& kurum, int ekKis
                 {"EVergiKimNo", tcKimlikNo(22u * 2654435761u)},
                 {"EAdi", "Volkan"},
                 {"ESoyAdi", "TEKİN"},
-                {"IlacTutari", 184.60}});
+                {"IlacTutari", 184.60},
+                {"Ay", kDemoAyi},
+                {"Yil", kDemoYili}});
         v.emplace_back("IlacKesLs.DB", y.sayi());
     }
     {
@@ -603,7 +605,9 @@ std::vector<std::pair<std::string, int>> kurumVerisiniYaz(Depo& kurum, int ekKis
                 {"TCKimlikNO", tcKimlikNo(22u * 2654435761u)},
                 {"MuOldKurum", "Eczane"},
                 {"TedaviOlan", 1},
-                {"KatilimPayi", 2.0}});
+                {"KatilimPayi", 2.0},
+                {"Ay", kDemoAyi},
+                {"Yil", kDemoYili}});
         v.emplace_back("MuKatPay.DB", y.sayi());
     }
     // Person 7's step promotion entered by hand on the promotion screen with start date

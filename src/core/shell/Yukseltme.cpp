@@ -193,6 +193,10 @@ std::vector<std::string> DataBaseNameDuzenle(Depo& bordro, Depo& veri,
              "ALTER TABLE \"GecGorYo.DB\"  ADD Gun    CHAR(5), ADD Cinsi   CHAR(3), "
              "ADD DovizKuru     NUMERIC");
 
+    // The health deduction lines carry their payroll month.
+    AlanEkle(veri, "ALTER TABLE \"IlacKesLs.DB\"  ADD Ay SMALLINT, ADD Yil INTEGER");
+    AlanEkle(veri, "ALTER TABLE \"MuKatPay.DB\"  ADD Ay SMALLINT, ADD Yil INTEGER");
+
     // 7.
     NakitBilOnar(veri);
     return uyarilar;
