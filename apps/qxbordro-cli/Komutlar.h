@@ -15,6 +15,8 @@ public:
     // "--ad DEGER"; an option given without a value is an error.
     std::optional<std::string> secenek(const std::string& ad);
     std::string gerekli(const std::string& ad);  // error when missing
+    // Every value of an option that may be given several times ("--ad A --ad B").
+    std::vector<std::string> secenekler(const std::string& ad);
     int tamsayi(const std::string& ad, std::optional<int> varsayilan = std::nullopt);
     bool bayrak(const std::string& ad);  // "--ad" present
     // Positional arguments (not starting with "--"), in order.

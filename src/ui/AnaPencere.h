@@ -11,6 +11,8 @@ class QTableView;
 class QToolBar;
 class QToolButton;
 
+#include "sidepayrolls/YanBordro.h"
+
 namespace qx {
 class Kabuk;
 }
@@ -53,6 +55,7 @@ private:
     std::string filtre() const;
     void hataGoster(const std::exception& e);
     int64_t seciliPerKodu() const;
+    void yanBordroKomutu(QAction* a, YanBordro b);  // opens the side payroll's screen
 
     Kabuk& kabuk_;
     QToolBar* arac_;
