@@ -1,5 +1,6 @@
 #include "YanBordroKomutu.h"
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -23,6 +24,9 @@ namespace {
 using json = nlohmann::ordered_json;
 
 std::string para(double x) { return qx::SayiBicimle("#,##0.00", x); }
+
+// Amounts in the JSON at their two decimals (sums of cents carry binary noise).
+double kr(double x) { return std::round(x * 100.0) / 100.0; }
 
 // "PERKODU:A:B" -> the person's code and the values.
 std::pair<int64_t, std::vector<std::string>> saatCoz(const std::string& metin) {
@@ -70,32 +74,39 @@ json kisiJson(const qx::YanKisi& k, const qx::YanBordroSecenekleri& s, bool kayd
             j["sendika"] = k.sendikaAdi;
             break;
     }
-    j["brut"] = k.brut;
-    if (s.bordro == qx::YanBordro::Nobet) j["icapTutari"] = k.icapTutari;
-    j["matrah"] = (s.bordro == qx::YanBordro::EkDers || s.bordro == qx::YanBordro::FazlaMesai) ? k.brut : 0.0;
-    j["oncekiMatrah"] = k.oncekiMatrah;
-    j["gelirVergisi"] = k.gelirVergisi;
-    j["damgaVergisi"] = k.damgaVergisi;
-    j["gelirVergisiIstisnasi"] = k.gelirIstisnasi;
-    j["damgaVergisiIstisnasi"] = k.damgaIstisnasi;
-    j["sendikaAidati"] = k.sendikaAidati;
-    j["kesintiToplami"] = k.kesintiTop;
-    j["net"] = k.net;
+    j["brut"] = kr(k.brut);
+    if (s.bordro == qx::YanBordro::Nobet) j["icapTutari"] = kr(k.icapTutari);
+    j["matrah"] = (s.bordro == qx::YanBordro::EkDers || s.bordro == qx::YanBordro::FazlaMesai) ? kr(k.brut) : 0.0;
+    j["oncekiMatrah"] = kr(k.oncekiMatrah);
+    j["gelirVergisi"] = kr(k.gelirVergisi);
+    j["damgaVergisi"] = kr(k.damgaVergisi);
+    j["gelirVergisiIstisnasi"] = kr(k.gelirIstisnasi);
+    j["damgaVergisiIstisnasi"] = kr(k.damgaIstisnasi);
+    j["sendikaAidati"] = kr(k.sendikaAidati);
+    j["kesintiToplami"] = kr(k.kesintiTop);
+    j["net"] = kr(k.net);
     const qx::YanAlanlar alan = qx::yanBordroAlanlari(s.bordro);
     json yazilan = json::object();
     if (alan.matrah && kaydedildi) {
-        yazilan[alan.matrah] = k.brut;
-        yazilan[alan.net] = k.net;
+        yazilan[alan.matrah] = kr(k.brut);
+        yazilan[alan.net] = kr(k.net);
     }
     j["yazilan"] = yazilan;
     return j;
 }
 
 json toplamJson(const qx::YanToplamlar& t) {
-    return json{{"saat", t.saat},          {"gunduzSaati", t.gunduz},  {"geceSaati", t.gece},
-                {"brut", t.brut},          {"icapTutari", t.icap},     {"gelirVergisi", t.gelirVergisi},
-                {"damgaVergisi", t.damgaVergisi}, {"sendikaAidati", t.sendikaAidati},
-                {"kesintiToplami", t.kesintiTop}, {"net", t.net},      {"odenecek", t.odenecek}};
+    return json{{"saat", t.saat},
+                {"gunduzSaati", t.gunduz},
+                {"geceSaati", t.gece},
+                {"brut", kr(t.brut)},
+                {"icapTutari", kr(t.icap)},
+                {"gelirVergisi", kr(t.gelirVergisi)},
+                {"damgaVergisi", kr(t.damgaVergisi)},
+                {"sendikaAidati", kr(t.sendikaAidati)},
+                {"kesintiToplami", kr(t.kesintiTop)},
+                {"net", kr(t.net)},
+                {"odenecek", kr(t.odenecek)}};
 }
 
 void dosyaDenetle(const std::optional<std::string>& f) {
@@ -214,7 +225,8 @@ int yanBordroCalistir(qx::YanBordro bordro, Argumanlar& a) {
     std::printf("%s  %s / %d  (%s)\n", qx::yanBordroBasligi(s).c_str(), qx::AyAdi(s.ay).c_str(),
                 s.yil, p.DaireAdi.c_str());
     std::printf("  Personel            %zu\n", h.kisiler.size());
-    std::printf("  Saat                %lld\n", static_cast<long long>(t.saat));
+    if (bordro != qx::YanBordro::EkOdeme)
+        std::printf("  Saat                %lld\n", static_cast<long long>(t.saat));
     std::printf("  Tahakkuk            %s\n", para(t.brut).c_str());
     if (bordro == qx::YanBordro::Nobet && s.icap) std::printf("  İcap tutarı         %s\n", para(t.icap).c_str());
     if (t.gelirVergisi != 0) std::printf("  Gelir vergisi       %s\n", para(t.gelirVergisi).c_str());

@@ -41,7 +41,10 @@ QApplication& uygulama() {
     static int argc = 1;
     static char ad[] = "test_ui";
     static char* argv[] = {ad, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
+    // Another file's tests may have made it first.
+    static QApplication* app = qobject_cast<QApplication*>(QCoreApplication::instance())
+                                   ? qobject_cast<QApplication*>(QCoreApplication::instance())
+                                   : new QApplication(argc, argv);
     return *app;
 }
 

@@ -157,7 +157,10 @@ void SaatliBordro::sayfaBasligi(BantCizimi& c, const RaporDurumu& d) const {
     }
     c.metin(0, y, 45, 4, "   Temel Aylık Katsayısı", stil(7));
     c.metin(45, y, 25, 4, katSayi, stil(7, Hiza::Sag, true));
-    c.metin(75, 2, 131, 8, yanBordroBasligi(s_), stil(12, Hiza::Orta, true));
+    MetinStili baslik = stil(12, Hiza::Orta, true);
+    baslik.sigdir = true;
+    baslik.enKucukPunto = 8;
+    c.metin(72, 2, 137, 8, yanBordroBasligi(s_), baslik);
     c.metin(211, 0, 70, 4, "Sayfa  " + std::to_string(d.sayfaNo), stil(7, Hiza::Sag));
     MetinStili daire = stil(7, Hiza::Sag);
     daire.sigdir = true;
@@ -201,18 +204,21 @@ void SaatliBordro::sutunBasligi(rapor::Bant& b) const {
     b.cizgi(tx, ust, kIc, ust, 0.15);
     for (const Sutun& s : tutar_) b.cizgi(s.x, ust, s.x, yuk, 0.15);
     b.cizgi(tx, 0, tx, yuk, 0.15);
+    // The amount captions are set small enough to fit their narrow columns.
+    const MetinStili k = baslikStili(5.2);
     auto alt = [&](std::size_t i, const std::string& metin) {
-        b.metin(tutar_[i].x, ust, tutar_[i].gen, gunYuk, metin, h);
+        b.metin(tutar_[i].x, ust, tutar_[i].gen, gunYuk, metin, k);
     };
     auto altCift = [&](std::size_t i, const std::string& a, const std::string& c) {
-        b.metin(tutar_[i].x, ust, tutar_[i].gen, gunYuk / 2, a, h);
-        b.metin(tutar_[i].x, ust + gunYuk / 2, tutar_[i].gen, gunYuk / 2, c, h);
+        b.metin(tutar_[i].x, ust, tutar_[i].gen, gunYuk / 2, a, k);
+        b.metin(tutar_[i].x, ust + gunYuk / 2, tutar_[i].gen, gunYuk / 2, c, k);
     };
     switch (s_.bordro) {
         case YanBordro::EkDers:
-            b.metin(tutar_[0].x, ust, tutar_[0].gen * 2, gunYuk / 2, "Aylık Ders Saati Toplamı", h);
-            b.metin(tutar_[0].x, ust + gunYuk / 2, tutar_[0].gen, gunYuk / 2, "Gündüz", h);
-            b.metin(tutar_[1].x, ust + gunYuk / 2, tutar_[1].gen, gunYuk / 2, "Gece", h);
+            b.metin(tutar_[0].x, ust, tutar_[0].gen * 2, gunYuk / 2, "Aylık Ders Saati Toplamı",
+                    baslikStili(5));
+            b.metin(tutar_[0].x, ust + gunYuk / 2, tutar_[0].gen, gunYuk / 2, "Gündüz", k);
+            b.metin(tutar_[1].x, ust + gunYuk / 2, tutar_[1].gen, gunYuk / 2, "Gece", k);
             alt(2, " Tahakkuk Tutarı");
             alt(3, "Önceki Matrah Toplamı");
             altCift(4, "Damga Vergi", "Gelir Vergisi");
@@ -255,7 +261,12 @@ void SaatliBordro::satir(BantCizimi& c, std::size_t i) const {
     gorev.sigdir = true;
     c.metin(kimlik_[1].x + 0.5, yuk / 2, kimlik_[1].gen - 1, yuk / 2, k.gorevi, gorev);
     if (s_.bordro == YanBordro::EkDers) hucre(c, kimlik_[2], yuk, k.personelNo, stil(6.5, Hiza::Orta));
-    if (s_.bordro == YanBordro::Nobet) hucre(c, kimlik_[2], yuk, "Nöbet  Saatleri", stil(5.5, Hiza::Orta));
+    if (s_.bordro == YanBordro::Nobet) {
+        MetinStili ns = stil(5.5, Hiza::Orta);
+        ns.sigdir = true;
+        ns.enKucukPunto = 4;
+        hucre(c, kimlik_[2], yuk, "Nöbet  Saatleri", ns);
+    }
     const MetinStili t = stil(6.5, Hiza::Sag);
     const MetinStili o = stil(6.5, Hiza::Orta);
     switch (s_.bordro) {
@@ -366,7 +377,7 @@ rapor::Belge SaatliBordro::olustur() {
         sayfaBasligi(c, d);
         return true;
     };
-    sutunBasligi(r.sutunBasligi(13));
+    sutunBasligi(r.sutunBasligi(14));
     long i = -1;
     const long n = static_cast<long>(h_.kisiler.size());
     r.veriVarMi = [&] { return ++i < n; };

@@ -220,8 +220,8 @@ YanBordroDialogu::YanBordroDialogu(Kabuk& kabuk, YanBordro bordro, QWidget* ebev
     secim->addWidget(tumu_);
     secim->addWidget(secili_);
 
-    auto* secenekler = new QVBoxLayout;
-    secenekler->addLayout(secim);
+    auto* secenekDuzeni = new QVBoxLayout;
+    secenekDuzeni->addLayout(secim);
     if (bordro == YanBordro::EkDers) {
         onceSaat_ = new QCheckBox(QStringLiteral("Önce Ders Saatini Hesapla Sonra Tahakuk Ettir"), this);
         ornek_ = new QLabel(this);
@@ -234,21 +234,21 @@ YanBordroDialogu::YanBordroDialogu(Kabuk& kabuk, YanBordro bordro, QWidget* ebev
         t->addWidget(new QLabel(QStringLiteral("Ödeme Tarihi"), this));
         t->addWidget(odemeTarihi_);
         t->addStretch();
-        secenekler->addWidget(onceSaat_);
-        secenekler->addWidget(ornek_);
-        secenekler->addLayout(t);
+        secenekDuzeni->addWidget(onceSaat_);
+        secenekDuzeni->addWidget(ornek_);
+        secenekDuzeni->addLayout(t);
         auto* not_ = new QLabel(
             QStringLiteral("Not: Ek ders türü \"UsÖğr\" (usta öğretici) olan personel bu bordroya "
                            "girmez; ücretleri bu bordroda hesaplanmaz."),
             this);
         not_->setWordWrap(true);
-        secenekler->addWidget(not_);
+        secenekDuzeni->addWidget(not_);
     }
     if (bordro == YanBordro::Nobet) {
         icap_ = new QCheckBox(QStringLiteral("İcap Nöbeti İşlemleri"), this);
-        secenekler->addWidget(icap_);
+        secenekDuzeni->addWidget(icap_);
     }
-    secenekler->addStretch();
+    secenekDuzeni->addStretch();
 
     // Commands.
     auto* dugmeler = new QVBoxLayout;
@@ -298,7 +298,7 @@ YanBordroDialogu::YanBordroDialogu(Kabuk& kabuk, YanBordro bordro, QWidget* ebev
     connect(dugme(QStringLiteral("Kapat")), &QPushButton::clicked, this, &QDialog::accept);
 
     auto* sag = new QVBoxLayout;
-    sag->addLayout(secenekler);
+    sag->addLayout(secenekDuzeni);
     sag->addLayout(dugmeler);
     auto* ust = new QHBoxLayout;
     ust->addWidget(izgara_, 1);
