@@ -29,6 +29,7 @@
 #include "ui/health/MuayeneDialogu.h"
 #include "ui/settings/AyarDialogu.h"
 #include "ui/settings/ListeAyarDialogu.h"
+#include "ui/sidepayrolls/YanBordroDialogu.h"
 
 namespace qx::ui {
 
@@ -153,10 +154,14 @@ void AnaPencere::menuleriKur() {
     QAction* maas = komutEkle(bordrolar, QStringLiteral("Maaş Bordroları ve Ekleri"), true);
     connect(maas, &QAction::triggered, this, &AnaPencere::maasBordrosu);
     iadeBordrosu_ = komutEkle(bordrolar, QStringLiteral("Asgari Geçim İndirimi Bordrosu"));
-    komutEkle(bordrolar, QStringLiteral("Ek Ders    Bordrosu"));
-    komutEkle(bordrolar, QStringLiteral("Ek Ödeme Bordrosu"));
-    komutEkle(bordrolar, QStringLiteral("Fazla Mesai Ücret Bordrosu ( Orm.İşl.Md. )"));
-    komutEkle(bordrolar, QStringLiteral("Nöbet Ücretleri Bordrosu"));
+    yanBordroKomutu(komutEkle(bordrolar, QStringLiteral("Ek Ders    Bordrosu"), true), YanBordro::EkDers);
+    yanBordroKomutu(komutEkle(bordrolar, QStringLiteral("Ek Ödeme Bordrosu"), true), YanBordro::EkOdeme);
+    // Overtime is not paid by the education payroll types.
+    const std::string& tur = kabuk_.parametreler().BordroTuru;
+    yanBordroKomutu(komutEkle(bordrolar, QStringLiteral("Fazla Mesai Ücret Bordrosu ( Orm.İşl.Md. )"),
+                              tur != "ME" && tur != "MH"),
+                    YanBordro::FazlaMesai);
+    yanBordroKomutu(komutEkle(bordrolar, QStringLiteral("Nöbet Ücretleri Bordrosu"), true), YanBordro::Nobet);
     komutEkle(bordrolar, QStringLiteral("Döner Sermaye Dağıtım Bordrosu"));
     komutEkle(bordrolar, QStringLiteral("Emekli Kesenekleri İcmal  Bordrosu"));
     dugmeEkle("tbBordrolar", QStringLiteral("  Bordrolar  "), bordrolar);
@@ -492,6 +497,16 @@ void AnaPencere::maasGoster() {
         hataGoster(e);
     }
     liste_->setFocus();
+}
+
+void AnaPencere::yanBordroKomutu(QAction* a, YanBordro b) {
+    connect(a, &QAction::triggered, this, [this, b] {
+        if (!kabuk_.donem()) return;
+        YanBordroDialogu d(kabuk_, b, this);
+        d.exec();
+        listeyiYenile();
+        liste_->setFocus();
+    });
 }
 
 void AnaPencere::donemSec() {

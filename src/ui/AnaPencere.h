@@ -13,6 +13,8 @@ class QTableView;
 class QToolBar;
 class QToolButton;
 
+#include "sidepayrolls/YanBordro.h"
+
 namespace qx {
 class Kabuk;
 }
@@ -62,6 +64,7 @@ private:
     std::string filtre() const;
     void hataGoster(const std::exception& e);
     int64_t seciliPerKodu() const;
+    void yanBordroKomutu(QAction* a, YanBordro b);  // opens the side payroll's screen
 
     Kabuk& kabuk_;
     QToolBar* arac_;

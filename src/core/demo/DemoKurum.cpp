@@ -555,6 +555,46 @@ Kisi sentetikKisi(int i) {
     return k;
 }
 
+// The side payrolls' inputs of the hand-made persons (by PerKodu): teachers' extra lesson
+// hours ("Y" and "D" at the raised rates, a master instructor "UsÖğr" who is not paid, a
+// removed teacher who is not paid), the on-call duty of the caretakers and technicians, the
+// overtime of the two clerks and the supplementary payment percentages.
+struct YanGirdi {
+    int perKodu;
+    const char* ekDers;  // nullptr: as the person has it
+    int gund, gece;
+    int nobetGost, icap, nobSira;
+    double ekOdeme;
+};
+const YanGirdi kYanGirdiler[] = {
+    {1, "Evet", 10, 2, 0, 0, 0, 0},    {2, "Y", 8, 4, 0, 0, 0, 0},
+    {6, "D", 6, 0, 0, 0, 0, 0},        {9, "Evet", 14, 6, 0, 0, 0, 0},
+    {16, "UsÖğr", 10, 0, 0, 0, 0, 0},  {15, "Evet", 6, 0, 0, 0, 0, 0},
+    {5, "Evet", 0, 0, 100, 24, 1, 0},  {7, "Evet", 0, 0, 120, 16, 2, 0},
+    {21, "Evet", 0, 0, 100, 32, 3, 0}, {22, "Evet", 0, 0, 120, 8, 4, 0},
+    {8, "Evet", 0, 10, 1500, 0, 0, 0}, {18, "Evet", 0, 6, 1200, 0, 0, 0},
+    {3, nullptr, 0, 0, 0, 0, 0, 40},   {20, nullptr, 0, 0, 0, 0, 0, 30},
+    {4, nullptr, 0, 0, 0, 0, 0, 20},   {10, nullptr, 0, 0, 0, 0, 0, 15},
+};
+
+void yanGirdileriYaz(Depo& kurum, const std::string& per) {
+    for (const YanGirdi& g : kYanGirdiler) {
+        Imlec c(kurum, per, "PerKodu = " + std::to_string(g.perKodu));
+        if (!c.ilk()) continue;
+        c.duzenle();
+        if (g.ekDers) c.yazDenetle("EkDersVar", g.ekDers);
+        if (g.gund || g.gece) {
+            c.yazDenetle("GundSaati", g.gund);
+            c.yazDenetle("GeceSaati", g.gece);
+        }
+        if (g.nobetGost) c.yazDenetle("NobetGost", g.nobetGost);
+        if (g.icap) c.yazDenetle("IcapSaati", g.icap);
+        if (g.nobSira) c.yazDenetle("NobSiraNo", g.nobSira);
+        if (g.ekOdeme) c.yazDenetle("EkOdeme", g.ekOdeme);
+        c.kaydet();
+    }
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, int>> kurumVerisiniYaz(Depo& kurum, int ekKisi) {
@@ -573,6 +613,7 @@ std::vector<std::pair<std::string, int>> kurumVerisiniYaz(Depo& kurum, int ekKis
             kisiYaz(c, sentetikKisi(i), ++perKodu);
             ++sayi;
         }
+        yanGirdileriYaz(kurum, per);
         islem.onayla();
     }
     v.emplace_back(per, sayi);

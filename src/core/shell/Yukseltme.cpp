@@ -181,6 +181,9 @@ std::vector<std::string> DataBaseNameDuzenle(Depo& bordro, Depo& veri,
     for (const auto& alan : kPersonelEkAlanlari)
         AlanEkle(veri,
                  "ALTER TABLE \"" + perTabloAdi + "\"   ADD " + sagaDoldur(alan[0], 13) + alan[1]);
+    // The overtime payroll's own base and net.
+    AlanEkle(veri, "ALTER TABLE \"" + perTabloAdi +
+                       "\"   ADD FazMesVeEsT   NUMERIC, ADD FazMesUcreti  NUMERIC");
 
     // 6. Promotion rows, voucher lines, travel.
     AlanEkle(veri,
