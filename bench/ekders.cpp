@@ -2,14 +2,10 @@
 // and the voucher lines, in one transaction) and written as PDF. The data root is the demo
 // institution with 10,000 synthetic persons added, every one of them given this month's
 // daytime and evening hours, built once in a temporary folder. Compare with bench_payroll.
-#include <benchmark/benchmark.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
-#include "demo/DemoKur.h"
+#include "BenchOrtak.h"
 #include "records/ListeAyarlari.h"
 #include "settings/ParametreYukle.h"
 #include "sidepayrolls/YanBordro.h"
@@ -18,36 +14,18 @@
 #include "tables/Klasorler.h"
 #include "tables/Tablolar.h"
 
-// A core-only build has no renderer: then the PDF is left out.
-#if __has_include(<QGuiApplication>)
-#define QX_RAPOR_QT 1
-#include <QGuiApplication>
-
-#include "report/qt/RaporCizici.h"
-#endif
-
 namespace {
 
 constexpr int kEkKisi = 10000;
 
-struct Kok {
-    std::filesystem::path yol;
-    qx::DemoOzeti ozet;
-    Kok() {
-        yol = std::filesystem::temp_directory_path() /
-              ("qx_bench_ekders_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(yol);
-        ozet = qx::demoKur(yol, kEkKisi);
-        // Every synthetic person teaches extra lessons this month ("E", "D" and "Y" rates).
+// Every synthetic person teaches extra lessons this month ("E", "D" and "Y" rates).
+struct Kok : qxbench::DemoKoku {
+    Kok() : DemoKoku("qx_bench_ekders", kEkKisi) {
         qx::Depo veri(ozet.kurumKlasoru);
         veri.calistir("UPDATE \"" + qx::PersonelDosyaAdi(qx::kDemoYili) +
                       "\" SET EkDersVar = CASE PerKodu % 3 WHEN 0 THEN 'E' WHEN 1 THEN 'D' "
                       "ELSE 'Y' END, GundSaati = 4 + PerKodu % 17, GeceSaati = PerKodu % 5 "
                       "WHERE SiraNo > 100");
-    }
-    ~Kok() {
-        std::error_code ec;
-        std::filesystem::remove_all(yol, ec);
     }
 };
 
@@ -109,17 +87,5 @@ BENCHMARK(BM_EkDersKaydetPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
 }  // namespace
 
 int main(int argc, char** argv) {
-#ifdef QX_RAPOR_QT
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    int qargc = 1;
-    char ad[] = "bench_ekders";
-    char* qargv[] = {ad, nullptr};
-    QGuiApplication uygulama(qargc, qargv);
-#endif
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    kok();  // build the data root before any timing
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return qxbench::benchAna(argc, argv, [] { kok(); });
 }
