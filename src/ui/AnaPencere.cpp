@@ -12,7 +12,9 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "foundation/Hata.h"
 #include "shell/Donem.h"
@@ -23,6 +25,8 @@
 #include "ui/MaasBordrosuDialogu.h"
 #include "ui/PersonelModeli.h"
 #include "ui/TerfiDialogu.h"
+#include "ui/pension/EmekliKisiDialogu.h"
+#include "ui/pension/EmekliToplamDialogu.h"
 
 namespace qx::ui {
 
@@ -148,7 +152,13 @@ void AnaPencere::menuleriKur() {
     komutEkle(bordrolar, QStringLiteral("Fazla Mesai Ücret Bordrosu ( Orm.İşl.Md. )"));
     komutEkle(bordrolar, QStringLiteral("Nöbet Ücretleri Bordrosu"));
     komutEkle(bordrolar, QStringLiteral("Döner Sermaye Dağıtım Bordrosu"));
-    komutEkle(bordrolar, QStringLiteral("Emekli Kesenekleri İcmal  Bordrosu"));
+    QAction* emekliIcmal = komutEkle(bordrolar, QStringLiteral("Emekli Kesenekleri İcmal  Bordrosu"), true);
+    connect(emekliIcmal, &QAction::triggered, this, [this] {
+        if (!kabuk_.donem()) return;
+        EmekliToplamDialogu d(kabuk_, this);
+        d.exec();
+        liste_->setFocus();
+    });
     dugmeEkle("tbBordrolar", QStringLiteral("  Bordrolar  "), bordrolar);
 
     auto* listeler = new QMenu(this);
@@ -273,8 +283,22 @@ void AnaPencere::listeMenusunuKur() {
         komutEkle(listeMenusu_, QString::fromUtf8(b));
     kisayol(komutEkle(listeMenusu_, QStringLiteral("&Fiili ve  İtibari  Hizmet  Zamları")),
             QKeySequence(Qt::CTRL | Qt::Key_F));
-    kisayol(komutEkle(listeMenusu_, QStringLiteral("&Emekli Kesenekleri - Para Cezası")),
-            QKeySequence(Qt::CTRL | Qt::Key_E));
+    QAction* emekli = komutEkle(listeMenusu_, QStringLiteral("&Emekli Kesenekleri - Para Cezası"), true);
+    kisayol(emekli, QKeySequence(Qt::CTRL | Qt::Key_E));
+    connect(emekli, &QAction::triggered, this, [this] {
+        if (!kabuk_.donem() || model_->rowCount() == 0) return;
+        std::vector<int64_t> kisiler;
+        for (int r = 0; r < model_->rowCount(); ++r) kisiler.push_back(model_->perKodu(r));
+        const int64_t kod = seciliPerKodu();
+        try {
+            EmekliKisiDialogu d(kabuk_, kisiler, std::max(0, model_->satirBul(kod)), this);
+            d.exec();
+        } catch (const std::exception& e) {
+            hataGoster(e);
+        }
+        listeyiYenile();
+        liste_->setFocus();
+    });
     listeMenusu_->addSeparator();
     kisayol(komutEkle(listeMenusu_, QStringLiteral("Bordroya  &Dahil  Et")),
             QKeySequence(Qt::CTRL | Qt::Key_D));
@@ -360,6 +384,10 @@ void AnaPencere::aramayiDegistir(const QString& metin) {
 bool AnaPencere::eventFilter(QObject* nesne, QEvent* olay) {
     if (nesne == liste_ && olay->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(olay);
+        if (k->key() == Qt::Key_E && k->modifiers() == Qt::ControlModifier) {
+            komut(QStringLiteral("&Emekli Kesenekleri - Para Cezası"))->trigger();
+            return true;
+        }
         if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
         if (k->key() == Qt::Key_Insert) {
             secimDegistir();

@@ -25,6 +25,8 @@
 #include "report/qt/RaporCizici.h"
 #include "shell/Kabuk.h"
 #include "store/Depo.h"
+#include "ui/vouchers/OdemeEmriEkrani.h"
+#include "vouchers/OdemeEmriKurumu.h"
 
 namespace qx::ui {
 
@@ -110,6 +112,17 @@ MaasBordrosuDialogu::MaasBordrosuDialogu(Kabuk& kabuk, QWidget* ebeveyn)
 
     auto* kapat = new QPushButton(QStringLiteral("Kapat"), this);
     connect(kapat, &QPushButton::clicked, this, &QDialog::accept);
+    auto* odemeEmri = new QPushButton(QStringLiteral("Ödeme Emri Belgesi"), this);
+    odemeEmri->setObjectName("odemeEmri");
+    connect(odemeEmri, &QPushButton::clicked, this, [this] {
+        try {
+            odemeEmriAlaniYaz(kabuk_.bordro(), kabuk_.KurumKlasoru(), "Aciklama",
+                              odemeEmriAciklamasi(OdemeEmriBordrosu::Aylik));
+        } catch (const std::exception& e) {
+            QMessageBox::warning(this, windowTitle(), QString::fromUtf8(e.what()));
+        }
+        OdemeEmriEkrani::ac(kabuk_, 1, false, this);
+    });
 
     const auto& d = *kabuk.donem();
     auto* baslik = new QLabel(QString::fromStdString(donemBasligi(kabuk.parametreler().DaireAdi, d)), this);
@@ -124,6 +137,7 @@ MaasBordrosuDialogu::MaasBordrosuDialogu(Kabuk& kabuk, QWidget* ebeveyn)
     auto* dugmeler = new QHBoxLayout;
     dugmeler->addWidget(bordro_);
     dugmeler->addWidget(disket_);
+    dugmeler->addWidget(odemeEmri);
     dugmeler->addStretch();
     dugmeler->addWidget(kapat);
     auto* ana = new QVBoxLayout(this);
