@@ -4,6 +4,7 @@
 // and the correction grid written at once and read back after a restart.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -28,6 +29,7 @@
 #include "store/Depo.h"
 #include "store/Imlec.h"
 #include "tables/Klasorler.h"
+#include "ui/AnaPencere.h"
 #include "ui/pension/EmekliKisiDialogu.h"
 #include "ui/pension/EmekliToplamDialogu.h"
 #include "ui/vouchers/OdemeEmriEkrani.h"
@@ -178,6 +180,19 @@ TEST_F(BelgeEkranTest, OdemeEmriBasligiSaklanirBelgedeCikarVeYenidenBaslayincaKa
     EXPECT_EQ(e.alanKutusu("ItaAmiri")->text(), QStringLiteral("Ayşe Nur YILMAZ"));
     const OdemeEmriSonucu o = e.belgeHazirla();
     EXPECT_NE(rapor::belgeMetni(o.belge).find("Ayşe Nur YILMAZ"), std::string::npos);
+}
+
+// The main screen reaches the pension screens: Ctrl+E in the list menu and the entry of the
+// payrolls menu are built.
+TEST_F(BelgeEkranTest, AnaEkrandanEmekliEkranlarinaUlasilir) {
+    ui::AnaPencere w(*kabuk_);
+    QAction* kisi = w.komut(QStringLiteral("&Emekli Kesenekleri - Para Cezası"));
+    ASSERT_NE(kisi, nullptr);
+    EXPECT_TRUE(kisi->isEnabled());
+    EXPECT_EQ(kisi->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
+    QAction* toplam = w.komut(QStringLiteral("Emekli Kesenekleri İcmal  Bordrosu"));
+    ASSERT_NE(toplam, nullptr);
+    EXPECT_TRUE(toplam->isEnabled());
 }
 
 TEST_F(BelgeEkranTest, OdemeEmriTurleri) {

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
 
 #include "foundation/Tarih.h"
@@ -266,13 +267,21 @@ OdemeEmriEkrani::OdemeEmriEkrani(Kabuk& kabuk, int tur, QWidget* ebeveyn)
 
 bool OdemeEmriEkrani::ac(Kabuk& kabuk, int tur, bool hemenYazdir, QWidget* ebeveyn) {
     if (!nakitAraligi(tur)) return false;
-    OdemeEmriEkrani e(kabuk, tur, ebeveyn);
+    std::unique_ptr<OdemeEmriEkrani> e;
+    try {
+        e = std::make_unique<OdemeEmriEkrani>(kabuk, tur, ebeveyn);
+    } catch (const std::exception& h) {
+        // The institution's row or a table is missing: told, nothing opened.
+        QMessageBox::warning(ebeveyn, QStringLiteral("  ÖDEME   EMRİ  BELGESİ"),
+                             QString::fromUtf8(h.what()));
+        return false;
+    }
     if (hemenYazdir) {
-        e.yazdir();
+        e->yazdir();
         return true;
     }
-    e.setWindowState(e.windowState() | Qt::WindowMaximized);
-    e.exec();
+    e->setWindowState(e->windowState() | Qt::WindowMaximized);
+    e->exec();
     return true;
 }
 
