@@ -12,11 +12,10 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <algorithm>
 #include <functional>
-#include <vector>
 
 #include "foundation/Hata.h"
+#include "ui/pension/EmekliKomutlari.h"
 #include "shell/Donem.h"
 #include "shell/Kabuk.h"
 #include "store/Depo.h"
@@ -25,8 +24,6 @@
 #include "ui/MaasBordrosuDialogu.h"
 #include "ui/PersonelModeli.h"
 #include "ui/TerfiDialogu.h"
-#include "ui/pension/EmekliKisiDialogu.h"
-#include "ui/pension/EmekliToplamDialogu.h"
 
 namespace qx::ui {
 
@@ -87,6 +84,7 @@ AnaPencere::AnaPencere(Kabuk& kabuk, QWidget* ebeveyn) : QMainWindow(ebeveyn), k
 
     menuleriKur();
     listeMenusunuKur();
+    emekliKomutlariniBagla(*this, kabuk_);
     // A submenu none of whose commands is built yet is greyed as a whole.
     std::function<bool(QMenu*)> etkinMi = [&etkinMi](QMenu* m) {
         bool var = false;
@@ -152,13 +150,7 @@ void AnaPencere::menuleriKur() {
     komutEkle(bordrolar, QStringLiteral("Fazla Mesai Ücret Bordrosu ( Orm.İşl.Md. )"));
     komutEkle(bordrolar, QStringLiteral("Nöbet Ücretleri Bordrosu"));
     komutEkle(bordrolar, QStringLiteral("Döner Sermaye Dağıtım Bordrosu"));
-    QAction* emekliIcmal = komutEkle(bordrolar, QStringLiteral("Emekli Kesenekleri İcmal  Bordrosu"), true);
-    connect(emekliIcmal, &QAction::triggered, this, [this] {
-        if (!kabuk_.donem()) return;
-        EmekliToplamDialogu d(kabuk_, this);
-        d.exec();
-        liste_->setFocus();
-    });
+    komutEkle(bordrolar, QStringLiteral("Emekli Kesenekleri İcmal  Bordrosu"));
     dugmeEkle("tbBordrolar", QStringLiteral("  Bordrolar  "), bordrolar);
 
     auto* listeler = new QMenu(this);
@@ -283,22 +275,8 @@ void AnaPencere::listeMenusunuKur() {
         komutEkle(listeMenusu_, QString::fromUtf8(b));
     kisayol(komutEkle(listeMenusu_, QStringLiteral("&Fiili ve  İtibari  Hizmet  Zamları")),
             QKeySequence(Qt::CTRL | Qt::Key_F));
-    QAction* emekli = komutEkle(listeMenusu_, QStringLiteral("&Emekli Kesenekleri - Para Cezası"), true);
-    kisayol(emekli, QKeySequence(Qt::CTRL | Qt::Key_E));
-    connect(emekli, &QAction::triggered, this, [this] {
-        if (!kabuk_.donem() || model_->rowCount() == 0) return;
-        std::vector<int64_t> kisiler;
-        for (int r = 0; r < model_->rowCount(); ++r) kisiler.push_back(model_->perKodu(r));
-        const int64_t kod = seciliPerKodu();
-        try {
-            EmekliKisiDialogu d(kabuk_, kisiler, std::max(0, model_->satirBul(kod)), this);
-            d.exec();
-        } catch (const std::exception& e) {
-            hataGoster(e);
-        }
-        listeyiYenile();
-        liste_->setFocus();
-    });
+    kisayol(komutEkle(listeMenusu_, QStringLiteral("&Emekli Kesenekleri - Para Cezası")),
+            QKeySequence(Qt::CTRL | Qt::Key_E));
     listeMenusu_->addSeparator();
     kisayol(komutEkle(listeMenusu_, QStringLiteral("Bordroya  &Dahil  Et")),
             QKeySequence(Qt::CTRL | Qt::Key_D));
@@ -384,10 +362,6 @@ void AnaPencere::aramayiDegistir(const QString& metin) {
 bool AnaPencere::eventFilter(QObject* nesne, QEvent* olay) {
     if (nesne == liste_ && olay->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(olay);
-        if (k->key() == Qt::Key_E && k->modifiers() == Qt::ControlModifier) {
-            komut(QStringLiteral("&Emekli Kesenekleri - Para Cezası"))->trigger();
-            return true;
-        }
         if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
         if (k->key() == Qt::Key_Insert) {
             secimDegistir();

@@ -7,11 +7,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -182,17 +184,32 @@ TEST_F(BelgeEkranTest, OdemeEmriBasligiSaklanirBelgedeCikarVeYenidenBaslayincaKa
     EXPECT_NE(rapor::belgeMetni(o.belge).find("Ayşe Nur YILMAZ"), std::string::npos);
 }
 
-// The main screen reaches the pension screens: Ctrl+E in the list menu and the entry of the
-// payrolls menu are built.
+// The main screen reaches the pension screens: Ctrl+E in the personnel list opens the
+// person's rows, the payrolls menu's entry the monthly totals.
 TEST_F(BelgeEkranTest, AnaEkrandanEmekliEkranlarinaUlasilir) {
     ui::AnaPencere w(*kabuk_);
+    w.show();
+    QStringList acilanlar;
+    QTimer z;
+    z.setInterval(20);
+    QObject::connect(&z, &QTimer::timeout, [&] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            acilanlar << QString::fromUtf8(d->metaObject()->className());
+            d->done(QDialog::Rejected);
+        }
+    });
+    z.start();
     QAction* kisi = w.komut(QStringLiteral("&Emekli Kesenekleri - Para Cezası"));
     ASSERT_NE(kisi, nullptr);
     EXPECT_TRUE(kisi->isEnabled());
     EXPECT_EQ(kisi->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
+    w.liste()->setFocus();
+    QTest::keyClick(w.liste(), Qt::Key_E, Qt::ControlModifier);
     QAction* toplam = w.komut(QStringLiteral("Emekli Kesenekleri İcmal  Bordrosu"));
     ASSERT_NE(toplam, nullptr);
     EXPECT_TRUE(toplam->isEnabled());
+    toplam->trigger();
+    EXPECT_EQ(acilanlar, (QStringList{"qx::ui::EmekliKisiDialogu", "qx::ui::EmekliToplamDialogu"}));
 }
 
 TEST_F(BelgeEkranTest, OdemeEmriTurleri) {
