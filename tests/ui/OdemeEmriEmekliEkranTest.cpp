@@ -174,7 +174,17 @@ TEST_F(BelgeEkranTest, OdemeEmriBasligiSaklanirBelgedeCikarVeYenidenBaslayincaKa
             EXPECT_TRUE(k.metinler[0].contains(QStringLiteral("Satır 1"))) << k.metinler[0].toStdString();
         }
         EXPECT_EQ(g->item(0, ui::NakitIzgarasi::Borc)->text(), QStringLiteral("1,00"));
+
+        // The box typed in last is stored when the screen closes.
+        QLineEdit* aciklama = e.alanKutusu("Aciklama");
+        aciklama->setFocus();
+        aciklama->selectAll();
+        aciklama->insert(QStringLiteral("Aralık maaşı"));
+        aciklama->setModified(true);
+        e.accept();
     }
+    EXPECT_EQ(odemeEmriKurumuOku(kabuk_->bordro(), kabuk_->KurumKlasoru()).Aciklama,
+              "Aralık maaşı");
     yenidenBasla();
     EXPECT_EQ(odemeEmriKurumuOku(kabuk_->bordro(), kabuk_->KurumKlasoru()).ItaAmiri,
               "Ayşe Nur YILMAZ");

@@ -471,10 +471,19 @@ OdemeEmriSonucu OdemeEmriEkrani::belgeHazirla() {
     return OdemeEmriBelgesiHazirla(kabuk_.bordro(), kabuk_.veri(), kabuk_.KurumKlasoru(), s);
 }
 
-bool OdemeEmriEkrani::belgeHazir(OdemeEmriSonucu& o) {
-    // A header box still being typed in is stored first, so that the document shows it.
+void OdemeEmriEkrani::odaktakiAlaniKaydet() {
     if (auto* k = qobject_cast<QLineEdit*>(focusWidget()); k && alanAdlari_.count(k))
         alanKaydet(k);
+}
+
+void OdemeEmriEkrani::done(int sonuc) {
+    odaktakiAlaniKaydet();  // what was typed last is kept when the screen closes
+    QDialog::done(sonuc);
+}
+
+bool OdemeEmriEkrani::belgeHazir(OdemeEmriSonucu& o) {
+    // A header box still being typed in is stored first, so that the document shows it.
+    odaktakiAlaniKaydet();
     try {
         BeklemeImleci bekle;
         o = belgeHazirla();

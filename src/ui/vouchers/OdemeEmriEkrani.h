@@ -83,9 +83,11 @@ public slots:
 
 protected:
     bool eventFilter(QObject* nesne, QEvent* olay) override;
+    void done(int sonuc) override;
 
 private:
     void alanKaydet(QLineEdit* kutu);
+    void odaktakiAlaniKaydet();
     void hucreDegisti(QTableWidgetItem* h);
     void toplamlariGoster();
     void tarihSec(int i);
