@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "foundation/Hata.h"
+#include "ui/pension/EmekliKomutlari.h"
 #include "shell/Donem.h"
 #include "shell/Kabuk.h"
 #include "store/Depo.h"
@@ -90,6 +91,7 @@ AnaPencere::AnaPencere(Kabuk& kabuk, QWidget* ebeveyn) : QMainWindow(ebeveyn), k
 
     menuleriKur();
     listeMenusunuKur();
+    emekliKomutlariniBagla(*this, kabuk_);
     // A submenu none of whose commands is built yet is greyed as a whole.
     std::function<bool(QMenu*)> etkinMi = [&etkinMi](QMenu* m) {
         bool var = false;
