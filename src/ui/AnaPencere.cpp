@@ -23,6 +23,8 @@
 #include "ui/MaasBordrosuDialogu.h"
 #include "ui/PersonelModeli.h"
 #include "ui/TerfiDialogu.h"
+#include "personnel/PersonelKaydi.h"
+#include "ui/personnel/PersonelEkrani.h"
 
 namespace qx::ui {
 
@@ -241,7 +243,10 @@ void AnaPencere::listeMenusunuKur() {
         a->setShortcut(k);
         a->setShortcutVisibleInContextMenu(true);
     };
-    kisayol(komutEkle(listeMenusu_, QStringLiteral("Buraya  &Yeni  Personel  EKLE")), Qt::Key_F8);
+    QAction* yeni = komutEkle(listeMenusu_, QStringLiteral("Buraya  &Yeni  Personel  EKLE"), true);
+    kisayol(yeni, Qt::Key_F8);
+    connect(yeni, &QAction::triggered, this, &AnaPencere::yeniPersonel);
+    connect(liste_, &QAbstractItemView::doubleClicked, this, &AnaPencere::personelAc);
     kisayol(komutEkle(listeMenusu_, QStringLiteral("Maaşını  &Göster")), Qt::Key_F5);
     QMenu* kart = listeMenusu_->addMenu(QStringLiteral("Maaş Kartı  Yazdır"));
     for (const char* b : {"Yalnız Bu Personeli Yazdır", "Seçtiğim  Personeli Yazdır",
@@ -373,6 +378,14 @@ bool AnaPencere::eventFilter(QObject* nesne, QEvent* olay) {
             secimleriIptalEt();
             return true;
         }
+        if (k->key() == Qt::Key_F8) {
+            yeniPersonel();
+            return true;
+        }
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            personelAc();
+            return true;
+        }
         if (k->key() == Qt::Key_Backspace) {
             if (!arama_.isEmpty()) aramayiDegistir(arama_.left(arama_.size() - 1));
             return true;
@@ -422,6 +435,37 @@ void AnaPencere::terfiIslemleri() {
         hataGoster(e);
     }
     listeyiYenile();
+    liste_->setFocus();
+}
+
+void AnaPencere::personelAc() {
+    const int64_t kod = seciliPerKodu();
+    if (kod < 0 || !kabuk_.donem()) return;
+    try {
+        PersonelEkrani e(kabuk_, filtre(), kod, this);
+        e.exec();
+    } catch (const std::exception& e) {
+        hataGoster(e);
+    }
+    arama_.clear();
+    listeyiYenile();
+    liste_->setFocus();
+}
+
+void AnaPencere::yeniPersonel() {
+    if (!kabuk_.donem()) return;
+    int64_t yeniKod = -1;
+    try {
+        const int64_t sira = personel::yeniKisiSiraNo(kabuk_.veri(), kabuk_.donem()->PerTabloAdi, seciliPerKodu());
+        PersonelEkrani e(kabuk_, sira, this);
+        if (e.exec() == QDialog::Accepted) yeniKod = e.kayit().perKodu();
+    } catch (const std::exception& e) {
+        hataGoster(e);
+    }
+    arama_.clear();
+    listeyiYenile();
+    if (yeniKod >= 0 && model_->satirBul(yeniKod) >= 0)
+        liste_->setCurrentIndex(model_->index(model_->satirBul(yeniKod), 1));
     liste_->setFocus();
 }
 

@@ -38,6 +38,8 @@ public slots:
     void secimleriIptalEt();        // "Seçimleri  İptal Et"
     void maasBordrosu();            // "Maaş Bordroları ve Ekleri"
     void terfiIslemleri();          // "&Terfi  İşlemleri" of the current person
+    void personelAc();              // Enter or double click: the record screen of the person
+    void yeniPersonel();            // F8 "Buraya  &Yeni  Personel  EKLE"
     void donemSec();                // the period panel again
     void kurumSec(int k);
 

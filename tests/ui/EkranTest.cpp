@@ -28,6 +28,7 @@
 #include "ui/PersonelModeli.h"
 #include "ui/SifreDialogu.h"
 #include "ui/TerfiDialogu.h"
+#include "UiOrtak.h"
 
 #include <QTableWidget>
 
@@ -36,33 +37,8 @@ using namespace qx;
 
 namespace {
 
-QApplication& uygulama() {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char ad[] = "test_ui";
-    static char* argv[] = {ad, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
-
-// Answers every message box that opens while it lives, keeping their texts.
-class MesajKapatici {
-public:
-    MesajKapatici() {
-        zamanlayici_.setInterval(20);
-        QObject::connect(&zamanlayici_, &QTimer::timeout, [this] {
-            if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                metinler << m->text();
-                m->accept();
-            }
-        });
-        zamanlayici_.start();
-    }
-    QStringList metinler;
-
-private:
-    QTimer zamanlayici_;
-};
+using qxtest::MesajKapatici;
+using qxtest::uygulama;
 
 class EkranTest : public ::testing::Test {
 protected:
@@ -220,13 +196,14 @@ TEST_F(EkranTest, YapilmamisKomutlarGriDurur) {
     kabuk_->donemeGir(kDemoAyi, std::to_string(kDemoYili));
     ui::AnaPencere w(*kabuk_);
     for (const char* ad : {"Ek Ders    Bordrosu", "Nöbet Ücretleri Bordrosu", "Eczane Vs...",
-                           "Buraya  &Yeni  Personel  EKLE", "Bu  Personeli  &SİL", "Maaş Kartı  Yazdır",
+                           "Bu  Personeli  &SİL", "Maaş Kartı  Yazdır",
                            "Asgari Geçim İndirimi Bordrosu"}) {
         QAction* a = w.komut(QString::fromUtf8(ad));
         ASSERT_NE(a, nullptr) << ad;
         EXPECT_FALSE(a->isEnabled()) << ad;
     }
-    for (const char* ad : {"Maaş Bordroları ve Ekleri", "Personeli  Seç / Seçme", "&Terfi  İşlemleri"}) {
+    for (const char* ad : {"Maaş Bordroları ve Ekleri", "Personeli  Seç / Seçme", "&Terfi  İşlemleri",
+                           "Buraya  &Yeni  Personel  EKLE"}) {
         QAction* a = w.komut(QString::fromUtf8(ad));
         ASSERT_NE(a, nullptr) << ad;
         EXPECT_TRUE(a->isEnabled()) << ad;
