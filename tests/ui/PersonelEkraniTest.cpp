@@ -101,9 +101,14 @@ QString metin(ui::PersonelEkrani& e, const char* alan) {
     return k ? k->text() : QStringLiteral("<yok>");
 }
 
-void resimKaydet(QWidget& w, const char* ad) {
+// The window active and `odak` focused, so the picture shows the entry colours.
+void resimKaydet(ui::PersonelEkrani& w, const char* ad, const char* odak) {
     const QByteArray klasor = qgetenv("QX_EKRAN_RESMI");
     if (klasor.isEmpty()) return;
+    w.activateWindow();
+    if (!QTest::qWaitForWindowActive(&w)) qWarning("window not active");
+    w.alan(odak)->setFocus(Qt::TabFocusReason);
+    QTest::qWait(50);
     w.grab().save(QString::fromLocal8Bit(klasor) + "/" + ad + ".png");
 }
 
@@ -167,7 +172,7 @@ TEST_F(PersonelEkraniTest, F8YeniKisiKlavyeyleEklenirBordroyaGirer) {
             ASSERT_TRUE(QTest::qWaitForWindowActive(&e));
             yaz(e, "IseGirTar", "01092025");
             EXPECT_EQ(metin(e, "IseGirTar"), "01.09.2025");
-            resimKaydet(e, "personel-yeni");
+            resimKaydet(e, "personel-yeni", "MaEkGosterge");
             MesajKapatici kapatici;
             QTest::mouseClick(e.kaydetDugmesi(), Qt::LeftButton);
             EXPECT_TRUE(kapatici.metinler.isEmpty()) << kapatici.metinler.join("\n").toStdString();
@@ -240,7 +245,7 @@ TEST_F(PersonelEkraniTest, VazgecTabloyuDegistirmezOncekiSonrakiListeSirasi) {
             EXPECT_EQ(e.kayit().perKodu(), ikinci);
             QTest::mouseClick(e.oncekiDugmesi(), Qt::LeftButton);
             EXPECT_EQ(e.kayit().perKodu(), ilk);
-            resimKaydet(e, "personel-ogretmen");
+            resimKaydet(e, "personel-ogretmen", "SoyAdi");
             QTest::mouseClick(e.kapatDugmesi(), Qt::LeftButton);
         },
         &calisti);
@@ -263,6 +268,7 @@ TEST_F(PersonelEkraniTest, YeniSistemPersoneliVeBankaSecimi) {
     ASSERT_FALSE(c.bosMu());
     ui::PersonelEkrani e(*kabuk_, kPersonelListeFiltresi, c.tamsayi("PerKodu"));
     e.show();
+    e.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&e));
     EXPECT_EQ(e.alan("IlksanVar"), nullptr);  // teachers' fund only in "ME"
     ASSERT_NE(e.alan("BankaAdi"), nullptr);
@@ -272,7 +278,7 @@ TEST_F(PersonelEkraniTest, YeniSistemPersoneliVeBankaSecimi) {
     EXPECT_EQ(metin(e, "BankaAdi"), "B");
     EXPECT_NE(banka, "X");
     e.kutu("Kidemi")->setFocus(Qt::TabFocusReason);
-    resimKaydet(e, "personel-yeni-sistem");
+    resimKaydet(e, "personel-yeni-sistem", "Kidemi");
     QTest::mouseClick(e.kapatDugmesi(), Qt::LeftButton);
 }
 

@@ -93,13 +93,15 @@ void PersonelEkrani::kur() {
     for (Grup g : {Grup::Kimlik, Grup::Durum, Grup::Derece, Grup::Odenek, Grup::Kesinti, Grup::Sicil}) {
         auto* k = new QGroupBox(QString::fromUtf8(personel::grupBasligi(g)), this);
         auto* iz = new QGridLayout(k);
-        iz->setVerticalSpacing(3);
+        iz->setVerticalSpacing(1);
+        iz->setContentsMargins(8, 6, 8, 6);
         iz->setHorizontalSpacing(6);
         iz->setColumnStretch(3, 1);
         kutular[g] = k;
         izgaralar[g] = iz;
     }
 
+    QMap<Grup, QHBoxLayout*> sonSatir;  // the last row of each group, for fields shown beside
     for (const personel::GorunenAlan& ga : personel::yerlesim(p)) {
         const KayitAlani& a = *ga.alan;
         QGridLayout* iz = izgaralar[a.grup];
@@ -146,15 +148,20 @@ void PersonelEkrani::kur() {
         tanimlar_[w] = &a;
 
         const int satir = iz->rowCount();
-        if (a.yanina && satir > 0) {
-            iz->addWidget(w, satir - 1, 2, Qt::AlignLeft);
+        if (a.yanina && sonSatir.contains(a.grup)) {
+            sonSatir[a.grup]->insertWidget(sonSatir[a.grup]->count() - 1, w);  // beside its partner
         } else if (a.cinsi == AlanCinsi::Onay) {
             iz->addWidget(w, satir, 0, 1, 3);
         } else {
             auto* et = new LabelQX(QString::fromStdString(ga.baslik), this);
             et->setBuddy(w);
             iz->addWidget(et, satir, 0);
-            iz->addWidget(w, satir, 1, 1, a.yanina ? 1 : 2, Qt::AlignLeft);
+            auto* yan = new QHBoxLayout;
+            yan->setSpacing(6);
+            yan->addWidget(w);
+            yan->addStretch();
+            iz->addLayout(yan, satir, 1, 1, 2);
+            sonSatir[a.grup] = yan;
         }
         if (QString::fromLatin1(a.alan) == "GostergeArt") {
             artis_ = new QLabel(this);
@@ -189,7 +196,7 @@ void PersonelEkrani::kur() {
     yardim_ = new QLabel(this);
     yardim_->setObjectName("yardimPaneli");
     yardim_->setWordWrap(true);
-    yardim_->setMinimumHeight(52);
+    yardim_->setMinimumHeight(42);
     yardim_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     yardim_->setStyleSheet("background: #fffbe0; border: 1px solid #c8b040; padding: 4px; color: #202020;");
 
@@ -280,7 +287,7 @@ void PersonelEkrani::goster() {
                                 .arg(s.tamsayi("EsMuKademe"))
                                 .arg(s.sayi("EsMuEkGosterge")));
     const std::string& bicim = kabuk_.parametreler().ParaFormati;
-    toplamlar_->setText(QStringLiteral("İlaç Kesintisi :  %1\nMuayene Katılım Payı :  %2")
+    toplamlar_->setText(QStringLiteral("İlaç Kesintisi :  %1      Muayene Katılım Payı :  %2")
                             .arg(QString::fromStdString(TutarVeyaTire(bicim, k.ilacToplami())),
                                  QString::fromStdString(TutarVeyaTire(bicim, k.muayeneToplami()))));
     onceki_->setEnabled(!k.yeniMi() && k.sira() > 0);
