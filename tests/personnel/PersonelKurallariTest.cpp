@@ -368,8 +368,14 @@ TEST_F(PersonelKaydiTest, StoredWrongIdentityIsMarkedNotChanged) {
 }
 
 TEST_F(PersonelKaydiTest, SavingMarksDuePromotionWithoutApplyingIt) {
+    {
+        Imlec c(kabuk_->veri(), kabuk_->donem()->PerTabloAdi, "PerKodu = 1");
+        ASSERT_EQ(c.metin("TerfiOzeti").find(terfi_isareti::Vadeli), std::string::npos);
+        c.duzenle();
+        c.yaz("TerfiOzeti", "J" + c.metin("TerfiOzeti"));  // selected on the main list
+        c.kaydet();
+    }
     auto k = ac(1);
-    ASSERT_EQ(k->satir().metin("TerfiOzeti").find(terfi_isareti::Vadeli), std::string::npos);
     const int64_t kademe = k->satir().tamsayi("MaKademe");
     yaz(*k, "GostergeArt", "0");
     // A step promotion date inside this payroll month's window.
@@ -377,6 +383,7 @@ TEST_F(PersonelKaydiTest, SavingMarksDuePromotionWithoutApplyingIt) {
     k->kaydet();
     Imlec c(kabuk_->veri(), kabuk_->donem()->PerTabloAdi, "PerKodu = 1");
     EXPECT_EQ(c.tamsayi("MaKademe"), kademe);
+    EXPECT_EQ(c.metin("TerfiOzeti").substr(0, 1), "J");  // the selection stays
     EXPECT_NE(c.metin("TerfiOzeti").find(terfi_isareti::Vadeli), std::string::npos) << c.metin("TerfiOzeti");
 }
 

@@ -226,8 +226,11 @@ void PersonelKaydi::kaydet() {
         imlec_->yaz("GeciciKod", r.deger(0, "g").tamsayi());
     }
     {
+        // The detection rebuilds the status marks; the list's selection mark stays.
+        const bool secili = imlec_->metin("TerfiOzeti").rfind('J', 0) == 0;
         ImlecYazilirSatir s(*imlec_);
         TerfiEdenleriBul(s, false, p_, d_.SeciliAy);
+        if (secili) s.yaz("TerfiOzeti", "J" + s.metin("TerfiOzeti"));
         imlec_->kaydet();
     }
     if (yeniydi) {
