@@ -15,6 +15,8 @@
 #include <functional>
 
 #include "foundation/Hata.h"
+#include "personnel/PersonelKaydi.h"
+#include "ui/personnel/PersonelEkrani.h"
 #include "shell/Donem.h"
 #include "shell/Kabuk.h"
 #include "store/Depo.h"
@@ -23,8 +25,6 @@
 #include "ui/MaasBordrosuDialogu.h"
 #include "ui/PersonelModeli.h"
 #include "ui/TerfiDialogu.h"
-#include "personnel/PersonelKaydi.h"
-#include "ui/personnel/PersonelEkrani.h"
 
 namespace qx::ui {
 
@@ -243,10 +243,7 @@ void AnaPencere::listeMenusunuKur() {
         a->setShortcut(k);
         a->setShortcutVisibleInContextMenu(true);
     };
-    QAction* yeni = komutEkle(listeMenusu_, QStringLiteral("Buraya  &Yeni  Personel  EKLE"), true);
-    kisayol(yeni, Qt::Key_F8);
-    connect(yeni, &QAction::triggered, this, &AnaPencere::yeniPersonel);
-    connect(liste_, &QAbstractItemView::doubleClicked, this, &AnaPencere::personelAc);
+    kisayol(komutEkle(listeMenusu_, QStringLiteral("Buraya  &Yeni  Personel  EKLE")), Qt::Key_F8);
     kisayol(komutEkle(listeMenusu_, QStringLiteral("Maaşını  &Göster")), Qt::Key_F5);
     QMenu* kart = listeMenusu_->addMenu(QStringLiteral("Maaş Kartı  Yazdır"));
     for (const char* b : {"Yalnız Bu Personeli Yazdır", "Seçtiğim  Personeli Yazdır",
@@ -305,6 +302,13 @@ void AnaPencere::listeMenusunuKur() {
             listeyiYenile();
         });
     }
+    // The record screen: F8 for a new person here, Enter or a double click for the current one.
+    for (QAction* a : listeMenusu_->actions())
+        if (a->text() == QStringLiteral("Buraya  &Yeni  Personel  EKLE")) {
+            a->setEnabled(true);
+            connect(a, &QAction::triggered, this, &AnaPencere::yeniPersonel);
+        }
+    connect(liste_, &QAbstractItemView::doubleClicked, this, &AnaPencere::personelAc);
     // The keys are shown in the menu; the list's key handler runs the built ones.
     for (QAction* a : listeMenusu_->actions()) a->setShortcutContext(Qt::WidgetShortcut);
     connect(liste_, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
@@ -366,6 +370,14 @@ bool AnaPencere::eventFilter(QObject* nesne, QEvent* olay) {
     if (nesne == liste_ && olay->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(olay);
         if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+        if (k->key() == Qt::Key_F8) {
+            yeniPersonel();
+            return true;
+        }
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            personelAc();
+            return true;
+        }
         if (k->key() == Qt::Key_Insert) {
             secimDegistir();
             return true;
@@ -376,14 +388,6 @@ bool AnaPencere::eventFilter(QObject* nesne, QEvent* olay) {
         }
         if (k->key() == Qt::Key_F2) {
             secimleriIptalEt();
-            return true;
-        }
-        if (k->key() == Qt::Key_F8) {
-            yeniPersonel();
-            return true;
-        }
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            personelAc();
             return true;
         }
         if (k->key() == Qt::Key_Backspace) {

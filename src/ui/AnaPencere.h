@@ -34,12 +34,12 @@ public:
 public slots:
     void listeyiYenile();           // reads the list again under the current search text
     void aramayiDegistir(const QString& metin);
+    void personelAc();              // Enter or double click: the record screen of the person
+    void yeniPersonel();            // F8 "Buraya  &Yeni  Personel  EKLE"
     void secimDegistir();           // "Personeli  Seç / Seçme"
     void secimleriIptalEt();        // "Seçimleri  İptal Et"
     void maasBordrosu();            // "Maaş Bordroları ve Ekleri"
     void terfiIslemleri();          // "&Terfi  İşlemleri" of the current person
-    void personelAc();              // Enter or double click: the record screen of the person
-    void yeniPersonel();            // F8 "Buraya  &Yeni  Personel  EKLE"
     void donemSec();                // the period panel again
     void kurumSec(int k);
 

@@ -2,6 +2,8 @@
 // list search and selection, and the commands that are not built yet staying disabled.
 #include <gtest/gtest.h>
 
+#include "ui/EkranOrtak.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -28,7 +30,6 @@
 #include "ui/PersonelModeli.h"
 #include "ui/SifreDialogu.h"
 #include "ui/TerfiDialogu.h"
-#include "UiOrtak.h"
 
 #include <QTableWidget>
 
@@ -37,8 +38,8 @@ using namespace qx;
 
 namespace {
 
-using qxtest::MesajKapatici;
-using qxtest::uygulama;
+using ekran_testi::MesajKapatici;
+using ekran_testi::uygulama;
 
 class EkranTest : public ::testing::Test {
 protected:

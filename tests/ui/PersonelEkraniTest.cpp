@@ -15,7 +15,7 @@
 #include <functional>
 #include <memory>
 
-#include "UiOrtak.h"
+#include "ui/EkranOrtak.h"
 #include "demo/DemoKur.h"
 #include "engine/Hesapla.h"
 #include "payroll/MaasBordrosu.h"
@@ -32,8 +32,8 @@
 
 namespace fs = std::filesystem;
 using namespace qx;
-using qxtest::MesajKapatici;
-using qxtest::uygulama;
+using ekran_testi::MesajKapatici;
+using ekran_testi::uygulama;
 
 namespace {
 

@@ -1,16 +1,15 @@
 #pragma once
-// What every widget test file of this folder shares: the one QApplication of the test
-// executable (offscreen unless a display is asked for) and a helper that answers message
-// boxes.
+// Shared by the widget tests: the one application object of the test program, and a helper
+// that answers the message boxes a screen opens.
 #include <QApplication>
 #include <QMessageBox>
 #include <QStringList>
 #include <QTimer>
 
-namespace qxtest {
+namespace ekran_testi {
 
+// Inline: every test file of the program shares the same application object.
 inline QApplication& uygulama() {
-    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return *app;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char ad[] = "test_ui";
@@ -38,4 +37,4 @@ private:
     QTimer zamanlayici_;
 };
 
-}  // namespace qxtest
+}  // namespace ekran_testi
