@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "demo/DemoKur.h"
+#include "ortak/DemoDonemi.h"
 #include "engine/Yuvarlama.h"
 #include "foundation/Hata.h"
 #include "personnel/PersonelKaydi.h"
@@ -269,19 +270,9 @@ TEST(PersonelKurallari, LayoutByPayrollType) {
 
 class PersonelKaydiTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        kok_ = fs::temp_directory_path() /
-               ("qxper-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(kok_);
-        demoKur(kok_);
-        kabuk_ = std::make_unique<Kabuk>(Klasorler(kok_), Tarih{kDemoYili, kDemoAyi, 12});
-        kabuk_->donemeGir(kDemoAyi, std::to_string(kDemoYili));
-    }
-    void TearDown() override {
-        kabuk_.reset();
-        fs::remove_all(kok_);
-    }
+    qxtest::DemoDonemi demo_{"qxper"};
+    std::unique_ptr<Kabuk>& kabuk_ = demo_.kabuk;
+
     std::unique_ptr<PersonelKaydi> ac(int64_t kod) {
         return std::make_unique<PersonelKaydi>(kabuk_->veri(), *kabuk_->donem(), kabuk_->parametreler(),
                                                kPersonelListeFiltresi, kod);
@@ -293,9 +284,6 @@ class PersonelKaydiTest : public ::testing::Test {
         Imlec c(kabuk_->veri(), kabuk_->donem()->PerTabloAdi);
         return c.kayitSayisi();
     }
-
-    fs::path kok_;
-    std::unique_ptr<Kabuk> kabuk_;
 };
 
 TEST_F(PersonelKaydiTest, NewPersonIsRefusedWithoutStartDateThenSaved) {

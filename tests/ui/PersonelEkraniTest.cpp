@@ -17,6 +17,7 @@
 
 #include "ui/EkranOrtak.h"
 #include "demo/DemoKur.h"
+#include "ortak/DemoDonemi.h"
 #include "engine/Hesapla.h"
 #include "payroll/MaasBordrosu.h"
 #include "personnel/PersonelKaydi.h"
@@ -39,20 +40,11 @@ namespace {
 
 class PersonelEkraniTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        uygulama();
-        kok_ = fs::temp_directory_path() /
-               ("qxuiper-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(kok_);
-        demoKur(kok_);
-        kabuk_ = std::make_unique<Kabuk>(Klasorler(kok_), Tarih{kDemoYili, kDemoAyi, 12});
-        kabuk_->donemeGir(kDemoAyi, std::to_string(kDemoYili));
-    }
-    void TearDown() override {
-        kabuk_.reset();
-        fs::remove_all(kok_);
-    }
+    QApplication& app_ = uygulama();
+    qxtest::DemoDonemi demo_{"qxuiper"};
+    fs::path& kok_ = demo_.kok;
+    std::unique_ptr<Kabuk>& kabuk_ = demo_.kabuk;
+
     std::vector<std::vector<Deger>> dokum() {
         return kabuk_->veri().sorgu("SELECT * FROM \"Per2026.DB\" ORDER BY rowid").satirlar;
     }
@@ -71,8 +63,6 @@ class PersonelEkraniTest : public ::testing::Test {
             Qt::QueuedConnection);
     }
 
-    fs::path kok_;
-    std::unique_ptr<Kabuk> kabuk_;
 };
 
 // Key presses carrying the characters, Turkish letters included (QTest::keyClicks takes
