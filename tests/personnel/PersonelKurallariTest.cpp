@@ -376,3 +376,17 @@ TEST_F(PersonelKaydiTest, SavingMarksDuePromotionWithoutApplyingIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PersonelKaydiTest, LeavingEveryFieldUnchangedChangesNothing) {
+    auto k = ac(3);
+    ASSERT_FALSE(k->degistiMi());
+    for (const GorunenAlan& g : yerlesim(kabuk_->parametreler())) {
+        const KuralSonucu r = k->metinBirak(*g.alan, k->alanMetni(*g.alan));
+        EXPECT_FALSE(r.odakKalsin) << g.alan->alan;
+    }
+    EXPECT_FALSE(k->degistiMi());
+}
+
+}  // namespace

@@ -408,6 +408,11 @@ void PersonelEkrani::keyPressEvent(QKeyEvent* e) {
         e->accept();
         return;
     }
+    // Enter moves on from a check box as from every field.
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && qobject_cast<QCheckBox*>(focusWidget())) {
+        focusNextChild();
+        return;
+    }
     QDialog::keyPressEvent(e);
 }
 
