@@ -124,6 +124,11 @@ TEST(PersonelKurallari, PensionGradeAndIncreasePoints) {
     k.birak("MuEkGosterge", 800.0);
     EXPECT_DOUBLE_EQ(k.m.sayi("EsMuEkGosterge"), 800);
 
+    // Increase points cleared by hand: the start-of-month additional indicator follows.
+    k.m.yaz("MuEkGosterge", 900.0);
+    k.birak("GostergeArt", 0.0);
+    EXPECT_DOUBLE_EQ(k.m.sayi("EsMuEkGosterge"), 900);
+
     k.birak("MaEkGosterge", 2200.0);
     EXPECT_DOUBLE_EQ(k.m.sayi("EsEkGosterge"), 2200);
     k.birak("MaEkGosterge", 3600.0);  // a raise keeps the start of the month
