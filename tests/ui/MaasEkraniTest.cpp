@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -38,6 +39,9 @@
 #include "store/Depo.h"
 #include "store/Imlec.h"
 #include "tables/Klasorler.h"
+#include "ui/AnaPencere.h"
+#include "ui/PersonelModeli.h"
+#include "ui/payroll/BankaBilgisiPaneli.h"
 #include "ui/payroll/FarkAyarlariDialogu.h"
 #include "ui/payroll/MaasBordrosuDialogu.h"
 #include "ui/payroll/MaasGosterDialogu.h"
@@ -420,4 +424,80 @@ TEST_F(MaasEkraniTest, MaasGosterimiBordroyaEsitVeTabloyuDegistirmez) {
     }
     k.veri().hepsiniKapat();
     EXPECT_EQ(dosyaBaytlari(dosya), once);
+}
+
+// The bank data panel stores what the clerk typed and refuses a text too long for its
+// column; the bank menu writes the file into the chosen folder and says what it wrote.
+TEST_F(MaasEkraniTest, BankaBilgisiVeDisketHazirla) {
+    Kabuk& k = kur();
+    ui::MaasBordrosuDialogu d(k);
+    d.show();
+    ui::BankaBilgisiPaneli* panel = d.bankaPaneli();
+    EXPECT_FALSE(panel->isVisible());
+    d.bankaBilgisiDuzenle();
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->title(), QStringLiteral("Banka Disketine Ait  Bilgiler"));
+    EXPECT_EQ(panel->kutu(1)->text(), QStringLiteral("45871"));  // FirmaKodu
+    ekranGoruntusu(d, "maas-ekrani-banka-paneli");
+    {
+        MesajKapatici mesajlar;
+        panel->kutu(4)->setText(QString(60, QChar('x')));  // BorDiskAcik holds 50
+        QTest::mouseClick(panel->tamamDugmesi(), Qt::LeftButton);
+        ASSERT_EQ(mesajlar.metinler.size(), 1);
+        EXPECT_TRUE(mesajlar.metinler[0].contains("Açıklama"));
+        EXPECT_TRUE(panel->isVisible());
+    }
+    panel->kutu(1)->setText(QStringLiteral("  99001 "));
+    panel->kutu(4)->setText(QStringLiteral("ARALIK MAAŞI"));
+    QTest::mouseClick(panel->tamamDugmesi(), Qt::LeftButton);
+    EXPECT_FALSE(panel->isVisible());
+    {
+        Imlec c(k.bordro(), "BnSnEdOn.DB", "KlasorAdi = '" + k.KurumKlasoru() + "'");
+        EXPECT_EQ(c.metin("FirmaKodu"), "99001");
+        EXPECT_EQ(c.metin("BorDiskAcik"), "ARALIK MAAŞI");
+    }
+
+    // The payroll first, so the month's nets are stored; then the Ziraat file.
+    std::vector<rapor::Belge> basilanlar;
+    int onizlenen = 0;
+    kaydediciler(d, basilanlar, onizlenen);
+    d.goster(true);
+    const fs::path klasor = koklar_.back() / "banka";
+    fs::create_directories(klasor);
+    d.kayitKlasorunuAyarla(QString::fromStdString(klasor.string()));
+    MesajKapatici mesajlar;
+    d.bankaDosyasi(209);
+    ASSERT_EQ(mesajlar.metinler.size(), 1);
+    EXPECT_TRUE(fs::exists(klasor / "Maaslar.Txt"));
+    EXPECT_TRUE(mesajlar.metinler[0].contains(QString::fromStdString((klasor / "Maaslar.Txt").string())));
+    EXPECT_TRUE(mesajlar.metinler[0].contains(" kayıt, toplam "));
+
+    // A folder that cannot be written: the writer's refusal is shown as it is.
+    d.kayitKlasorunuAyarla(QString::fromStdString((klasor / "yok" / "yok").string()));
+    d.bankaDosyasi(209);
+    ASSERT_EQ(mesajlar.metinler.size(), 2);
+    EXPECT_FALSE(mesajlar.metinler[1].contains("yazıldı"));
+}
+
+// F5 on the personnel list opens the pay slip view of the person the list stands on.
+TEST_F(MaasEkraniTest, F5MaasGosteriminiAcar) {
+    Kabuk& k = kur();
+    ui::AnaPencere w(k);
+    w.show();
+    w.liste()->setFocus();
+    QTest::keyClick(w.liste(), Qt::Key_Down);
+    const QString beklenen =
+        w.model()->data(w.model()->index(w.liste()->currentIndex().row(), ui::PersonelModeli::Adi),
+                        Qt::DisplayRole).toString();
+    QString baslik, ad;
+    QTimer::singleShot(50, [&] {
+        if (auto* g = qobject_cast<ui::MaasGosterDialogu*>(QApplication::activeModalWidget())) {
+            baslik = g->windowTitle();
+            ad = g->adEtiketi()->text();
+            g->accept();
+        }
+    });
+    QTest::keyClick(w.liste(), Qt::Key_F5);
+    EXPECT_EQ(baslik, QStringLiteral("Personel  Bordrosu"));
+    EXPECT_TRUE(ad.startsWith(beklenen)) << ad.toStdString();
 }

@@ -225,8 +225,6 @@ MaasBordrosuDialogu::MaasBordrosuDialogu(Kabuk& kabuk, QWidget* ebeveyn)
     connect(kapat, &QPushButton::clicked, this, &QDialog::accept);
 
     bankaPaneli_ = new BankaBilgisiPaneli(kabuk.bordro(), kabuk.KurumKlasoru(), this);
-    connect(bankaPaneli_, &BankaBilgisiPaneli::kaydedildi, this,
-            [this] { disket_->showMenu(); });
 
     const auto& d = *kabuk.donem();
     auto* baslik =
