@@ -46,6 +46,7 @@ class DemoKoku : public ::testing::Test {
     std::string perTablo() const { return "Per" + std::to_string(kDemoYili) + ".DB"; }
     int64_t perKodu(const std::string& adi) {
         Imlec c(*veri_, perTablo(), "Adi = '" + adi + "'");
+        EXPECT_FALSE(c.bosMu()) << "no person " << adi;
         return c.tamsayi("PerKodu");
     }
 
@@ -171,7 +172,7 @@ TEST_F(DemoKoku, FarkGunleriVeFaizMotora) {
     const double yuklenen = p_.BuAyinGunSayisi;
     FarkAyarlari a = farkAyarlariVarsayilan(p_, kDemoAyi, kDemoYili, false);
     ASSERT_EQ(a.buAyinGunSayisi, 31);
-    Imlec per(*veri_, perTablo(), "Adi = 'AHMET'");
+    Imlec per(*veri_, perTablo(), "Adi = 'Ahmet'");
 
     auto hesapla = [&](const FarkAyarlari& f) {
         const Parametreler c = calismaParametreleri(p_, BordroTuruSecimi::Fark14, f);
@@ -238,7 +239,7 @@ TEST_F(DemoKoku, SendikaSecenekleriAdlarVeUyeler) {
     const auto v = sendikaSecenekleri(*veri_, perTablo(), p_);
     ASSERT_EQ(v.size(), 9u);
     EXPECT_EQ(v[0].baslik, p_.SendikaAdi[0]);
-    EXPECT_TRUE(v[0].secili);   // AHMET and others are members of A
+    EXPECT_TRUE(v[0].secili);   // Ahmet and others are members of A
     EXPECT_TRUE(v[1].secili);
     EXPECT_FALSE(v[8].secili);
     EXPECT_EQ(v[8].baslik, "I Sendikası Yazılsın");
@@ -250,9 +251,9 @@ TEST_F(DemoKoku, MaasGosterimiBasliklari) {
     p_.DevVerEmKesYuz = 33;
     p_.KenKesEmKesYuz = 22;
     MaasGosterici g(*veri_, p_, kDemoAyi, kDemoYili, perTablo(), "");
-    ASSERT_TRUE(g.perKodunaGit(perKodu("MUSTAFA")));  // entered service in 2012
+    ASSERT_TRUE(g.perKodunaGit(perKodu("Mustafa")));  // entered service in 2012
     const MaasGosterimi& m = g.gosterim();
-    EXPECT_EQ(m.adSoyad, "MUSTAFA ŞAHİN");
+    EXPECT_EQ(m.adSoyad, "Mustafa ŞAHİN");
     EXPECT_EQ(m.kalem("EmekliKendi")->baslik, "% 14  Emekli Kesintisi :");
     EXPECT_EQ(m.kalem("EmekliDevlet1")->baslik, "% 18,5  Emekli Kesintisi :");
     EXPECT_EQ(m.kalem("EmekliDevlet2")->baslik, "% 18,5  Emekli Kesintisi :");
@@ -265,10 +266,10 @@ TEST_F(DemoKoku, MaasGosterimiBasliklari) {
     EXPECT_EQ(m.kalem("NetMaas")->degerler.at(0),
               SayiBicimle("###,###,###,##0.00", g.sonuc().NetMaas));
 
-    ASSERT_TRUE(g.perKodunaGit(perKodu("AHMET")));  // old system: the parameters' rates
+    ASSERT_TRUE(g.perKodunaGit(perKodu("Ahmet")));  // old system: the parameters' rates
     EXPECT_EQ(g.gosterim().kalem("EmekliKendi")->baslik, "% 22  Emekli Kesintisi :");
 
-    ASSERT_TRUE(g.perKodunaGit(perKodu("ELİF")));  // report days charged this month
+    ASSERT_TRUE(g.perKodunaGit(perKodu("Elif")));  // report days charged this month
     ASSERT_EQ(g.sonuc().RaporGunu, 3);
     EXPECT_EQ(g.gosterim().kalem("EkTazminat")->yan, "3,00  Günlük");
     EXPECT_EQ(g.gosterim().kalem("TabanAylik")->yan, "");

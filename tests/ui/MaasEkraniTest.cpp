@@ -45,6 +45,7 @@
 #include "ui/payroll/FarkAyarlariDialogu.h"
 #include "ui/payroll/MaasBordrosuDialogu.h"
 #include "ui/payroll/MaasGosterDialogu.h"
+#include "ui/settings/ListeAyarDialogu.h"
 
 namespace fs = std::filesystem;
 using namespace qx;
@@ -101,6 +102,7 @@ protected:
     static std::string perTablo() { return "Per" + std::to_string(kDemoYili) + ".DB"; }
     static int64_t perKodu(Kabuk& k, const std::string& adi) {
         Imlec c(k.veri(), perTablo(), "Adi = '" + adi + "'");
+        EXPECT_FALSE(c.bosMu()) << "no person " << adi;
         return c.tamsayi("PerKodu");
     }
     // The recorders instead of the printer and the preview.
@@ -254,7 +256,7 @@ TEST_F(MaasEkraniTest, FarkBordrosuVeVazgec) {
     ekranGoruntusu(d, "maas-ekrani-fark14");
 
     // The run stores the difference of the dialog's settings, not the monthly net.
-    const int64_t kod = perKodu(k, "AHMET");
+    const int64_t kod = perKodu(k, "Ahmet");
     double netOnce = 0;
     {
         Imlec c(k.veri(), perTablo(), "PerKodu = " + std::to_string(kod));
@@ -354,7 +356,7 @@ TEST_F(MaasEkraniTest, FarkAyarlariDialogu) {
 // leaves the adding machine's sum as it was.
 TEST_F(MaasEkraniTest, MaasGosterimiBordroyaEsitVeTabloyuDegistirmez) {
     Kabuk& k = kur();
-    const int64_t kod = perKodu(k, "MUSTAFA");  // entered service in 2012, no promotion rows
+    const int64_t kod = perKodu(k, "Mustafa");  // entered service in 2012, no promotion rows
     {
         Imlec t(k.veri(), "TerfiBrd.DB", "Kodu = " + std::to_string(kod));
         ASSERT_TRUE(t.bosMu());
@@ -385,7 +387,7 @@ TEST_F(MaasEkraniTest, MaasGosterimiBordroyaEsitVeTabloyuDegistirmez) {
     {
         ui::MaasGosterDialogu g(k, kPersonelListeFiltresi, kod);
         EXPECT_EQ(g.windowTitle(), QStringLiteral("Personel  Bordrosu"));
-        EXPECT_EQ(g.adEtiketi()->text(), QStringLiteral("MUSTAFA ŞAHİN"));
+        EXPECT_EQ(g.adEtiketi()->text(), QStringLiteral("Mustafa ŞAHİN"));
         auto para = [](double x) { return QString::fromStdString(SayiBicimle("###,###,###,##0.00", x)); };
         EXPECT_EQ(g.tutarEtiketi("NetMaas")->text(), para(netMaasi));
         EXPECT_EQ(g.tutarEtiketi("BuAyMatrah")->text(), para(matrah));
@@ -500,4 +502,30 @@ TEST_F(MaasEkraniTest, F5MaasGosteriminiAcar) {
     QTest::keyClick(w.liste(), Qt::Key_F5);
     EXPECT_EQ(baslik, QStringLiteral("Personel  Bordrosu"));
     EXPECT_TRUE(ad.startsWith(beklenen)) << ad.toStdString();
+}
+
+// "Liste  Ayarları" of a list opens its settings; the markers are read again afterwards.
+TEST_F(MaasEkraniTest, ListeAyarlariIsaretleriYenidenOkutur) {
+    Kabuk& k = kur();
+    ui::MaasBordrosuDialogu d(k);
+    ASSERT_TRUE(d.isaretler()[2]);  // "Banka" is marked in the demo
+    EXPECT_TRUE(d.onayDugmesi()->isEnabled());
+    EXPECT_TRUE(d.katsayiDugmesi()->isEnabled());
+    bool acildi = false;
+    QTimer::singleShot(50, [&] {
+        if (auto* a = qobject_cast<ui::ListeAyarDialogu*>(QApplication::activeModalWidget())) {
+            acildi = true;
+            a->herAy()->setChecked(false);
+            a->kaydetCik();
+        }
+    });
+    QAction* ayar = nullptr;
+    for (QAction* a : d.listeMenusu(3)->actions())
+        if (a->text() == QStringLiteral("Liste  Ayarları")) ayar = a;
+    ASSERT_NE(ayar, nullptr);
+    ayar->trigger();
+    EXPECT_TRUE(acildi);
+    EXPECT_FALSE(d.isaretler()[2]);
+    EXPECT_EQ(d.isaretDugmesi(3)->text(), QStringLiteral("○"));
+    EXPECT_FALSE(listeIsaretleriniOku(k.bordro())[2]);
 }

@@ -193,7 +193,7 @@ double PersonelKaydi::ilacToplami() const {
 
 double PersonelKaydi::muayeneToplami() const {
     if (yeni_) return 0;
-    return MuKatPayTop(veri_, imlec_->metin("Adi"), imlec_->metin("SoyAdi"));
+    return MuKatPayTop(veri_, imlec_->metin("TcKimNo"));
 }
 
 std::vector<std::string> PersonelKaydi::hataliKimlikAlanlari() const {

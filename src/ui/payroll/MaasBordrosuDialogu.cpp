@@ -27,10 +27,13 @@
 #include "payroll/MaasBordrosu.h"
 #include "report/qt/OnizlemePenceresi.h"
 #include "report/qt/RaporCizici.h"
+#include "settings/ParametreYukle.h"
 #include "shell/Kabuk.h"
 #include "store/Depo.h"
 #include "ui/payroll/BankaBilgisiPaneli.h"
 #include "ui/payroll/FarkAyarlariDialogu.h"
+#include "ui/settings/AyarDialogu.h"
+#include "ui/settings/ListeAyarDialogu.h"
 #include "vouchers/OdemeEmriBelgesi.h"
 #include "vouchers/OdemeEmriKurumu.h"
 
@@ -167,8 +170,7 @@ MaasBordrosuDialogu::MaasBordrosuDialogu(Kabuk& kabuk, QWidget* ebeveyn)
         auto* dugme = new QPushButton(QString::fromUtf8(l.dugme), listeler);
         dugme->setMinimumWidth(190);
         auto* menu = new QMenu(dugme);
-        QAction* ayar = menu->addAction(QStringLiteral("Liste  Ayarları"));
-        ayar->setEnabled(false);  // the list settings screen is not part of this program yet
+        menu->addAction(QStringLiteral("Liste  Ayarları"), this, [this, tur] { listeAyarlari(tur); });
         if (tur == 3) {
             menu->addAction(kesinti_);
             menu->addAction(birlesik_);
@@ -213,14 +215,14 @@ MaasBordrosuDialogu::MaasBordrosuDialogu(Kabuk& kabuk, QWidget* ebeveyn)
     disket_->setToolTip(QStringLiteral(
         "Bankaya  verilmek üzere  TXT  Formatında  Dosya oluşturur ve Diskete Kopyalar."));
     disket_->setMenu(bankaMenusu_);
-    // Their screens are not part of this program yet.
-    auto* onay = new QPushButton(QStringLiteral("Onay Bilgilerini Düzenle"), this);
-    auto* katsayi = new QPushButton(QStringLiteral("KatSayılar"), this);
+    onay_ = new QPushButton(QStringLiteral("Onay Bilgilerini Düzenle"), this);
+    connect(onay_, &QPushButton::clicked, this, [this] { ayarEkrani(AyarEkraniTuru::Onay); });
+    katsayi_ = new QPushButton(QStringLiteral("KatSayılar"), this);
+    connect(katsayi_, &QPushButton::clicked, this, [this] { ayarEkrani(AyarEkraniTuru::KatSayi); });
+    // The e-mail screen is not part of this program yet.
     auto* eposta = new QPushButton(QStringLiteral("Personele Maaşını EMail ile Gönder"), this);
-    for (auto* b : {onay, katsayi, eposta}) {
-        b->setEnabled(false);
-        b->setToolTip(QStringLiteral("Bu ekran programda henüz hazır değil."));
-    }
+    eposta->setEnabled(false);
+    eposta->setToolTip(QStringLiteral("Bu ekran programda henüz hazır değil."));
     auto* kapat = new QPushButton(QStringLiteral("Kapat"), this);
     connect(kapat, &QPushButton::clicked, this, &QDialog::accept);
 
@@ -240,8 +242,8 @@ MaasBordrosuDialogu::MaasBordrosuDialogu(Kabuk& kabuk, QWidget* ebeveyn)
     auto* dugmeler = new QHBoxLayout;
     dugmeler->addWidget(otomatik_);
     dugmeler->addWidget(disket_);
-    dugmeler->addWidget(onay);
-    dugmeler->addWidget(katsayi);
+    dugmeler->addWidget(onay_);
+    dugmeler->addWidget(katsayi_);
     dugmeler->addWidget(eposta);
     dugmeler->addStretch();
     dugmeler->addWidget(kapat);
@@ -521,6 +523,36 @@ void MaasBordrosuDialogu::otomatikYazdir() {
 }
 
 void MaasBordrosuDialogu::bankaBilgisiDuzenle() { bankaPaneli_->ac(); }
+
+void MaasBordrosuDialogu::listeAyarlari(int tur) {
+    const BordroListesi& l = bordroListesi(tur);
+    try {
+        ListeAyarDialogu d(kabuk_.bordro(), QString::fromUtf8(l.listeAdi),
+                           QString::fromUtf8(l.dugme).simplified(), true, this);
+        d.exec();
+    } catch (const std::exception& e) {
+        hataGoster(e);
+    }
+    isaretleriOku();
+}
+
+void MaasBordrosuDialogu::ayarEkrani(AyarEkraniTuru tur) {
+    try {
+        AyarDialogu d(kabuk_, tur, this);
+        d.exec();
+    } catch (const std::exception& e) {
+        hataGoster(e);
+    }
+    // The approvals and coefficients apply to the next list at once.
+    try {
+        Parametreler& p = kabuk_.parametreler();
+        SabitBilOku(kabuk_.bordro(), p);
+        VergiOrnOku(kabuk_.bordro(), p);
+        BnSnEdOnBilOku(kabuk_.bordro(), kabuk_.KurumKlasoru(), p);
+    } catch (const std::exception& e) {
+        hataGoster(e);
+    }
+}
 
 void MaasBordrosuDialogu::bankaDosyasi(int bankaAnahtari) {
     const Donem& d = *kabuk_.donem();

@@ -12,6 +12,7 @@
 #include "payroll/FarkBordrosuAyarlari.h"
 #include "payroll/MaasBordroEkrani.h"
 #include "report/model/Belge.h"
+#include "settings/AyarAlanlari.h"
 
 class QAction;
 class QCheckBox;
@@ -56,6 +57,8 @@ public:
     QPushButton* bordroDugmesi() const { return listeDugmesi(1); }
     QPushButton* disketDugmesi() const { return disket_; }
     QPushButton* otomatikDugmesi() const { return otomatik_; }
+    QPushButton* onayDugmesi() const { return onay_; }
+    QPushButton* katsayiDugmesi() const { return katsayi_; }
     QRadioButton* seciliPersonel() const { return secili_; }
     QCheckBox* birlestirKutusu() const { return birlestir_; }
     QAction* kesintiSecenegi() const { return kesinti_; }
@@ -72,6 +75,11 @@ public slots:
     void otomatikYazdir();
     void bankaDosyasi(int bankaAnahtari);
     void bankaBilgisiDuzenle();
+    // "Liste  Ayarları" of a list; the markers are read again afterwards.
+    void listeAyarlari(int tur);
+    // "Onay Bilgilerini Düzenle", "KatSayılar": the settings screen, then the parameters
+    // read again.
+    void ayarEkrani(AyarEkraniTuru tur);
 
 private:
     MaasBordrosuSecenekleri secenekler() const;
@@ -106,6 +114,8 @@ private:
     std::array<QToolButton*, kListeSayisi> isaretDugmeleri_{};
     QPushButton* disket_;
     QPushButton* otomatik_;
+    QPushButton* onay_;
+    QPushButton* katsayi_;
     QAction* kesinti_;
     QAction* birlesik_;
     QAction* kayitYeri_;
