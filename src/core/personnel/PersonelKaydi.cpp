@@ -188,12 +188,13 @@ void PersonelKaydi::onayYaz(const KayitAlani& a, bool deger) {
 
 double PersonelKaydi::ilacToplami() const {
     if (yeni_) return 0;
-    return IlacToplami(veri_, perKodu());
+    return IlacToplami(veri_, perKodu(), {d_.SeciliAy, d_.SeciliYil});
 }
 
 double PersonelKaydi::muayeneToplami() const {
     if (yeni_) return 0;
-    return MuKatPayTop(veri_, imlec_->metin("TcKimNo"));
+    // Co-payments belong to the identity number, so namesakes never share them.
+    return MuKatPayTop(veri_, imlec_->metin("TcKimNo"), {d_.SeciliAy, d_.SeciliYil});
 }
 
 std::vector<std::string> PersonelKaydi::hataliKimlikAlanlari() const {
