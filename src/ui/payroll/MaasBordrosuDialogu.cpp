@@ -300,6 +300,15 @@ QMenu* MaasBordrosuDialogu::bankaMenusuKur() {
 }
 
 void MaasBordrosuDialogu::sendikaMenusunuKur(QMenu* m) {
+    for (int i = 0; i < 9; ++i) {
+        QAction* a = m->addAction(QStringLiteral("%1 Sendikası Yazılsın").arg(QChar('A' + i)));
+        a->setCheckable(true);
+        sendikaSecenekleri_.push_back(a);
+    }
+    sendikalariIsaretle();
+}
+
+void MaasBordrosuDialogu::sendikalariIsaretle() {
     const auto& d = *kabuk_.donem();
     std::vector<SendikaSecenegi> v;
     try {
@@ -307,11 +316,9 @@ void MaasBordrosuDialogu::sendikaMenusunuKur(QMenu* m) {
     } catch (const std::exception&) {
         return;  // the list itself reports a broken table when it is printed
     }
-    for (const auto& s : v) {
-        QAction* a = m->addAction(QString::fromStdString(s.baslik));
-        a->setCheckable(true);
-        a->setChecked(s.secili);
-        a->setData(QChar(s.harf));
+    for (std::size_t i = 0; i < v.size() && i < sendikaSecenekleri_.size(); ++i) {
+        sendikaSecenekleri_[i]->setText(QString::fromStdString(v[i].baslik));
+        sendikaSecenekleri_[i]->setChecked(v[i].secili);
     }
 }
 
@@ -371,9 +378,10 @@ void MaasBordrosuDialogu::turSec(BordroTuruSecimi t) {
     birlestir_->setEnabled(aylik);
     birlestir_->setChecked(aylik);
     odenekSatiri_->setVisible(t == BordroTuruSecimi::EgitimOdenegi);
-    if (aylik)
+    if (aylik) {
         isaretleriOku();
-    else {
+        sendikalariIsaretle();
+    } else {
         isaretler_ = turIsaretleri(t, okunanIsaretler_);
         isaretleriGoster();
     }

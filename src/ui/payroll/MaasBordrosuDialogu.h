@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "payroll/FarkBordrosuAyarlari.h"
 #include "payroll/MaasBordroEkrani.h"
@@ -87,6 +88,7 @@ private:
     void isaretleriOku();
     QMenu* bankaMenusuKur();
     void sendikaMenusunuKur(QMenu* m);
+    void sendikalariIsaretle();  // the union items: names and members, read again
     bool bordroCalistir(bool yazdirilsin);
     bool odemeEmriCalistir(bool yazdirilsin);
     bool bankaListesiCalistir(bool yazdirilsin);
@@ -119,6 +121,7 @@ private:
     QAction* kesinti_;
     QAction* birlesik_;
     QAction* kayitYeri_;
+    std::vector<QAction*> sendikaSecenekleri_;
     QMenu* bankaMenusu_;
     BankaBilgisiPaneli* bankaPaneli_;
     QString kayitKlasoru_;
