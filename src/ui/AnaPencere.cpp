@@ -482,6 +482,7 @@ void AnaPencere::terfiIslemleri() {
 void AnaPencere::maasBordrosu() {
     if (!kabuk_.donem()) return;
     MaasBordrosuDialogu d(kabuk_, this);
+    connect(&d, &MaasBordrosuDialogu::ayarlarDegisti, this, &AnaPencere::parametreleriYenile);
     d.exec();
     listeyiYenile();
     liste_->setFocus();

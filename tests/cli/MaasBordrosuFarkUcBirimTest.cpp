@@ -2,6 +2,8 @@
 // reach the engine; options that do not fit the payroll are refused before anything is saved.
 #include <gtest/gtest.h>
 
+#include "cli/CliCalistir.h"
+
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -13,21 +15,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Sonuc {
-    int kod = -1;
-    std::string metin;
-};
-
-Sonuc cli(const std::string& argumanlar) {
-    Sonuc c;
-    FILE* f = ::popen((std::string(QX_BINARY_DIR) + "/apps/qxbordro-cli " + argumanlar + " 2>&1").c_str(), "r");
-    if (!f) return c;
-    std::array<char, 4096> t{};
-    for (std::size_t n; (n = std::fread(t.data(), 1, t.size(), f)) > 0;) c.metin.append(t.data(), n);
-    const int d = ::pclose(f);
-    c.kod = WIFEXITED(d) ? WEXITSTATUS(d) : -1;
-    return c;
-}
+using cli_testi::cli;
+using cli_testi::Sonuc;
 
 // The value after a caption of the command's summary ("  Net ödenecek        192.209,80").
 std::string satir(const Sonuc& c, const std::string& baslik) {

@@ -45,6 +45,7 @@
 #include "ui/payroll/FarkAyarlariDialogu.h"
 #include "ui/payroll/MaasBordrosuDialogu.h"
 #include "ui/payroll/MaasGosterDialogu.h"
+#include "ui/settings/AyarDialogu.h"
 #include "ui/settings/ListeAyarDialogu.h"
 
 namespace fs = std::filesystem;
@@ -528,4 +529,18 @@ TEST_F(MaasEkraniTest, ListeAyarlariIsaretleriYenidenOkutur) {
     EXPECT_FALSE(d.isaretler()[2]);
     EXPECT_EQ(d.isaretDugmesi(3)->text(), QStringLiteral("○"));
     EXPECT_FALSE(listeIsaretleriniOku(k.bordro())[2]);
+
+    // "KatSayılar" opens the coefficients screen; closing it asks for the parameters again.
+    int degisti = 0;
+    QObject::connect(&d, &ui::MaasBordrosuDialogu::ayarlarDegisti, [&degisti] { ++degisti; });
+    QString baslik;
+    QTimer::singleShot(50, [&] {
+        if (auto* a = qobject_cast<ui::AyarDialogu*>(QApplication::activeModalWidget())) {
+            baslik = a->windowTitle();
+            a->reject();
+        }
+    });
+    QTest::mouseClick(d.katsayiDugmesi(), Qt::LeftButton);
+    EXPECT_FALSE(baslik.isEmpty());
+    EXPECT_EQ(degisti, 1);
 }

@@ -27,7 +27,6 @@
 #include "payroll/MaasBordrosu.h"
 #include "report/qt/OnizlemePenceresi.h"
 #include "report/qt/RaporCizici.h"
-#include "settings/ParametreYukle.h"
 #include "shell/Kabuk.h"
 #include "store/Depo.h"
 #include "ui/payroll/BankaBilgisiPaneli.h"
@@ -551,15 +550,9 @@ void MaasBordrosuDialogu::ayarEkrani(AyarEkraniTuru tur) {
     } catch (const std::exception& e) {
         hataGoster(e);
     }
-    // The approvals and coefficients apply to the next list at once.
-    try {
-        Parametreler& p = kabuk_.parametreler();
-        SabitBilOku(kabuk_.bordro(), p);
-        VergiOrnOku(kabuk_.bordro(), p);
-        BnSnEdOnBilOku(kabuk_.bordro(), kabuk_.KurumKlasoru(), p);
-    } catch (const std::exception& e) {
-        hataGoster(e);
-    }
+    // The main screen owns the parameters and reads them again: the approvals and
+    // coefficients apply to the next list at once.
+    emit ayarlarDegisti();
 }
 
 void MaasBordrosuDialogu::bankaDosyasi(int bankaAnahtari) {

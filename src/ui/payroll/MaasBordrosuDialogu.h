@@ -68,6 +68,10 @@ public:
     const QString& kayitKlasoru() const { return kayitKlasoru_; }
     void kayitKlasorunuAyarla(const QString& k) { kayitKlasoru_ = k; }
 
+signals:
+    // A settings screen opened from here has closed: the parameters are to be read again.
+    void ayarlarDegisti();
+
 public slots:
     void turSec(BordroTuruSecimi t);
     // "Göster" / "Yazdır" of one list, through the list's own settings.
@@ -78,8 +82,7 @@ public slots:
     void bankaBilgisiDuzenle();
     // "Liste  Ayarları" of a list; the markers are read again afterwards.
     void listeAyarlari(int tur);
-    // "Onay Bilgilerini Düzenle", "KatSayılar": the settings screen, then the parameters
-    // read again.
+    // "Onay Bilgilerini Düzenle", "KatSayılar": the settings screen, then ayarlarDegisti.
     void ayarEkrani(AyarEkraniTuru tur);
 
 private:
