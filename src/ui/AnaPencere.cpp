@@ -532,6 +532,7 @@ void AnaPencere::yeniPersonel() {
 void AnaPencere::maasBordrosu() {
     if (!kabuk_.donem()) return;
     MaasBordrosuDialogu d(kabuk_, this);
+    connect(&d, &MaasBordrosuDialogu::ayarlarDegisti, this, &AnaPencere::parametreleriYenile);
     d.exec();
     listeyiYenile();
     liste_->setFocus();

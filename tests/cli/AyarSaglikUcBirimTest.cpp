@@ -3,6 +3,8 @@
 // moved into Kesinti6.
 #include <gtest/gtest.h>
 
+#include "cli/CliCalistir.h"
+
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -12,21 +14,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Sonuc {
-    int kod = -1;
-    std::string metin;
-};
-
-Sonuc cli(const std::string& argumanlar) {
-    Sonuc c;
-    FILE* f = ::popen((std::string(QX_BINARY_DIR) + "/apps/qxbordro-cli " + argumanlar + " 2>&1").c_str(), "r");
-    if (!f) return c;
-    std::array<char, 4096> t{};
-    for (std::size_t n; (n = std::fread(t.data(), 1, t.size(), f)) > 0;) c.metin.append(t.data(), n);
-    const int d = ::pclose(f);
-    c.kod = WIFEXITED(d) ? WEXITSTATUS(d) : -1;
-    return c;
-}
+using cli_testi::cli;
+using cli_testi::Sonuc;
 
 bool var(const Sonuc& c, const std::string& parca) { return c.metin.find(parca) != std::string::npos; }
 

@@ -31,6 +31,8 @@
 #include "store/Depo.h"
 #include "ui/payroll/BankaBilgisiPaneli.h"
 #include "ui/payroll/FarkAyarlariDialogu.h"
+#include "ui/settings/AyarDialogu.h"
+#include "ui/settings/ListeAyarDialogu.h"
 #include "vouchers/OdemeEmriBelgesi.h"
 #include "vouchers/OdemeEmriKurumu.h"
 
@@ -167,8 +169,7 @@ MaasBordrosuDialogu::MaasBordrosuDialogu(Kabuk& kabuk, QWidget* ebeveyn)
         auto* dugme = new QPushButton(QString::fromUtf8(l.dugme), listeler);
         dugme->setMinimumWidth(190);
         auto* menu = new QMenu(dugme);
-        QAction* ayar = menu->addAction(QStringLiteral("Liste  Ayarları"));
-        ayar->setEnabled(false);  // the list settings screen is not part of this program yet
+        menu->addAction(QStringLiteral("Liste  Ayarları"), this, [this, tur] { listeAyarlari(tur); });
         if (tur == 3) {
             menu->addAction(kesinti_);
             menu->addAction(birlesik_);
@@ -213,20 +214,18 @@ MaasBordrosuDialogu::MaasBordrosuDialogu(Kabuk& kabuk, QWidget* ebeveyn)
     disket_->setToolTip(QStringLiteral(
         "Bankaya  verilmek üzere  TXT  Formatında  Dosya oluşturur ve Diskete Kopyalar."));
     disket_->setMenu(bankaMenusu_);
-    // Their screens are not part of this program yet.
-    auto* onay = new QPushButton(QStringLiteral("Onay Bilgilerini Düzenle"), this);
-    auto* katsayi = new QPushButton(QStringLiteral("KatSayılar"), this);
+    onay_ = new QPushButton(QStringLiteral("Onay Bilgilerini Düzenle"), this);
+    connect(onay_, &QPushButton::clicked, this, [this] { ayarEkrani(AyarEkraniTuru::Onay); });
+    katsayi_ = new QPushButton(QStringLiteral("KatSayılar"), this);
+    connect(katsayi_, &QPushButton::clicked, this, [this] { ayarEkrani(AyarEkraniTuru::KatSayi); });
+    // The e-mail screen is not part of this program yet.
     auto* eposta = new QPushButton(QStringLiteral("Personele Maaşını EMail ile Gönder"), this);
-    for (auto* b : {onay, katsayi, eposta}) {
-        b->setEnabled(false);
-        b->setToolTip(QStringLiteral("Bu ekran programda henüz hazır değil."));
-    }
+    eposta->setEnabled(false);
+    eposta->setToolTip(QStringLiteral("Bu ekran programda henüz hazır değil."));
     auto* kapat = new QPushButton(QStringLiteral("Kapat"), this);
     connect(kapat, &QPushButton::clicked, this, &QDialog::accept);
 
     bankaPaneli_ = new BankaBilgisiPaneli(kabuk.bordro(), kabuk.KurumKlasoru(), this);
-    connect(bankaPaneli_, &BankaBilgisiPaneli::kaydedildi, this,
-            [this] { disket_->showMenu(); });
 
     const auto& d = *kabuk.donem();
     auto* baslik =
@@ -242,8 +241,8 @@ MaasBordrosuDialogu::MaasBordrosuDialogu(Kabuk& kabuk, QWidget* ebeveyn)
     auto* dugmeler = new QHBoxLayout;
     dugmeler->addWidget(otomatik_);
     dugmeler->addWidget(disket_);
-    dugmeler->addWidget(onay);
-    dugmeler->addWidget(katsayi);
+    dugmeler->addWidget(onay_);
+    dugmeler->addWidget(katsayi_);
     dugmeler->addWidget(eposta);
     dugmeler->addStretch();
     dugmeler->addWidget(kapat);
@@ -300,6 +299,15 @@ QMenu* MaasBordrosuDialogu::bankaMenusuKur() {
 }
 
 void MaasBordrosuDialogu::sendikaMenusunuKur(QMenu* m) {
+    for (int i = 0; i < 9; ++i) {
+        QAction* a = m->addAction(QStringLiteral("%1 Sendikası Yazılsın").arg(QChar('A' + i)));
+        a->setCheckable(true);
+        sendikaSecenekleri_.push_back(a);
+    }
+    sendikalariIsaretle();
+}
+
+void MaasBordrosuDialogu::sendikalariIsaretle() {
     const auto& d = *kabuk_.donem();
     std::vector<SendikaSecenegi> v;
     try {
@@ -307,11 +315,9 @@ void MaasBordrosuDialogu::sendikaMenusunuKur(QMenu* m) {
     } catch (const std::exception&) {
         return;  // the list itself reports a broken table when it is printed
     }
-    for (const auto& s : v) {
-        QAction* a = m->addAction(QString::fromStdString(s.baslik));
-        a->setCheckable(true);
-        a->setChecked(s.secili);
-        a->setData(QChar(s.harf));
+    for (std::size_t i = 0; i < v.size() && i < sendikaSecenekleri_.size(); ++i) {
+        sendikaSecenekleri_[i]->setText(QString::fromStdString(v[i].baslik));
+        sendikaSecenekleri_[i]->setChecked(v[i].secili);
     }
 }
 
@@ -371,9 +377,10 @@ void MaasBordrosuDialogu::turSec(BordroTuruSecimi t) {
     birlestir_->setEnabled(aylik);
     birlestir_->setChecked(aylik);
     odenekSatiri_->setVisible(t == BordroTuruSecimi::EgitimOdenegi);
-    if (aylik)
+    if (aylik) {
         isaretleriOku();
-    else {
+        sendikalariIsaretle();
+    } else {
         isaretler_ = turIsaretleri(t, okunanIsaretler_);
         isaretleriGoster();
     }
@@ -523,6 +530,30 @@ void MaasBordrosuDialogu::otomatikYazdir() {
 }
 
 void MaasBordrosuDialogu::bankaBilgisiDuzenle() { bankaPaneli_->ac(); }
+
+void MaasBordrosuDialogu::listeAyarlari(int tur) {
+    const BordroListesi& l = bordroListesi(tur);
+    try {
+        ListeAyarDialogu d(kabuk_.bordro(), QString::fromUtf8(l.listeAdi),
+                           QString::fromUtf8(l.dugme).simplified(), true, this);
+        d.exec();
+    } catch (const std::exception& e) {
+        hataGoster(e);
+    }
+    isaretleriOku();
+}
+
+void MaasBordrosuDialogu::ayarEkrani(AyarEkraniTuru tur) {
+    try {
+        AyarDialogu d(kabuk_, tur, this);
+        d.exec();
+    } catch (const std::exception& e) {
+        hataGoster(e);
+    }
+    // The main screen owns the parameters and reads them again: the approvals and
+    // coefficients apply to the next list at once.
+    emit ayarlarDegisti();
+}
 
 void MaasBordrosuDialogu::bankaDosyasi(int bankaAnahtari) {
     const Donem& d = *kabuk_.donem();
