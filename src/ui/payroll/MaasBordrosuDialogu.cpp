@@ -1,4 +1,5 @@
 #include "ui/payroll/MaasBordrosuDialogu.h"
+#include "ui/vouchers/OdemeEmriEkrani.h"
 
 #include <QAction>
 #include <QApplication>
@@ -461,6 +462,14 @@ bool MaasBordrosuDialogu::odemeEmriCalistir(bool yazdirilsin) {
         hataGoster(e);
         return false;
     }
+    // "Göster" opens the payment order screen, where the header and lines can be corrected and
+    // a difference between debit and credit shows before anything is printed.
+    if (!yazdirilsin) return OdemeEmriEkrani::ac(kabuk_, 1, false, this);
+    const std::string uyari = dengeUyarisi(o.borcToplami, o.alacakToplami);
+    if (!uyari.empty() &&
+        QMessageBox::question(this, windowTitle(),
+                              QString::fromStdString(uyari + "\nYine de yazdırılsın mı?")) != QMessageBox::Yes)
+        return false;
     return cikar(std::move(o.belge), QString::fromStdString(o.baslik), yazdirilsin);
 }
 
