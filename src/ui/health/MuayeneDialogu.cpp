@@ -68,46 +68,19 @@ MuayeneDialogu::MuayeneDialogu(Kabuk& kabukNesnesi, std::function<void(int64_t)>
     });
 
     auto* listeler = new QMenu(this);
-    for (KatilimListesiTuru tur : {KatilimListesiTuru::Muayene, KatilimListesiTuru::Eczane}) {
-        QMenu* alt = listeler->addMenu(tur == KatilimListesiTuru::Muayene
-                                           ? QStringLiteral("Muayene Katılım Payı Listesi")
-                                           : QStringLiteral("Eczane Katılım Payı Listesi"));
-        for (bool yazdir : {false, true}) {
-            QAction* a = alt->addAction(yazdir ? QStringLiteral("                Yazdır     ")
-                                               : QStringLiteral("                Göster             "));
-            connect(a, &QAction::triggered, this, [this, tur, yazdir] {
-                const SaglikDonemi d = donem();
-                belgeGoster(
-                    [this, tur, d] {
-                        return KatilimPayiListesi(kabuk().veri(),
-                                                  listeKurumuOku(kabuk().bordro(), kabuk().KurumKlasoru()),
-                                                  d.ay, d.yil, tur);
-                    },
-                    yazdir);
-            });
-        }
-    }
-    auto* listeDugmesi = new QPushButton(QStringLiteral("Listeler"), this);
-    listeDugmesi->setObjectName(QStringLiteral("listeler"));
-    listeDugmesi->setMenu(listeler);
-    auto* aktar = new QPushButton(QStringLiteral("Kesintilere Aktar"), this);
-    aktar->setObjectName(QStringLiteral("kesintilereAktar"));
-    aktar->setToolTip(QStringLiteral(
-        "Her personelin bu ayki katılım paylarının toplamını maaştan kesilen Kesinti7 alanına yazar."));
-    connect(aktar, &QPushButton::clicked, this, [this] { kesintilereAktar(); });
-    auto* kapat = new QPushButton(QStringLiteral("KAPAT"), this);
-    kapat->setObjectName(QStringLiteral("KAPAT"));
-    connect(kapat, &QPushButton::clicked, this, &QDialog::accept);
-    for (QPushButton* b : {listeDugmesi, aktar, kapat}) b->setAutoDefault(false);
+    for (KatilimListesiTuru tur : {KatilimListesiTuru::Muayene, KatilimListesiTuru::Eczane})
+        listeEkle(listeler,
+                  tur == KatilimListesiTuru::Muayene ? QStringLiteral("Muayene Katılım Payı Listesi")
+                                                     : QStringLiteral("Eczane Katılım Payı Listesi"),
+                  [tur](Depo& v, const ListeKurumu& k, int ay, int yil) {
+                      return KatilimPayiListesi(v, k, ay, yil, tur);
+                  });
 
     auto* ust = new QHBoxLayout;
     ust->addStretch(1);
     ust->addWidget(aramaEtiketi_);
-    auto* alt = new QHBoxLayout;
-    alt->addWidget(listeDugmesi);
-    alt->addWidget(aktar);
-    alt->addStretch(1);
-    alt->addWidget(kapat);
+    QHBoxLayout* alt = altSatir(listeler, QStringLiteral(
+        "Her personelin bu ayki katılım paylarının toplamını maaştan kesilen Kesinti7 alanına yazar."));
     auto* d = new QVBoxLayout(this);
     d->addLayout(ust);
     d->addWidget(tablo_, 1);
@@ -216,10 +189,6 @@ bool MuayeneDialogu::tus(QKeyEvent* k) {
     if (sutun == 2) return kurumTusunaBas(satir, t), true;
     if (sutun == 3) return tedaviYaz(satir, t), true;
     return false;
-}
-
-std::string MuayeneDialogu::kisiAramaFiltresi(const QString& metin) const {
-    return MuayeneKisiAramaFiltresi(metin.toStdString());
 }
 
 void MuayeneDialogu::kisiyiAl(int satir, Imlec& personel) {
