@@ -46,43 +46,18 @@
 #include "ui/health/MuayeneDialogu.h"
 #include "ui/settings/AyarDialogu.h"
 #include "ui/settings/ListeAyarDialogu.h"
+#include "ui/UiTestOrtak.h"
 
 namespace fs = std::filesystem;
 using namespace qx;
 
 namespace {
 
-QApplication& uygulama() {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char ad[] = "test_ui";
-    static char* argv[] = {ad, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
+using test::uygulama;
 
-// Answers every message box that opens while it lives ("Yes" to questions), keeping
-// their texts.
-class Mesajlar {
-public:
-    Mesajlar() {
-        z_.setInterval(15);
-        QObject::connect(&z_, &QTimer::timeout, [this] {
-            if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                metinler << m->text();
-                if (m->button(QMessageBox::Yes))
-                    m->button(QMessageBox::Yes)->click();
-                else
-                    m->accept();
-            }
-        });
-        z_.start();
-    }
-    QString hepsi() const { return metinler.join("\n"); }
-    QStringList metinler;
-
-private:
-    QTimer z_;
+// Message boxes answered, questions with "Yes".
+struct Mesajlar : test::MesajKapatici {
+    Mesajlar() : test::MesajKapatici(true) {}
 };
 
 // Runs `is` on the modal dialog that the next call opens.
