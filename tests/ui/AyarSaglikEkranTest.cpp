@@ -265,6 +265,36 @@ TEST_F(AyarSaglikTest, BordroTuruHemenUygulanirSendikaVeOnayEkranlari) {
     EXPECT_TRUE(m.metinler.isEmpty()) << m.hepsi().toStdString();
 }
 
+TEST_F(AyarSaglikTest, EnterSonrakiKutuyaGecerOdaktakiKutuRenklenirBankalarMenusuGelir) {
+    ui::AnaPencere w(*kabuk_);
+    QAction* bankalar = w.komut(QStringLiteral("Maaş Alınan Bankalar"));
+    ASSERT_NE(bankalar, nullptr);
+    EXPECT_FALSE(bankalar->isVisible());  // one salary bank in the demo
+    acilincaYap<ui::AyarDialogu>([](ui::AyarDialogu& d) {
+        QWidget* sayi = d.kutu("BankaSayisi");
+        d.activateWindow();
+        sayi->setFocus();
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), sayi);
+        EXPECT_TRUE(sayi->styleSheet().contains("#800000")) << sayi->styleSheet().toStdString();
+        yaz(sayi, "2");
+        QTest::keyClick(sayi, Qt::Key_Return);
+        EXPECT_NE(QApplication::focusWidget(), sayi);  // Enter moves on
+        EXPECT_TRUE(sayi->styleSheet().isEmpty());      // its own colours back on leaving
+        d.accept();
+    });
+    w.ayarEkrani(AyarEkraniTuru::Diger);
+    EXPECT_EQ(kabuk_->parametreler().BankaSayisi, 2);
+    EXPECT_TRUE(bankalar->isVisible());
+    acilincaYap<ui::AyarDialogu>([](ui::AyarDialogu& d) {
+        EXPECT_EQ(d.windowTitle(), "   Maaş Alınan Bankalar...");
+        yaz(d.kutu("BankaB"), "Vakıfbank");
+        d.accept();
+    });
+    bankalar->trigger();
+    EXPECT_EQ(kabuk_->parametreler().Banka[1], "Vakıfbank");
+}
+
 TEST_F(AyarSaglikTest, ListeAyarlariYeniListeyeSatirAcar) {
     ui::ListeAyarDialogu d(kabuk_->bordro(), "YeniLs", "Yeni Liste", false);
     EXPECT_EQ(d.windowTitle(), "       Yeni Liste  Liste Ayarları");
