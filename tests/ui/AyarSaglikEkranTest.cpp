@@ -46,18 +46,18 @@
 #include "ui/health/MuayeneDialogu.h"
 #include "ui/settings/AyarDialogu.h"
 #include "ui/settings/ListeAyarDialogu.h"
-#include "ui/UiTestOrtak.h"
+#include "ui/EkranOrtak.h"
 
 namespace fs = std::filesystem;
 using namespace qx;
 
 namespace {
 
-using test::uygulama;
+using ekran_testi::uygulama;
 
-// Message boxes answered, questions with "Yes".
-struct Mesajlar : test::MesajKapatici {
-    Mesajlar() : test::MesajKapatici(true) {}
+// The message boxes a screen opens, answered and kept.
+struct Mesajlar : ekran_testi::MesajKapatici {
+    QString hepsi() const { return metinler.join("\n"); }
 };
 
 // Runs `is` on the modal dialog that the next call opens.

@@ -28,7 +28,6 @@
 #include "ui/PersonelModeli.h"
 #include "ui/SifreDialogu.h"
 #include "ui/TerfiDialogu.h"
-#include "ui/UiTestOrtak.h"
 
 #include <QTableWidget>
 
@@ -37,8 +36,33 @@ using namespace qx;
 
 namespace {
 
-using test::MesajKapatici;
-using test::uygulama;
+QApplication& uygulama() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char ad[] = "test_ui";
+    static char* argv[] = {ad, nullptr};
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
+}
+
+// Answers every message box that opens while it lives, keeping their texts.
+class MesajKapatici {
+public:
+    MesajKapatici() {
+        zamanlayici_.setInterval(20);
+        QObject::connect(&zamanlayici_, &QTimer::timeout, [this] {
+            if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                metinler << m->text();
+                m->accept();
+            }
+        });
+        zamanlayici_.start();
+    }
+    QStringList metinler;
+
+private:
+    QTimer zamanlayici_;
+};
 
 class EkranTest : public ::testing::Test {
 protected:

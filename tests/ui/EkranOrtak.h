@@ -1,14 +1,14 @@
 #pragma once
-// What the widget tests share: one application on the offscreen platform, and a helper
+// Shared by the widget tests: the one application object of the test program, and a helper
 // that answers the message boxes a screen opens.
 #include <QApplication>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QStringList>
 #include <QTimer>
 
-namespace qx::test {
+namespace ekran_testi {
 
+// Inline: every test file of the program shares the same application object.
 inline QApplication& uygulama() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
@@ -18,28 +18,23 @@ inline QApplication& uygulama() {
     return *app;
 }
 
-// Answers every message box that opens while it lives, keeping their texts; with evetDe
-// a question is answered "Yes".
+// Answers every message box that opens while it lives, keeping their texts.
 class MesajKapatici {
 public:
-    explicit MesajKapatici(bool evetDe = false) {
-        zamanlayici_.setInterval(15);
-        QObject::connect(&zamanlayici_, &QTimer::timeout, [this, evetDe] {
+    MesajKapatici() {
+        zamanlayici_.setInterval(20);
+        QObject::connect(&zamanlayici_, &QTimer::timeout, [this] {
             if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 metinler << m->text();
-                if (evetDe && m->button(QMessageBox::Yes))
-                    m->button(QMessageBox::Yes)->click();
-                else
-                    m->accept();
+                m->accept();
             }
         });
         zamanlayici_.start();
     }
-    QString hepsi() const { return metinler.join("\n"); }
     QStringList metinler;
 
 private:
     QTimer zamanlayici_;
 };
 
-}  // namespace qx::test
+}  // namespace ekran_testi
