@@ -20,7 +20,8 @@
 #include "store/Depo.h"
 #include "ui/DonemPaneli.h"
 #include "shell/PersonelListesi.h"
-#include "ui/MaasBordrosuDialogu.h"
+#include "ui/payroll/MaasBordrosuDialogu.h"
+#include "ui/payroll/MaasGosterDialogu.h"
 #include "ui/PersonelModeli.h"
 #include "ui/TerfiDialogu.h"
 #include "settings/ParametreYukle.h"
@@ -28,6 +29,7 @@
 #include "ui/health/MuayeneDialogu.h"
 #include "ui/settings/AyarDialogu.h"
 #include "ui/settings/ListeAyarDialogu.h"
+#include "ui/sidepayrolls/YanBordroDialogu.h"
 
 namespace qx::ui {
 
@@ -152,10 +154,14 @@ void AnaPencere::menuleriKur() {
     QAction* maas = komutEkle(bordrolar, QStringLiteral("Maaş Bordroları ve Ekleri"), true);
     connect(maas, &QAction::triggered, this, &AnaPencere::maasBordrosu);
     iadeBordrosu_ = komutEkle(bordrolar, QStringLiteral("Asgari Geçim İndirimi Bordrosu"));
-    komutEkle(bordrolar, QStringLiteral("Ek Ders    Bordrosu"));
-    komutEkle(bordrolar, QStringLiteral("Ek Ödeme Bordrosu"));
-    komutEkle(bordrolar, QStringLiteral("Fazla Mesai Ücret Bordrosu ( Orm.İşl.Md. )"));
-    komutEkle(bordrolar, QStringLiteral("Nöbet Ücretleri Bordrosu"));
+    yanBordroKomutu(komutEkle(bordrolar, QStringLiteral("Ek Ders    Bordrosu"), true), YanBordro::EkDers);
+    yanBordroKomutu(komutEkle(bordrolar, QStringLiteral("Ek Ödeme Bordrosu"), true), YanBordro::EkOdeme);
+    // Overtime is not paid by the education payroll types.
+    const std::string& tur = kabuk_.parametreler().BordroTuru;
+    yanBordroKomutu(komutEkle(bordrolar, QStringLiteral("Fazla Mesai Ücret Bordrosu ( Orm.İşl.Md. )"),
+                              tur != "ME" && tur != "MH"),
+                    YanBordro::FazlaMesai);
+    yanBordroKomutu(komutEkle(bordrolar, QStringLiteral("Nöbet Ücretleri Bordrosu"), true), YanBordro::Nobet);
     komutEkle(bordrolar, QStringLiteral("Döner Sermaye Dağıtım Bordrosu"));
     komutEkle(bordrolar, QStringLiteral("Emekli Kesenekleri İcmal  Bordrosu"));
     dugmeEkle("tbBordrolar", QStringLiteral("  Bordrolar  "), bordrolar);
@@ -284,7 +290,9 @@ void AnaPencere::listeMenusunuKur() {
         a->setShortcutVisibleInContextMenu(true);
     };
     kisayol(komutEkle(listeMenusu_, QStringLiteral("Buraya  &Yeni  Personel  EKLE")), Qt::Key_F8);
-    kisayol(komutEkle(listeMenusu_, QStringLiteral("Maaşını  &Göster")), Qt::Key_F5);
+    QAction* maasGoster = komutEkle(listeMenusu_, QStringLiteral("Maaşını  &Göster"), true);
+    kisayol(maasGoster, Qt::Key_F5);
+    connect(maasGoster, &QAction::triggered, this, &AnaPencere::maasGoster);
     QMenu* kart = listeMenusu_->addMenu(QStringLiteral("Maaş Kartı  Yazdır"));
     for (const char* b : {"Yalnız Bu Personeli Yazdır", "Seçtiğim  Personeli Yazdır",
                           "Tüm        Personeli Yazdır"})
@@ -415,6 +423,10 @@ bool AnaPencere::eventFilter(QObject* nesne, QEvent* olay) {
             secimleriIptalEt();
             return true;
         }
+        if (k->key() == Qt::Key_F5) {
+            maasGoster();
+            return true;
+        }
         if (k->key() == Qt::Key_Backspace) {
             if (!arama_.isEmpty()) aramayiDegistir(arama_.left(arama_.size() - 1));
             return true;
@@ -473,6 +485,28 @@ void AnaPencere::maasBordrosu() {
     d.exec();
     listeyiYenile();
     liste_->setFocus();
+}
+
+void AnaPencere::maasGoster() {
+    const int64_t kod = seciliPerKodu();
+    if (kod < 0 || !kabuk_.donem()) return;
+    try {
+        MaasGosterDialogu d(kabuk_, filtre(), kod, this);
+        d.exec();
+    } catch (const std::exception& e) {
+        hataGoster(e);
+    }
+    liste_->setFocus();
+}
+
+void AnaPencere::yanBordroKomutu(QAction* a, YanBordro b) {
+    connect(a, &QAction::triggered, this, [this, b] {
+        if (!kabuk_.donem()) return;
+        YanBordroDialogu d(kabuk_, b, this);
+        d.exec();
+        listeyiYenile();
+        liste_->setFocus();
+    });
 }
 
 void AnaPencere::donemSec() {

@@ -13,6 +13,8 @@ class QTableView;
 class QToolBar;
 class QToolButton;
 
+#include "sidepayrolls/YanBordro.h"
+
 namespace qx {
 class Kabuk;
 }
@@ -40,6 +42,7 @@ public slots:
     void secimleriIptalEt();        // "Seçimleri  İptal Et"
     void maasBordrosu();            // "Maaş Bordroları ve Ekleri"
     void terfiIslemleri();          // "&Terfi  İşlemleri" of the current person
+    void maasGoster();              // "Maaşını  &Göster" (F5): the pay slip view
     void donemSec();                // the period panel again
     void kurumSec(int k);
     void ayarEkrani(qx::AyarEkraniTuru tur);  // a settings screen, then the parameters again
@@ -61,6 +64,7 @@ private:
     std::string filtre() const;
     void hataGoster(const std::exception& e);
     int64_t seciliPerKodu() const;
+    void yanBordroKomutu(QAction* a, YanBordro b);  // opens the side payroll's screen
 
     Kabuk& kabuk_;
     QToolBar* arac_;

@@ -582,7 +582,7 @@ TEST(SaglikDemo, DemoKurumununListeleri) {
         EXPECT_TRUE(iceriyor(ek2, "Şifa Eczanesi | Aralık / 2026 | 184,60")) << ek2;
         const std::string kisi = qx::rapor::belgeMetni(qx::KisiKesintiListesi(
             veri, kurum, qx::kDemoAyi, qx::kDemoYili, qx::KisiListesiSirasi::Isim));
-        EXPECT_TRUE(iceriyor(kisi, "VOLKAN TEKİN")) << kisi;
+        EXPECT_TRUE(iceriyor(kisi, "Volkan TEKİN")) << kisi;
         EXPECT_DOUBLE_EQ(qx::IlacToplami(veri, 22), 184.60);
         qx::Imlec volkan(veri, qx::PersonelDosyaAdi(qx::kDemoYili), "PerKodu = 22");
         EXPECT_DOUBLE_EQ(qx::MuKatPayTop(veri, volkan.metin("TcKimNo"), {qx::kDemoAyi, qx::kDemoYili}), 2);

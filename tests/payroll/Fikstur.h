@@ -31,6 +31,7 @@ inline std::vector<std::pair<int, int>> nakitSatirlari() {
     for (int i :
          {85, 86, 87, 90, 95, 100, 101, 102, 103, 104, 105, 106, 107, 110, 125, 126, 127, 128})
         no.push_back(i);
+    for (int i : {11, 44, 45, 46, 129}) no.push_back(i);  // the lines that keep it balanced
     std::vector<std::pair<int, int>> v;
     int sira = 100;
     for (int n : no) v.emplace_back(sira++, n);

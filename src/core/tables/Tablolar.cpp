@@ -94,6 +94,8 @@ TabloTanimi personelTanimi() {
           "DssSGK:N",       "DssIssizSGK:N",    "yEkOdemeOR:N", "FiHizGun:N",     "FiHizAyi:N",
           "FiHizZam:N",     "ItHizGun:N",       "ItHizAyi:N",   "ItHizZam:N",     "FisTutari:N",
           "IadeEsasTutA:N", "IadeEsasTutB:N"});
+    // The overtime payroll's own stored base and net, apart from the extra lessons'.
+    ekle(v, {"FazMesVeEsT:N", "FazMesUcreti:N"});
     aylar(v);
     return tanim(kPersonelSablonu, std::move(v), {"SiraNo", "PerKodu"});
 }

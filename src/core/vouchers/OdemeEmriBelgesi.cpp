@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <tuple>
 
@@ -386,7 +387,7 @@ void Belge::olustur() {
     rapor::Rapor r(duzen, baski);
     baslik(r.baslik(48.5));
     sutunBasligi(r.sutunBasligi(9));
-    o_.govdeSatiri = std::max<int>(kEnAzGovdeSatiri, static_cast<int>(n));
+    o_.govdeSatiri = odemeEmriGovdeSatiri(s_.cesit, n);
     long i = -1;
     r.veriVarMi = [&] { return ++i < o_.govdeSatiri; };
     r.detay(kSatirYuk).oncesinde = [&](BantCizimi& c, const RaporDurumu&) {
@@ -428,6 +429,21 @@ int odemeEmriOlcegi(std::size_t satirSayisi) {
     const long yuzde = static_cast<long>(std::ceil(std::round(fazla * 115.0) / 100.0));
     // Below a tenth of the size nothing can be read; the page then breaks instead.
     return static_cast<int>(std::max(10L, 100 - yuzde));
+}
+
+int odemeEmriGovdeSatiri(OdemeEmriCesidi c, std::size_t satirSayisi) {
+    auto n = static_cast<long>(satirSayisi);
+    if (c == OdemeEmriCesidi::Ocak1_14) n = 2 * n - 3;
+    return static_cast<int>(std::max<long>(kEnAzGovdeSatiri, n));
+}
+
+std::string dengeUyarisi(double borcToplami, double alacakToplami) {
+    const int64_t fark = onBinde(Yuvarla(borcToplami)) - onBinde(Yuvarla(alacakToplami));
+    if (std::llabs(fark) < 100) return {};
+    const auto para = [](double x) { return SayiBicimle("#,##0.00", x); };
+    return "Borç ve alacak toplamları tutmuyor: borç " + para(borcToplami) + ", alacak " +
+           para(alacakToplami) + ", fark " + para(liraya(fark)) + " TL (" +
+           (fark > 0 ? "borç fazla" : "alacak fazla") + ").";
 }
 
 std::string bosTarihMetni(const Tarih& gun) {
@@ -505,6 +521,7 @@ OdemeEmriSonucu OdemeEmriBelgesiHazirla(Depo& bordro, Depo& kurum, const std::st
     }
     o.borcToplami = liraya(borcT);
     o.alacakToplami = liraya(alacakT);
+    o.fark = borcT - alacakT;
 
     const auto para = [](int64_t x) {
         const auto [tl, krs] = tlKurus(x);
