@@ -10,6 +10,7 @@ constexpr const char* kYardim =
     "                               [--odeme-tarihi GG.AA.YYYY]\n"
     "                               [--secili] [--pdf DOSYA] [--metin DOSYA] [--kaydetme] [--json DOSYA]\n"
     "                               [--banka ANAHTAR [--klasor KLASÖR]] [--kesinti] [--banka-listesi DOSYA]\n"
+    "                               [--nakit-fisi DOSYA]\n"
     "\n"
     "Ek ders ücreti bordrosu. EkDersVar alanı \"E\", \"D\" (%40 fazla) ya da \"Y\" (%25 fazla) ile\n"
     "başlayan öğretmenlerden gündüz ya da gece saati olanları öder; gelir vergisi maaşla aynı\n"
@@ -36,6 +37,7 @@ constexpr const char* kYardim =
     "  --banka-listesi F banka listesi (.txt uzantısıyla metin, başka uzantıyla PDF)\n"
     "  --json F          her kişinin brüt, matrah, vergiler, net ve tabloya yazılanlarıyla\n"
     "                    toplamlar\n"
+    "  --nakit-fisi F    \"Nakit Fişi\": bordronun ödeme emri belgesi (PDF)\n"
     "\n"
     "Banka anahtarları: 1..10.";
 

@@ -9,6 +9,7 @@ constexpr const char* kYardim =
     "                                   [--saat PERKODU:GOSTERGE:SAAT ...]\n"
     "                                   [--secili] [--pdf DOSYA] [--metin DOSYA] [--kaydetme] [--json DOSYA]\n"
     "                                   [--banka ANAHTAR [--klasor KLASÖR]] [--kesinti] [--banka-listesi DOSYA]\n"
+    "                               [--nakit-fisi DOSYA]\n"
     "\n"
     "Fazla mesai ücreti bordrosu: NobetGost x KatSayı x Saat x 2 / 100. Gelir vergisi maaş ve ek\n"
     "dersle aynı yıllık matrah üzerinden hesaplanır. Kişinin brüt ve net ücreti fazla mesainin\n"
@@ -31,6 +32,7 @@ constexpr const char* kYardim =
     "  --banka-listesi F banka listesi (.txt uzantısıyla metin, başka uzantıyla PDF)\n"
     "  --json F          her kişinin brüt, matrah, vergiler, net ve tabloya yazılanlarıyla\n"
     "                    toplamlar\n"
+    "  --nakit-fisi F    \"Nakit Fişi\": bordronun ödeme emri belgesi (PDF)\n"
     "\n"
     "Banka anahtarları: 1..10.";
 

@@ -9,6 +9,7 @@ constexpr const char* kYardim =
     "                             [--saat PERKODU:GOSTERGE:SAAT:ICAPSAATI ...] [--icap]\n"
     "                             [--secili] [--pdf DOSYA] [--metin DOSYA] [--kaydetme] [--json DOSYA]\n"
     "                             [--banka ANAHTAR [--klasor KLASÖR]] [--kesinti] [--banka-listesi DOSYA]\n"
+    "                               [--nakit-fisi DOSYA]\n"
     "\n"
     "Nöbet ücreti bordrosu (NobSiraNo sırasıyla). Nöbet saati (GundSaati) ya da --icap ile icap\n"
     "saati (IcapSaati) olanlara Saat x KatSayı x NobetGost öder; icap nöbetinde bunun %40'ı\n"
@@ -32,6 +33,7 @@ constexpr const char* kYardim =
     "  --banka-listesi F banka listesi (.txt uzantısıyla metin, başka uzantıyla PDF)\n"
     "  --json F          her kişinin brüt, matrah, vergiler, net ve tabloya yazılanlarıyla\n"
     "                    toplamlar\n"
+    "  --nakit-fisi F    \"Nakit Fişi\": bordronun ödeme emri belgesi (PDF)\n"
     "\n"
     "Banka anahtarları: 1..10 ve 13 (Halk Bankası).";
 

@@ -16,6 +16,7 @@
 #include "sidepayrolls/YanBankaDosyasi.h"
 #include "sidepayrolls/YanBordroRaporu.h"
 #include "store/Depo.h"
+#include "vouchers/OdemeEmriBelgesi.h"
 
 namespace qxcli {
 
@@ -139,6 +140,7 @@ int yanBordroCalistir(qx::YanBordro bordro, Argumanlar& a) {
     const bool kesinti = a.bayrak("--kesinti");
     const auto bankaListesi = a.secenek("--banka-listesi");
     const auto jsonDosyasi = a.secenek("--json");
+    const auto nakitFisi = qx::yanOdemeEmriTuru(bordro) ? a.secenek("--nakit-fisi") : std::nullopt;
     a.bitir();
 
     if (s.ay < 1 || s.ay > 12) throw qx::Hata("Ay 1 ile 12 arasında olmalıdır.");
@@ -151,6 +153,7 @@ int yanBordroCalistir(qx::YanBordro bordro, Argumanlar& a) {
     ciktiDenetle(pdf, metin);
     dosyaDenetle(bankaListesi);
     dosyaDenetle(jsonDosyasi);
+    if (nakitFisi) ciktiDenetle(nakitFisi, std::nullopt);
     if (klasor && !std::filesystem::is_directory(*klasor))
         throw qx::Hata("Banka dosyasının klasörü bulunamadı: " + *klasor);
     std::optional<int> anahtar;
@@ -207,6 +210,17 @@ int yanBordroCalistir(qx::YanBordro bordro, Argumanlar& a) {
                                            dosya.dosyaAdi, dosya.dosya.icerik);
     }
 
+    // "Nakit Fişi": the payroll's text on the institution row, then the payment order
+    // document of its range of voucher lines (filled above unless --kaydetme).
+    if (nakitFisi) {
+        qx::yanOdemeEmriAciklamasiYaz(*k.bordro, k.kurumAdi, bordro);
+        qx::OdemeEmriSecenekleri os;
+        os.tur = qx::yanOdemeEmriTuru(bordro);
+        os.bugun = qx::bugun();
+        belgeYaz(qx::OdemeEmriBelgesiHazirla(*k.bordro, veri, k.kurumAdi, os).belge, nakitFisi,
+                 std::nullopt);
+    }
+
     if (jsonDosyasi) {
         json j{{"bordro", qx::yanBordroAdi(bordro)}, {"ay", s.ay}, {"yil", s.yil},
                {"secili", s.secili}, {"kaydedildi", !kaydetme}};
@@ -252,6 +266,7 @@ int yanBordroCalistir(qx::YanBordro bordro, Argumanlar& a) {
                     qx::duzenAdi(dosya.duzen).c_str(), dosya.dosya.kayitSayisi,
                     para(static_cast<double>(dosya.dosya.toplamKurus) / 100.0).c_str());
     if (jsonDosyasi) std::printf("  JSON                %s\n", jsonDosyasi->c_str());
+    if (nakitFisi) std::printf("  Ödeme emri belgesi  %s\n", nakitFisi->c_str());
     return 0;
 }
 

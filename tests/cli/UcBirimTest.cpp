@@ -9,6 +9,8 @@
 #include <sstream>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "store/Depo.h"
 
 namespace fs = std::filesystem;
@@ -177,4 +179,44 @@ TEST_F(UcBirim, PersonelEkleDuzeltVeBordroda) {
     c = calistir("maas-bordrosu" + k() + " --ay 12 --yil 2026 --kaydetme --metin " + metin.string());
     ASSERT_EQ(c.kod, 0) << c.metin;
     EXPECT_NE(dosyaOku(metin).find("Zehra Nur ÇAKIR"), std::string::npos);
+}
+
+// The side payrolls as a script drives them: hours typed in, the JSON of the run, printing
+// twice giving the same tax, and a bad value refused before anything is written.
+TEST_F(UcBirim, SidePayrollsHoursJsonAndRefusals) {
+    ASSERT_EQ(calistir("donem" + k() + " --ay 12 --yil 2026").kod, 0);
+    const std::string j1 = (cikis_ / "ekders1.json").string(), j2 = (cikis_ / "ekders2.json").string();
+
+    Cikti c = calistir("ek-ders" + k() + " --ay 12 --yil 2026 --saat 1:7,5:0");
+    EXPECT_NE(c.kod, 0);
+    EXPECT_NE(c.metin.find("\"Gündüz\" alanına yalnızca tam sayı"), std::string::npos) << c.metin;
+    c = calistir("ek-ders" + k() + " --ay 12 --yil 2026 --saat 1:3:0 --kaydetme");
+    EXPECT_NE(c.kod, 0);
+
+    c = calistir("ek-ders" + k() + " --ay 12 --yil 2026 --saat 1:3:1 --json " + j1);
+    ASSERT_EQ(c.kod, 0) << c.metin;
+    c = calistir("ek-ders" + k() + " --ay 12 --yil 2026 --json " + j2);
+    ASSERT_EQ(c.kod, 0) << c.metin;
+    const auto a = nlohmann::json::parse(dosyaOku(j1)), b = nlohmann::json::parse(dosyaOku(j2));
+    ASSERT_FALSE(a["kisiler"].empty());
+    const auto& kisi = a["kisiler"][0];
+    EXPECT_EQ(kisi["perKodu"], 1);
+    EXPECT_EQ(kisi["gunduzSaati"], 3);
+    EXPECT_EQ(kisi["geceSaati"], 1);
+    EXPECT_EQ(kisi["yazilan"]["EkDersVeEsT"], kisi["brut"]);
+    EXPECT_EQ(kisi["yazilan"]["EkDersUcreti"], kisi["net"]);
+    // The second print counts no extra lesson pay twice.
+    EXPECT_EQ(a["kisiler"], b["kisiler"]);
+    EXPECT_EQ(a["toplam"], b["toplam"]);
+
+    const std::string jn = (cikis_ / "nobet.json").string();
+    c = calistir("nobet" + k() + " --ay 12 --yil 2026 --icap --json " + jn);
+    ASSERT_EQ(c.kod, 0) << c.metin;
+    const auto n = nlohmann::json::parse(dosyaOku(jn));
+    ASSERT_FALSE(n["kisiler"].empty());
+    for (const auto& x : n["kisiler"]) {
+        EXPECT_GT(x["icapSaati"].get<int>(), 0);
+        EXPECT_EQ(x["yazilan"], nlohmann::json::object());  // the duty payroll stores nothing
+    }
+    EXPECT_EQ(n["toplam"]["odenecek"], n["toplam"]["icapTutari"]);
 }

@@ -250,9 +250,9 @@ TEST_F(DemoKoku, MaasGosterimiBasliklari) {
     p_.DevVerEmKesYuz = 33;
     p_.KenKesEmKesYuz = 22;
     MaasGosterici g(*veri_, p_, kDemoAyi, kDemoYili, perTablo(), "");
-    ASSERT_TRUE(g.perKodunaGit(perKodu("MUSTAFA")));  // entered service in 2012
+    ASSERT_TRUE(g.perKodunaGit(perKodu("Mustafa")));  // entered service in 2012
     const MaasGosterimi& m = g.gosterim();
-    EXPECT_EQ(m.adSoyad, "MUSTAFA ŞAHİN");
+    EXPECT_EQ(m.adSoyad, "Mustafa ŞAHİN");
     EXPECT_EQ(m.kalem("EmekliKendi")->baslik, "% 14  Emekli Kesintisi :");
     EXPECT_EQ(m.kalem("EmekliDevlet1")->baslik, "% 18,5  Emekli Kesintisi :");
     EXPECT_EQ(m.kalem("EmekliDevlet2")->baslik, "% 18,5  Emekli Kesintisi :");
@@ -265,10 +265,10 @@ TEST_F(DemoKoku, MaasGosterimiBasliklari) {
     EXPECT_EQ(m.kalem("NetMaas")->degerler.at(0),
               SayiBicimle("###,###,###,##0.00", g.sonuc().NetMaas));
 
-    ASSERT_TRUE(g.perKodunaGit(perKodu("AHMET")));  // old system: the parameters' rates
+    ASSERT_TRUE(g.perKodunaGit(perKodu("Ahmet")));  // old system: the parameters' rates
     EXPECT_EQ(g.gosterim().kalem("EmekliKendi")->baslik, "% 22  Emekli Kesintisi :");
 
-    ASSERT_TRUE(g.perKodunaGit(perKodu("ELİF")));  // report days charged this month
+    ASSERT_TRUE(g.perKodunaGit(perKodu("Elif")));  // report days charged this month
     ASSERT_EQ(g.sonuc().RaporGunu, 3);
     EXPECT_EQ(g.gosterim().kalem("EkTazminat")->yan, "3,00  Günlük");
     EXPECT_EQ(g.gosterim().kalem("TabanAylik")->yan, "");

@@ -453,3 +453,40 @@ TEST(YanBankaDosyasi, KesintiYalnizcaIstenirseVeIlacKatilimPayiHaric) {
     p.KesintileriGos = false;
     EXPECT_DOUBLE_EQ(yanBankaTutari(p, k, true).kesinti, 0);
 }
+
+TEST(YanBankaListesi, BankaHarfineGoreAyriListeNobetteTekListe) {
+    Parametreler p = yanParametreleri();
+    YanKurumBilgisi kurum;
+    kurum.DaireAdi = "Deneme Okulu";
+    kurum.BankaAdi = "Tek Banka";
+    kurum.BankaSayisi = 2;
+    kurum.Banka = {"A Bankası", "B Bankası", "", "", "", ""};
+    YanBordroHesabi h = bankaHesabi(YanBordro::EkDers);
+    h.kisiler[0].bankaHarfi = "B";
+    h.kisiler[1].bankaHarfi = "C";  // no bank in use
+    YanKisi k3 = h.kisiler[0];
+    k3.bankaHarfi = "A";
+    k3.net = 10;
+    h.kisiler.push_back(k3);
+    const YanBankaListeleri l = yanBankaListeleriHazirla(p, kurum, h, ListeAyarlari{}, false);
+    ASSERT_EQ(l.listeler.size(), 2u);
+    EXPECT_EQ(l.listeler[0].harf, 'A');
+    EXPECT_EQ(l.listeler[0].bankaAdi, "A Bankası");
+    EXPECT_DOUBLE_EQ(l.listeler[0].netToplami, 10);
+    EXPECT_EQ(l.listeler[1].harf, 'B');
+    EXPECT_DOUBLE_EQ(l.listeler[1].netToplami, 1234.50);
+    EXPECT_EQ(l.bankasizlar, (std::vector<std::string>{"İsmail Hakkı Çağlayanoğlu"}));
+    const std::string metin = rapor::belgeMetni(l.listeler[1].belge);
+    EXPECT_NE(metin.find("Ek Ders Ücretlerine Ait"), std::string::npos);
+    EXPECT_NE(metin.find("Sayman"), std::string::npos);
+
+    // The duty payroll: one list of everyone under the institution's bank, no deduction.
+    h.secenekler = secenek(YanBordro::Nobet, false, true);
+    p.KesintileriGos = true;
+    const YanBankaListeleri n = yanBankaListeleriHazirla(p, kurum, h, ListeAyarlari{}, true);
+    ASSERT_EQ(n.listeler.size(), 1u);
+    EXPECT_EQ(n.listeler[0].bankaAdi, "Tek Banka");
+    EXPECT_DOUBLE_EQ(n.listeler[0].kesintiToplami, 0);
+    EXPECT_DOUBLE_EQ(n.listeler[0].netToplami, 1234.50 + 87.05 + 10);
+    EXPECT_NE(rapor::belgeMetni(n.listeler[0].belge).find(" İcap Nöbeti Ücretlerine Ait "), std::string::npos);
+}

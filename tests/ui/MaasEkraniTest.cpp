@@ -250,7 +250,7 @@ TEST_F(MaasEkraniTest, FarkBordrosuVeVazgec) {
     ekranGoruntusu(d, "maas-ekrani-fark14");
 
     // The run stores the difference of the dialog's settings, not the monthly net.
-    const int64_t kod = perKodu(k, "AHMET");
+    const int64_t kod = perKodu(k, "Ahmet");
     double netOnce = 0;
     {
         Imlec c(k.veri(), perTablo(), "PerKodu = " + std::to_string(kod));
@@ -350,7 +350,7 @@ TEST_F(MaasEkraniTest, FarkAyarlariDialogu) {
 // leaves the adding machine's sum as it was.
 TEST_F(MaasEkraniTest, MaasGosterimiBordroyaEsitVeTabloyuDegistirmez) {
     Kabuk& k = kur();
-    const int64_t kod = perKodu(k, "MUSTAFA");  // entered service in 2012, no promotion rows
+    const int64_t kod = perKodu(k, "Mustafa");  // entered service in 2012, no promotion rows
     {
         Imlec t(k.veri(), "TerfiBrd.DB", "Kodu = " + std::to_string(kod));
         ASSERT_TRUE(t.bosMu());
@@ -381,7 +381,7 @@ TEST_F(MaasEkraniTest, MaasGosterimiBordroyaEsitVeTabloyuDegistirmez) {
     {
         ui::MaasGosterDialogu g(k, kPersonelListeFiltresi, kod);
         EXPECT_EQ(g.windowTitle(), QStringLiteral("Personel  Bordrosu"));
-        EXPECT_EQ(g.adEtiketi()->text(), QStringLiteral("MUSTAFA ŞAHİN"));
+        EXPECT_EQ(g.adEtiketi()->text(), QStringLiteral("Mustafa ŞAHİN"));
         auto para = [](double x) { return QString::fromStdString(SayiBicimle("###,###,###,##0.00", x)); };
         EXPECT_EQ(g.tutarEtiketi("NetMaas")->text(), para(netMaasi));
         EXPECT_EQ(g.tutarEtiketi("BuAyMatrah")->text(), para(matrah));

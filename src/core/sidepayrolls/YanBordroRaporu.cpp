@@ -202,7 +202,13 @@ void SaatliBordro::sutunBasligi(rapor::Bant& b) const {
                                                        : "FAZLA MESAİ  ÜCRET  BORDROSU";
     b.metin(tx, 0, kIc - tx, ust, grup, h);
     b.cizgi(tx, ust, kIc, ust, 0.15);
-    for (const Sutun& s : tutar_) b.cizgi(s.x, ust, s.x, yuk, 0.15);
+    for (std::size_t i = 0; i < tutar_.size(); ++i) {
+        // The hour columns of the extra lessons share one caption above them.
+        const bool ortak = s_.bordro == YanBordro::EkDers && i == 1;
+        b.cizgi(tutar_[i].x, ortak ? ust + gunYuk / 2 : ust, tutar_[i].x, yuk, 0.15);
+    }
+    if (s_.bordro == YanBordro::EkDers)
+        b.cizgi(tutar_[0].x, ust + gunYuk / 2, tutar_[2].x, ust + gunYuk / 2, 0.1);
     b.cizgi(tx, 0, tx, yuk, 0.15);
     // The amount captions are set small enough to fit their narrow columns.
     const MetinStili k = baslikStili(5.2);
