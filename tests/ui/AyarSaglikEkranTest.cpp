@@ -230,9 +230,12 @@ TEST_F(AyarSaglikTest, BordroTuruHemenUygulanirSendikaVeOnayEkranlari) {
         d.sifreKutusu()->setText("gizli1");
         d.accept();
     });
+    QAction* fazlaMesai = w.komut(QStringLiteral("Fazla Mesai Ücret Bordrosu ( Orm.İşl.Md. )"));
+    ASSERT_NE(fazlaMesai, nullptr);
+    EXPECT_FALSE(fazlaMesai->isEnabled());  // the demo is an education payroll
     w.ayarEkrani(AyarEkraniTuru::Diger);
     EXPECT_EQ(kabuk_->parametreler().BordroTuru, "AD");
-    EXPECT_TRUE(FazlaMesaiBordrosuSunulurMu(kabuk_->parametreler().BordroTuru));
+    EXPECT_TRUE(fazlaMesai->isEnabled());
     EXPECT_TRUE(kabuk_->parametreler().SifreSor);
     const auto r = kabuk_->bordro().sorgu("SELECT ProgKulSifresi FROM \"SabitBil.DB\"");
     EXPECT_NE(r.deger(0, "ProgKulSifresi").metin(), "gizli1");
@@ -243,7 +246,7 @@ TEST_F(AyarSaglikTest, BordroTuruHemenUygulanirSendikaVeOnayEkranlari) {
         d.accept();
     });
     w.ayarEkrani(AyarEkraniTuru::Diger);
-    EXPECT_FALSE(FazlaMesaiBordrosuSunulurMu(kabuk_->parametreler().BordroTuru));
+    EXPECT_FALSE(fazlaMesai->isEnabled());
 
     acilincaYap<ui::AyarDialogu>([](ui::AyarDialogu& d) {
         resimKaydet(d, "sendikalar");
