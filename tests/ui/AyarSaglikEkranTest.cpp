@@ -30,6 +30,7 @@
 #include "bankfiles/MaasBankaDosyasi.h"
 #include "demo/DemoKur.h"
 #include "engine/Hesapla.h"
+#include "health/Eczane.h"
 #include "health/IlacKesintisi.h"
 #include "health/MuayeneKatilimPayi.h"
 #include "payroll/MaasBordrosu.h"
@@ -365,6 +366,27 @@ TEST_F(AyarSaglikTest, IlacSatiriKesintilereAktarilirBordroBirKezKeserBankaTekra
     bordroyuKaydet();
     EXPECT_NEAR(netOnce - alan(kisi, "NetMaasi"), 100.40 - kesinti6Once, 0.001);
     EXPECT_NEAR(bankaOnce - bankayaGiden(kisi), 100.40 - kesinti6Once, 0.001);
+}
+
+TEST_F(AyarSaglikTest, EczaneTablosuYeniEczaneyiKelimeBasiBuyukKaydeder) {
+    Mesajlar m;
+    ui::IlacDialogu d(*kabuk_, {});
+    d.show();
+    d.eczaneleriGoster();
+    QTableWidget* e = d.eczaneler();
+    const int yeni = e->rowCount() - 1;
+    e->item(yeni, 0)->setText("yeni hayat eczanesi");
+    QTest::qWait(30);
+    e->item(yeni, 1)->setText("ali veli");
+    QTest::qWait(30);
+    d.eczaneleriKapat();
+    EXPECT_TRUE(m.metinler.isEmpty()) << m.hepsi().toStdString();
+    const auto v = Eczaneler(kabuk_->bordro());
+    ASSERT_EQ(static_cast<int>(v.size()), yeni + 1);
+    EXPECT_EQ(v.back().EczaneAdi, "Yeni Hayat Eczanesi");
+    EXPECT_EQ(v.back().EczaciAdi, "Ali Veli");
+    EXPECT_GE(d.eczaneSecimi()->findText("Yeni Hayat Eczanesi"), 0);
+    resimKaydet(d, "ilac-eczaneler");
 }
 
 TEST_F(AyarSaglikTest, TirnakliAdAramasiHatasizVeKatilimPayi) {
