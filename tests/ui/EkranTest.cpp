@@ -197,14 +197,15 @@ TEST_F(EkranTest, YapilmamisKomutlarGriDurur) {
     kabuk_->donemeGir(kDemoAyi, std::to_string(kDemoYili));
     ui::AnaPencere w(*kabuk_);
     for (const char* ad : {"Fazla Mesai Ücret Bordrosu ( Orm.İşl.Md. )",
-                           "Buraya  &Yeni  Personel  EKLE", "Bu  Personeli  &SİL", "Maaş Kartı  Yazdır",
+                           "Bu  Personeli  &SİL", "Maaş Kartı  Yazdır",
                            "Asgari Geçim İndirimi Bordrosu"}) {
         QAction* a = w.komut(QString::fromUtf8(ad));
         ASSERT_NE(a, nullptr) << ad;
         EXPECT_FALSE(a->isEnabled()) << ad;
     }
     for (const char* ad : {"Maaş Bordroları ve Ekleri", "Personeli  Seç / Seçme", "&Terfi  İşlemleri",
-                           "Eczane Vs...", "Ek Ders    Bordrosu", "Nöbet Ücretleri Bordrosu", "Ek Ödeme Bordrosu"}) {
+                           "Eczane Vs...", "Ek Ders    Bordrosu", "Nöbet Ücretleri Bordrosu", "Ek Ödeme Bordrosu",
+                           "Buraya  &Yeni  Personel  EKLE"}) {
         QAction* a = w.komut(QString::fromUtf8(ad));
         ASSERT_NE(a, nullptr) << ad;
         EXPECT_TRUE(a->isEnabled()) << ad;

@@ -2,6 +2,7 @@
 // that the printed debit and credit totals agree to the kuruş; a difference is told.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "DemoKok.h"
@@ -43,6 +44,23 @@ TEST(OdemeEmriDengesi, DemoDecemberOrderBalancesToTheKurus) {
         if (n > 100 && i < ilkYansitma) ilkYansitma = i;
     }
     EXPECT_LT(sonKesinti, ilkYansitma);
+
+    // The year-end vouchers balance too: the budget lines and their copies are split, the
+    // advance line 18 and line 126 carry the halves, the tax lines stay whole.
+    for (auto c : {qx::OdemeEmriCesidi::Aralik15_31, qx::OdemeEmriCesidi::Ocak1_14,
+                   qx::OdemeEmriCesidi::Avans}) {
+        const auto y = qx::OdemeEmriBelgesiHazirla(d.bordro, d.veri, qx::kDemoKurumKlasoru, secenek(c));
+        EXPECT_EQ(y.fark, 0) << static_cast<int>(c) << ": " << y.borcToplami << " / "
+                             << y.alacakToplami;
+    }
+    const auto dec =
+        qx::OdemeEmriBelgesiHazirla(d.bordro, d.veri, qx::kDemoKurumKlasoru,
+                                    secenek(qx::OdemeEmriCesidi::Aralik15_31));
+    for (const auto& r : dec.satirlar) {
+        if (r.satir.NakitNo == 128) {
+            EXPECT_EQ(r.borc, std::llround(r.satir.Borc * 10000));
+        }
+    }
 }
 
 TEST(OdemeEmriDengesi, MedicineCoPaymentLoanAndPrivateInsuranceStillBalance) {

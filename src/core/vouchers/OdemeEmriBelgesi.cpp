@@ -483,14 +483,24 @@ OdemeEmriSonucu OdemeEmriBelgesiHazirla(Depo& bordro, Depo& kurum, const std::st
     l.SeciliListeAdi = kOdemeEmriListeAdi;
     ListeAyarOku(bordro, l);
 
-    // The year-end halves of lines 1 to 8, summed before any line is shown, so that lines
-    // 18 and 126 carry the whole sums wherever they stand in the list.
+    // The year-end halves. Split are the budget expense lines (every line of the budget part
+    // but the advances 18 and 95 and the tax relief 25) and, in the monthly range, their
+    // reflection copies (101-124); lines 18 and 126 carry the sums of the budget lines'
+    // halves, summed before any line is shown so that they do wherever they stand. The tax
+    // lines (25, and 125 on with 127) stay whole: halving their debits while their credit
+    // 127 stays whole left the voucher out of balance by half the taxes.
     const bool aralik = s.cesit == OdemeEmriCesidi::Aralik15_31;
     const bool ocak = s.cesit == OdemeEmriCesidi::Ocak1_14;
+    const auto butceGideri = [&](int64_t n) {
+        return n > a->alt && n < a->ayrim && n != 18 && n != 25 && n != 95;
+    };
+    const auto bolunur = [&](int64_t n) {
+        return butceGideri(n) || (a->tur == 1 && n > 100 && n < 125);
+    };
     int64_t ustToplam = 0, altToplam = 0, vergiIndirimi = 0;
     for (const NakitSatiri& n : satirlar) {
         if (n.NakitNo == 25) vergiIndirimi = onBinde(n.Borc);
-        if ((aralik || ocak) && n.NakitNo >= 1 && n.NakitNo <= 8) {
+        if ((aralik || ocak) && butceGideri(n.NakitNo)) {
             ustToplam += ustYari(onBinde(n.Borc));
             altToplam += altYari(onBinde(n.Borc));
         }
@@ -505,7 +515,7 @@ OdemeEmriSonucu OdemeEmriBelgesiHazirla(Depo& bordro, Depo& kurum, const std::st
         r.tutarsiz = n.NakitNo == a->ust - 1;
         r.borc = onBinde(n.Borc);
         r.alacak = onBinde(n.Alacak);
-        if ((aralik || ocak) && n.NakitNo != 127)
+        if ((aralik || ocak) && bolunur(n.NakitNo))
             r.borc = aralik ? ustYari(r.borc) : altYari(r.borc);
         if (aralik && n.NakitNo == 18) r.borc = altToplam;
         if (aralik && n.NakitNo == 126) r.alacak = ustToplam;
