@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
@@ -421,9 +422,22 @@ TEST_F(AyarSaglikTest, TirnakliAdAramasiHatasizVeKatilimPayi) {
     EXPECT_EQ(t->currentColumn(), 3);
     EXPECT_TRUE(d.tedaviYaz(satir, "12"));
     EXPECT_EQ(d.kayitlar()[satir].TedaviOlan, 1);
+    // "Eczane" has no key: F4 offers every kind by name.
+    t->setCurrentCell(satir, 2);
+    QTimer::singleShot(50, [] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        ASSERT_TRUE(menu->actions().at(0)->text().startsWith("Eczane"));
+        menu->actions().at(0)->trigger();
+        menu->close();
+    });
+    QTest::keyClick(t, Qt::Key_F4);
+    QTest::qWait(20);
+    EXPECT_EQ(d.kayitlar()[satir].MuOldKurum, "Eczane");
+    EXPECT_DOUBLE_EQ(d.kayitlar()[satir].KatilimPayi, 2);
     resimKaydet(d, "muayene");
     EXPECT_EQ(d.kesintilereAktar(true), 1);
-    EXPECT_DOUBLE_EQ(alan(5, "Kesinti7"), 5);
+    EXPECT_DOUBLE_EQ(alan(5, "Kesinti7"), 2);
 }
 
 }  // namespace

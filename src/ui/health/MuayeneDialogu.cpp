@@ -58,8 +58,11 @@ MuayeneDialogu::MuayeneDialogu(Kabuk& kabukNesnesi, std::function<void(int64_t)>
     tablo_->horizontalHeader()->setStretchLastSection(true);
     tablo_->setToolTip(QStringLiteral(
         "Kurum sütununda: 2 = 2.Basamak SK., E = Eğitim Hastanesi, Ü = Üniversite Hastanesi, "
-        "Ö = Özel Hastane.  Tedavi Olan: 1 Kendisi, 2 Eşi, 3 Çocukları, 4 Annesi, 5 Babası, "
+        "Ö = Özel Hastane; F4 ya da çift tıklama: kurum listesi (Eczane dahil).  Tedavi Olan: 1 Kendisi, 2 Eşi, 3 Çocukları, 4 Annesi, 5 Babası, "
         "6 Diğer Yakınları."));
+    connect(tablo_, &QTableWidget::cellDoubleClicked, this, [this](int satir, int sutun) {
+        if (sutun == 2 && satir < static_cast<int>(satirlar_.size())) kurumListesi(satir);
+    });
     connect(tablo_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* o) {
         if (dolduruluyor_ || o->column() != 4) return;
         const int satir = o->row();
@@ -184,11 +187,30 @@ bool MuayeneDialogu::tus(QKeyEvent* k) {
             tablo_->setCurrentCell(satir, sutun + 1);
         return true;
     }
+    if (k->key() == Qt::Key_F4 && sutun == 2 && satirVar) {
+        kurumListesi(satir);
+        return true;
+    }
     const QString t = k->text();
     if (t.size() != 1 || !t.at(0).isPrint() || !satirVar) return false;
     if (sutun == 2) return kurumTusunaBas(satir, t), true;
     if (sutun == 3) return tedaviYaz(satir, t), true;
     return false;
+}
+
+void MuayeneDialogu::kurumListesi(int satir) {
+    // The kinds by name, "Eczane" among them, which has no key of its own.
+    QMenu m(this);
+    for (const auto& k : MuayeneKurumlari()) {
+        const std::string ad = k.ad;
+        m.addAction(QString::fromUtf8(k.ad) + QStringLiteral("   (") +
+                        q(SayiBicimle("#,0.00", k.katilimPayi)) + QStringLiteral(")"),
+                    this, [this, satir, ad] {
+                        degistir(satir, [&](MuayeneSatiri& s) { kurumSec(s, ad); }, 3);
+                    });
+    }
+    const QRect r = tablo_->visualItemRect(tablo_->item(satir, 2));
+    m.exec(tablo_->viewport()->mapToGlobal(r.bottomLeft()));
 }
 
 void MuayeneDialogu::kisiyiAl(int satir, Imlec& personel) {

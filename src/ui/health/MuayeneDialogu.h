@@ -36,6 +36,7 @@ protected:
 
 private:
     bool degistir(int satir, const std::function<void(MuayeneSatiri&)>& islem, int sonrakiSutun);
+    void kurumListesi(int satir);  // F4 or a double click in the institution column
 
     std::vector<MuayeneSatiri> satirlar_;
     std::map<std::string, int64_t> kimlikler_;  // TcKimNo -> PerKodu of the period's table
