@@ -24,6 +24,7 @@
 #include "foundation/Utf8.h"
 #include "health/IlacKesintisi.h"
 #include "health/KesintiAktarimi.h"
+#include "health/KisiArama.h"
 #include "health/MuayeneKatilimPayi.h"
 #include "health/SaglikListeleri.h"
 #include "report/model/Belge.h"
@@ -140,43 +141,38 @@ std::string doldur(const std::string& s, std::size_t n) {
 // The person of a line: by PerKodu, or by the search text of the person list (which must
 // then find exactly one person).
 std::unique_ptr<qx::Imlec> kisiSec(qx::Depo& veri, int yil, std::optional<int> perKodu,
-                                   const std::optional<std::string>& ara,
-                                   const std::string& aramaFiltresi) {
+                                   const std::optional<std::string>& ara, qx::KisiAramaTuru tur) {
     const std::string per = qx::PersonelDosyaAdi(yil);
     if (perKodu && ara) throw qx::Hata("--perkodu ile --ara birlikte verilemez.");
-    if (perKodu) {
-        auto c = std::make_unique<qx::Imlec>(veri, per, "PerKodu = " + std::to_string(*perKodu));
+    auto kisi = [&](int64_t kod) {
+        auto c = std::make_unique<qx::Imlec>(veri, per, "PerKodu = " + std::to_string(kod));
         if (!c->ilk())
-            throw qx::Hata(std::to_string(*perKodu) + " kodlu personel " + per +
-                           " tablosunda yok.");
+            throw qx::Hata(std::to_string(kod) + " kodlu personel " + per + " tablosunda yok.");
         return c;
-    }
+    };
+    if (perKodu) return kisi(*perKodu);
     if (!ara) throw qx::Hata("Personeli --perkodu ya da --ara ile seçiniz.");
     if (ara->empty()) throw qx::Hata("--ara için aranacak metni yazınız.");
-    auto c = std::make_unique<qx::Imlec>(veri, per, aramaFiltresi, "SoyAdi, Adi, PerKodu");
-    if (c->kayitSayisi() == 1) {
-        c->ilk();
-        return c;
-    }
-    if (c->bosMu()) throw qx::Hata("\"" + *ara + "\" ile başlayan personel bulunamadı.");
+    const auto adaylar = qx::KisiAra(veri, per, *ara, tur);
+    if (adaylar.size() == 1) return kisi(adaylar[0].PerKodu);
+    if (adaylar.empty()) throw qx::Hata("\"" + *ara + "\" ile başlayan personel bulunamadı.");
     std::string liste;
-    for (bool var = c->ilk(); var; var = c->sonraki())
-        liste += "\n  " + doldur(std::to_string(c->tamsayi("PerKodu")), 7) +
-                 doldur(c->metin("Adi") + " " + c->metin("SoyAdi"), 30) + c->metin("EmSicNo");
+    for (const auto& a : adaylar)
+        liste += "\n  " + doldur(std::to_string(a.PerKodu), 7) + doldur(a.Adi + " " + a.SoyAdi, 30) +
+                 a.EmSicNo;
     throw qx::Hata("\"" + *ara +
                    "\" ile başlayan birden çok personel var; --perkodu ile seçiniz:" + liste);
 }
 
 // The persons the search text finds, as the person list shows them.
-void kisiListesiYaz(qx::Depo& veri, int yil, const std::string& filtre) {
-    qx::Imlec c(veri, qx::PersonelDosyaAdi(yil), filtre, "SoyAdi, Adi, PerKodu");
+void kisiListesiYaz(qx::Depo& veri, int yil, const std::string& aranan, qx::KisiAramaTuru tur) {
+    const auto adaylar = qx::KisiAra(veri, qx::PersonelDosyaAdi(yil), aranan, tur);
     std::printf("%s%s%s\n", doldur("PerKodu", 8).c_str(), doldur("Adı Soyadı", 32).c_str(),
                 "Emekli Sicil No");
-    for (bool var = c.ilk(); var; var = c.sonraki())
-        std::printf("%s%s%s\n", doldur(std::to_string(c.tamsayi("PerKodu")), 8).c_str(),
-                    doldur(c.metin("Adi") + " " + c.metin("SoyAdi"), 32).c_str(),
-                    c.metin("EmSicNo").c_str());
-    std::printf("%zu kişi\n", c.kayitSayisi());
+    for (const auto& a : adaylar)
+        std::printf("%s%s%s\n", doldur(std::to_string(a.PerKodu), 8).c_str(),
+                    doldur(a.Adi + " " + a.SoyAdi, 32).c_str(), a.EmSicNo.c_str());
+    std::printf("%zu kişi\n", adaylar.size());
 }
 
 // The payroll month of the lines: --ay with the personnel table's year; no --ay, no
@@ -427,7 +423,7 @@ int ilacCalistir(qxcli::Argumanlar& a) {
         const auto perKodu = s.tamsayi("--perkodu");
         if (islem == "ekle" || ara || perKodu) {
             const int yil = personelYili(veri, s.tamsayi("--yil"));
-            kisi = kisiSec(veri, yil, perKodu, ara, qx::IlacKisiAramaFiltresi(ara.value_or("")));
+            kisi = kisiSec(veri, yil, perKodu, ara, qx::KisiAramaTuru::Ilac);
         }
         std::optional<double> tutar;
         if (auto t = s.al("--tutar")) tutar = tutarOku("--tutar", *t);
@@ -492,7 +488,7 @@ int ilacCalistir(qxcli::Argumanlar& a) {
     if (islem == "kisi-ara") {
         s.yalniz({"--kok", "--kurum", "--ara", "--yil"});
         const int yil = personelYili(veri, s.tamsayi("--yil"));
-        kisiListesiYaz(veri, yil, qx::IlacKisiAramaFiltresi(s.al("--ara").value_or("")));
+        kisiListesiYaz(veri, yil, s.al("--ara").value_or(""), qx::KisiAramaTuru::Ilac);
         return 0;
     }
     throw qx::Hata("Bilinmeyen işlem: \"" + islem +
@@ -656,7 +652,7 @@ int muayeneCalistir(qxcli::Argumanlar& a) {
         if (islem == "ekle" || ara || perKodu) {
             const int yil = personelYili(veri, s.tamsayi("--yil"));
             auto kisi =
-                kisiSec(veri, yil, perKodu, ara, qx::MuayeneKisiAramaFiltresi(ara.value_or("")));
+                kisiSec(veri, yil, perKodu, ara, qx::KisiAramaTuru::Muayene);
             qx::kisiKopyala(x, *kisi);
         }
         if (auto yer = s.al("--yer")) {
@@ -721,7 +717,7 @@ int muayeneCalistir(qxcli::Argumanlar& a) {
     if (islem == "kisi-ara") {
         s.yalniz({"--kok", "--kurum", "--ara", "--yil"});
         const int yil = personelYili(veri, s.tamsayi("--yil"));
-        kisiListesiYaz(veri, yil, qx::MuayeneKisiAramaFiltresi(s.al("--ara").value_or("")));
+        kisiListesiYaz(veri, yil, s.al("--ara").value_or(""), qx::KisiAramaTuru::Muayene);
         return 0;
     }
     throw qx::Hata("Bilinmeyen işlem: \"" + islem +

@@ -598,6 +598,9 @@ void AnaPencere::parametreleriYenile() {
         hataGoster(e);
     }
     if (bankalar_) bankalar_->setVisible(kabuk_.parametreler().BankaSayisi >= 2);
+    // The payroll type chosen on the other-settings screen applies at once.
+    if (QAction* a = komut(QStringLiteral("Fazla Mesai Ücret Bordrosu ( Orm.İşl.Md. )")))
+        a->setEnabled(FazlaMesaiBordrosuSunulurMu(kabuk_.parametreler().BordroTuru));
     basligiGuncelle();
 }
 

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -48,9 +49,24 @@ TEST_F(AyarSaglikCli, AyarYazDenetlerVeYenidenHesaplar) {
     c = cli("ayar goster" + k_ + " --ekran katsayi");
     EXPECT_TRUE(var(c, "KatSayi           0,05")) << c.metin;
     EXPECT_NE(cli("ayar yaz" + k_ + " ProgKulSifresi=x").kod, 0);
+    // With a password asked for, changing settings needs it.
+    c = cli("ayar yaz" + k_ + " --sifre SifreSor=Evet");
+    EXPECT_NE(c.kod, 0);  // QXBORDRO_YENI_SIFRE missing
+    EXPECT_EQ(::setenv("QXBORDRO_YENI_SIFRE", "gizli", 1), 0);
+    c = cli("ayar yaz" + k_ + " --sifre SifreSor=Evet");
+    ::unsetenv("QXBORDRO_YENI_SIFRE");
+    ASSERT_EQ(c.kod, 0) << c.metin;
+    c = cli("ayar yaz" + k_ + " KatSayi=0,07");
+    EXPECT_NE(c.kod, 0);
+    EXPECT_TRUE(var(c, "QXBORDRO_SIFRE")) << c.metin;
+    EXPECT_EQ(::setenv("QXBORDRO_SIFRE", "gizli", 1), 0);
+    c = cli("ayar yaz" + k_ + " KatSayi=0,07");
+    EXPECT_EQ(c.kod, 0) << c.metin;
     c = cli("ayar yaz" + k_ + " --liste KidemLs1 Sigdir=-10 KopyaSayisi=2");
+    ::unsetenv("QXBORDRO_SIFRE");
     ASSERT_EQ(c.kod, 0) << c.metin;
     EXPECT_TRUE(var(c, " %  -10 Küçült")) << c.metin;
+    EXPECT_NE(cli("ayar yaz" + k_ + " --liste KidemLs1 Sigdir=5").kod, 0);
 }
 
 TEST_F(AyarSaglikCli, IlacSatiriKesinti6yaAktarilir) {
