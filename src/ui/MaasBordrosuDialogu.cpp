@@ -25,6 +25,7 @@
 #include "report/qt/RaporCizici.h"
 #include "shell/Kabuk.h"
 #include "store/Depo.h"
+#include "ui/robust/Onaylar.h"
 
 namespace qx::ui {
 
@@ -210,8 +211,13 @@ void MaasBordrosuDialogu::bankaDosyasi(int bankaAnahtari) {
             BeklemeImleci bekle;
             sonuc = maasBankaDosyasiHazirla(kabuk_.veri(), kurum, bankaAnahtari, s,
                                             mutemetKesintisiHesabi(kabuk_.parametreler()), bugun());
-            yol = bankaDosyasiKaydet(klasor.toStdString(), sonuc.dosyaAdi, sonuc.dosya.icerik);
         }
+        bool uzerineYaz = false;
+        if (!dosyaYazilabilirMi(this, klasor.toStdString() / std::filesystem::path(sonuc.dosyaAdi),
+                                uzerineYaz))
+            return;
+        yol = bankaDosyasiKaydet(klasor.toStdString(), sonuc.dosyaAdi, sonuc.dosya.icerik,
+                                 uzerineYaz);
         QString m = QStringLiteral("Banka dosyası yazıldı (%1):\n%2\n\n%3 kayıt, toplam %4 TL")
                         .arg(QString::fromStdString(duzenAdi(sonuc.duzen)),
                              QString::fromStdString(yol.string()))

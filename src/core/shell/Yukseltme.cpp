@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/Hata.h"
+#include "shell/GeciciKod.h"
 #include "store/Depo.h"
 #include "store/Filtre.h"
 #include "store/Imlec.h"
@@ -181,6 +182,7 @@ std::vector<std::string> DataBaseNameDuzenle(Depo& bordro, Depo& veri,
     for (const auto& alan : kPersonelEkAlanlari)
         AlanEkle(veri,
                  "ALTER TABLE \"" + perTabloAdi + "\"   ADD " + sagaDoldur(alan[0], 13) + alan[1]);
+    eskiIsaretleriDonustur(veri, perTabloAdi);
 
     // 6. Promotion rows, voucher lines, travel.
     AlanEkle(veri,
