@@ -23,6 +23,7 @@
 #include "settings/ParametreYukle.h"
 #include "store/Depo.h"
 #include "tables/Tablolar.h"
+#include "shell/BosBelge.h"
 
 namespace {
 
@@ -300,6 +301,10 @@ int icmalCalistir(qxcli::Argumanlar& a) {
     s.imzalar = qx::listeImzalariOku(*k.bordro, qx::kEmekliIcmalListeAdi);
     const qx::EmekliIcmalSonucu r = qx::EmekliIcmalBordrosuHazirla(*k.veri, k.p, bilgi, yil, s);
 
+    if (r.kisiSayisi == 0) {
+        std::printf("%s\n", qx::kListelenecekKayitYok);
+        return 0;
+    }
     qxcli::belgeYaz(r.belge, pdf, metin);
 
     const qx::Parametreler& p = k.p;

@@ -25,6 +25,7 @@
 #include "report/qt/RaporCizici.h"
 #include "shell/Kabuk.h"
 #include "store/Depo.h"
+#include "shell/BosBelge.h"
 #include "ui/robust/Onaylar.h"
 
 namespace qx::ui {
@@ -165,9 +166,10 @@ void MaasBordrosuDialogu::goster(bool yazdirilsin) {
     }
     if (sonuc.kisiSayisi == 0) {
         QMessageBox::information(this, windowTitle(),
-                                 s.seciliPersonel
+                                 QString::fromUtf8(kListelenecekKayitYok) + "\n\n" +
+                                 (s.seciliPersonel
                                      ? QStringLiteral("Seçilmiş personel yok: bordroya girecek kimse bulunamadı.")
-                                     : QStringLiteral("Bu ay maaş alan personel bulunamadı."));
+                                     : QStringLiteral("Bu ay maaş alan personel bulunamadı.")));
         return;
     }
     if (yazdirilsin) {

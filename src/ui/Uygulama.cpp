@@ -69,7 +69,8 @@ bool veriyiHazirla(Klasorler& k, QWidget* ebeveyn) {
         QStringLiteral("Bordro veri klasörü bulunamadı:\n%1\n\n").arg(yol(k.bordroKlasoru()));
     std::error_code ec;
     const bool kokBos = !std::filesystem::exists(kok, ec) || std::filesystem::is_empty(kok, ec);
-    QMessageBox soru(QMessageBox::Question, kBaslik, neEksik, QMessageBox::NoButton, ebeveyn);
+    QMessageBox soru(QMessageBox::Question, kBaslik, neEksik.trimmed(), QMessageBox::NoButton,
+                     ebeveyn);
     QPushButton* sec = soru.addButton(QStringLiteral("Veri Klasörünü &Seç..."),
                                       QMessageBox::ActionRole);
     QPushButton* demo = nullptr;

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "DemoEkrani.h"
 #include "demo/DemoKur.h"
 #include "shell/Donem.h"
 #include "shell/Kabuk.h"
@@ -36,15 +37,6 @@ using namespace qx;
 
 namespace {
 
-QApplication& uygulama() {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char ad[] = "test_ui";
-    static char* argv[] = {ad, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
-
 // Answers every message box that opens while it lives, keeping their texts.
 class MesajKapatici {
 public:
@@ -64,21 +56,8 @@ private:
     QTimer zamanlayici_;
 };
 
-class EkranTest : public ::testing::Test {
+class EkranTest : public qxtest::DemoEkranTesti {
 protected:
-    void SetUp() override {
-        uygulama();
-        kok_ = fs::temp_directory_path() /
-               ("qxui-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(kok_);
-        demoKur(kok_);
-        kabuk_ = std::make_unique<Kabuk>(Klasorler(kok_), Tarih{kDemoYili, kDemoAyi, 12});
-    }
-    void TearDown() override {
-        kabuk_.reset();
-        fs::remove_all(kok_);
-    }
     // Active persons of the demo period, counted straight from the table.
     std::size_t etkinKisiSayisi() {
         Imlec c(kabuk_->veri(), kabuk_->donem()->PerTabloAdi, kPersonelListeFiltresi);
@@ -88,9 +67,6 @@ protected:
         Imlec c(kabuk_->veri(), kabuk_->donem()->PerTabloAdi, "PerKodu = " + std::to_string(perKodu));
         return c.metin("TerfiOzeti");
     }
-
-    fs::path kok_;
-    std::unique_ptr<Kabuk> kabuk_;
 };
 
 TEST_F(EkranTest, SifreDogruysaKabulEderYanlissaMesajGosterir) {

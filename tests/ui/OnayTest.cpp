@@ -19,6 +19,7 @@
 #include <fstream>
 #include <functional>
 
+#include "DemoEkrani.h"
 #include "demo/DemoKur.h"
 #include "foundation/Tarih.h"
 #include "shell/Kabuk.h"
@@ -31,16 +32,6 @@ namespace fs = std::filesystem;
 using namespace qx;
 
 namespace {
-
-QApplication& uygulamaAl() {
-    if (auto* a = qobject_cast<QApplication*>(QCoreApplication::instance())) return *a;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char ad[] = "test_ui";
-    static char* argv[] = {ad, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
 
 void goruntuKaydet(QWidget* w, const char* ad) {
     const QByteArray klasor = qgetenv("QX_EKRAN_GORUNTUSU");
@@ -73,24 +64,12 @@ private:
 
 QAbstractButton* dugme(QMessageBox* m, QMessageBox::StandardButton b) { return m->button(b); }
 
-class OnayTest : public ::testing::Test {
+class OnayTest : public qxtest::DemoEkranTesti {
 protected:
     void SetUp() override {
-        uygulamaAl();
+        DemoEkranTesti::SetUp();
         ui::gorunumuKur();
-        kok_ = fs::temp_directory_path() /
-               ("qxui-onay-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(kok_);
-        demoKur(kok_);
-        kabuk_ = std::make_unique<Kabuk>(Klasorler(kok_), Tarih{kDemoYili, kDemoAyi, 12});
     }
-    void TearDown() override {
-        kabuk_.reset();
-        fs::remove_all(kok_);
-    }
-    fs::path kok_;
-    std::unique_ptr<Kabuk> kabuk_;
 };
 
 }  // namespace
@@ -167,4 +146,44 @@ TEST_F(OnayTest, AnExistingFileIsReplacedOnlyWhenTheClerkAgrees) {
         EXPECT_TRUE(soru.contains(QString::fromStdString(dosya.string())));
         EXPECT_TRUE(soru.contains("Üzerine yazılsın mı?"));
     }
+}
+
+TEST_F(OnayTest, StartUpWithoutDataLetsTheClerkChooseTheFolder) {
+    const fs::path bos = kok_.string() + "-bos";
+    fs::create_directories(bos);
+    const QByteArray eski = qgetenv("QXBORDRO_KOK");
+    qputenv("QXBORDRO_KOK", QByteArray::fromStdString(bos.string()));
+    QString soru;
+    QStringList dugmeler;
+    {
+        Cevaplayici c({[&](QWidget* w) {
+                           auto* m = qobject_cast<QMessageBox*>(w);
+                           ASSERT_NE(m, nullptr);
+                           soru = m->text() + "\n" + m->informativeText();
+                           for (auto* b : m->buttons()) dugmeler << b->text().remove('&');
+                           goruntuKaydet(m, "acilis-sorusu.png");
+                           for (auto* b : m->buttons())
+                               if (b->text().remove('&').startsWith("Veri Klasörünü Seç")) b->click();
+                       },
+                       [&](QWidget* w) {
+                           auto* d = qobject_cast<QFileDialog*>(w);
+                           ASSERT_NE(d, nullptr);
+                           // The data root's program folder is accepted as well.
+                           d->selectFile(QString::fromStdString((kok_ / "KorvatYAZILIM").string()));
+                           QMetaObject::invokeMethod(d, "accept");
+                       },
+                       [](QWidget* w) { qobject_cast<QDialog*>(w)->accept(); },  // "Bu çalışmada ..."
+                       [](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); }});  // period panel
+        EXPECT_EQ(ui::acilis(), nullptr);  // the period panel was left
+        EXPECT_EQ(c.adim(), 4u);
+    }
+    EXPECT_TRUE(soru.contains("Bordro veri klasörü bulunamadı")) << soru.toStdString();
+    EXPECT_TRUE(dugmeler.contains("Demo Verilerini Kur")) << dugmeler.join(",").toStdString();
+    EXPECT_EQ(fs::path(qgetenv("QXBORDRO_KOK").toStdString()), kok_);
+    EXPECT_TRUE(fs::is_empty(bos));  // nothing was made in the folder without data
+    if (eski.isNull())
+        qunsetenv("QXBORDRO_KOK");
+    else
+        qputenv("QXBORDRO_KOK", eski);
+    fs::remove_all(bos);
 }
