@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
@@ -186,4 +187,27 @@ TEST_F(OnayTest, StartUpWithoutDataLetsTheClerkChooseTheFolder) {
     else
         qputenv("QXBORDRO_KOK", eski);
     fs::remove_all(bos);
+}
+
+TEST_F(OnayTest, JanuaryWithoutTheYearsFiguresWarnsAndEnters) {
+    ui::DonemPaneli p(*kabuk_);
+    p.show();
+    QString uyari;
+    {
+        Cevaplayici c({[&](QWidget* w) {
+                           auto* m = qobject_cast<QMessageBox*>(w);
+                           ASSERT_NE(m, nullptr);
+                           uyari = m->text();
+                           goruntuKaydet(m, "ocak-uyarisi.png");
+                           m->accept();
+                       },
+                       [](QWidget* w) { qobject_cast<QDialog*>(w)->accept(); }});
+        p.ayListesi()->setCurrentRow(0);
+        p.yilKutusu()->setEditText(QString::number(kDemoYili + 1));
+        QTest::mouseClick(p.tamamDugmesi(), Qt::LeftButton);
+    }
+    EXPECT_TRUE(uyari.contains("Yeni yılın bilgileri eksik")) << uyari.toStdString();
+    EXPECT_TRUE(uyari.contains("2027 yılının brüt asgari ücreti")) << uyari.toStdString();
+    ASSERT_TRUE(kabuk_->donem().has_value());
+    EXPECT_EQ(kabuk_->donem()->PerTabloAdi, "Per2027.DB");
 }
