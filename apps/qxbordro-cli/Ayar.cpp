@@ -20,10 +20,10 @@
 namespace {
 
 constexpr const char* kYardim =
-    "Kullanım: qxbordro-cli ayar goster --kok KLASÖR [--kurum KLASÖR] [--ekran EKRAN]\n"
-    "          qxbordro-cli ayar yaz    --kok KLASÖR [--kurum KLASÖR] [--sifre] ALAN=DEĞER ...\n"
-    "          qxbordro-cli ayar goster --kok KLASÖR --liste LİSTEADI\n"
-    "          qxbordro-cli ayar yaz    --kok KLASÖR --liste LİSTEADI ALAN=DEĞER ...\n"
+    "Kullanım: qxbordro-cli ayar goster [--kok KLASÖR] [--kurum KLASÖR] [--ekran EKRAN]\n"
+    "          qxbordro-cli ayar yaz    [--kok KLASÖR] [--kurum KLASÖR] [--sifre] ALAN=DEĞER ...\n"
+    "          qxbordro-cli ayar goster [--kok KLASÖR] --liste LİSTEADI\n"
+    "          qxbordro-cli ayar yaz    [--kok KLASÖR] --liste LİSTEADI ALAN=DEĞER ...\n"
     "\n"
     "Ayar ekranlarının alanlarını (SabitBil.DB, VergiOrn.DB ve kurumun BnSnEdOn.DB satırı)\n"
     "gösterir ve değiştirir. Ekranlardaki denetimler aynen uygulanır: sayı olmayan değer,\n"
@@ -120,7 +120,7 @@ int listeCalistir(qx::Depo& bordro, const std::string& listeAdi, const std::stri
 }
 
 int calistir(qxcli::Argumanlar& a) {
-    const std::string kok = a.gerekli("--kok");
+    const std::string kok = qxcli::kokBul(a);
     const auto kurum = a.secenek("--kurum");
     const auto ekranAdi = a.secenek("--ekran");
     const auto liste = a.secenek("--liste");

@@ -213,10 +213,10 @@ int aktar(const Secenekler& s, qx::Depo& veri, qx::AktarimTuru tur) {
 namespace {
 
 constexpr const char* kYardim =
-    "Kullanım: qxbordro-cli eczane liste  --kok KLASÖR\n"
-    "          qxbordro-cli eczane ekle   --kok KLASÖR --adi AD [--no NO] [ALANLAR]\n"
-    "          qxbordro-cli eczane duzelt --kok KLASÖR --no NO [--adi AD] [ALANLAR]\n"
-    "          qxbordro-cli eczane sil    --kok KLASÖR --no NO\n"
+    "Kullanım: qxbordro-cli eczane liste  [--kok KLASÖR]\n"
+    "          qxbordro-cli eczane ekle   [--kok KLASÖR] --adi AD [--no NO] [ALANLAR]\n"
+    "          qxbordro-cli eczane duzelt [--kok KLASÖR] --no NO [--adi AD] [ALANLAR]\n"
+    "          qxbordro-cli eczane sil    [--kok KLASÖR] --no NO\n"
     "\n"
     "Anlaşmalı eczaneleri (ana veri klasöründeki EczaneBi.DB) listeler, ekler, düzeltir\n"
     "ve siler. Eczanenin, eczacının ve bankanın adı her kelimesi büyük harfle başlayacak\n"
@@ -256,7 +256,7 @@ int calistir(qxcli::Argumanlar& a) {
                                      {}, "liste, ekle, duzelt ya da sil");
     const std::string& islem = s.islem;
     const auto temelDepo =
-        qxcli::anaVeriAc(qx::Klasorler{std::filesystem::path(s.gerekli("--kok"))});
+        qxcli::anaVeriAc(qx::Klasorler{std::filesystem::path(qxcli::kokBul(s.al("--kok")))});
     qx::Depo& temel = *temelDepo;
     const auto alanlar = {"--kok",     "--no",        "--adi",      "--eczaci", "--vergi-no",
                           "--kisi-no", "--sube-kodu", "--hesap-no", "--banka"};
@@ -320,21 +320,21 @@ using qxcli::saglik::doldur;
 std::string para(double x) { return qx::SayiBicimle("#,0.00", x); }
 
 constexpr const char* kIlacYardim =
-    "Kullanım: qxbordro-cli ilac-kesintisi liste    --kok KLASÖR [--kurum KLASÖR] [--ay AY]\n"
+    "Kullanım: qxbordro-cli ilac-kesintisi liste    [--kok KLASÖR] [--kurum KLASÖR] [--ay AY]\n"
     "                                               [--yil YIL]\n"
-    "          qxbordro-cli ilac-kesintisi ekle     --kok KLASÖR [--kurum KLASÖR] --eczane NO\n"
+    "          qxbordro-cli ilac-kesintisi ekle     [--kok KLASÖR] [--kurum KLASÖR] --eczane NO\n"
     "                                               (--perkodu KOD | --ara METİN) --tutar TUTAR\n"
     "                                               --ay AY [--yil YIL]\n"
-    "          qxbordro-cli ilac-kesintisi duzelt   --kok KLASÖR [--kurum KLASÖR] --satir NO\n"
+    "          qxbordro-cli ilac-kesintisi duzelt   [--kok KLASÖR] [--kurum KLASÖR] --satir NO\n"
     "                                               [--eczane NO] [--perkodu KOD | --ara METİN]\n"
     "                                               [--tutar TUTAR] [--yil YIL]\n"
-    "          qxbordro-cli ilac-kesintisi sil      --kok KLASÖR [--kurum KLASÖR] --satir NO\n"
-    "          qxbordro-cli ilac-kesintisi bosalt   --kok KLASÖR [--kurum KLASÖR] --evet\n"
-    "          qxbordro-cli ilac-kesintisi toplam   --kok KLASÖR [--kurum KLASÖR] [--perkodu KOD]\n"
+    "          qxbordro-cli ilac-kesintisi sil      [--kok KLASÖR] [--kurum KLASÖR] --satir NO\n"
+    "          qxbordro-cli ilac-kesintisi bosalt   [--kok KLASÖR] [--kurum KLASÖR] --evet\n"
+    "          qxbordro-cli ilac-kesintisi toplam   [--kok KLASÖR] [--kurum KLASÖR] [--perkodu KOD]\n"
     "                                               [--ay AY] [--yil YIL]\n"
-    "          qxbordro-cli ilac-kesintisi aktar    --kok KLASÖR [--kurum KLASÖR] --ay AY\n"
+    "          qxbordro-cli ilac-kesintisi aktar    [--kok KLASÖR] [--kurum KLASÖR] --ay AY\n"
     "                                               [--yil YIL] [--deneme]\n"
-    "          qxbordro-cli ilac-kesintisi kisi-ara --kok KLASÖR [--kurum KLASÖR] [--ara METİN]\n"
+    "          qxbordro-cli ilac-kesintisi kisi-ara [--kok KLASÖR] [--kurum KLASÖR] [--ara METİN]\n"
     "                                               [--yil YIL]\n"
     "\n"
     "Ayın ilaç kesintisi satırlarını (kurum klasöründeki IlacKesLs.DB) tutar: hangi personel\n"
@@ -398,7 +398,7 @@ int ilacCalistir(qxcli::Argumanlar& a) {
          "--ay"},
         {"--evet", "--deneme"}, "liste, ekle, duzelt, sil, bosalt, toplam, aktar ya da kisi-ara");
     const std::string& islem = s.islem;
-    auto k = qxcli::kurumAc(s.gerekli("--kok"), s.al("--kurum"), kKurumAcma);
+    auto k = qxcli::kurumAc(qxcli::kokBul(s.al("--kok")), s.al("--kurum"), kKurumAcma);
     qx::Depo& temel = *k.bordro;
     qx::Depo& veri = *k.veri;
 
@@ -503,7 +503,7 @@ const qxcli::KomutKaydi ilacKaydi({"ilac-kesintisi",
 // ---- eczane-listesi ----
 
 constexpr const char* kListeYardim =
-    "Kullanım: qxbordro-cli eczane-listesi --kok KLASÖR [--kurum KLASÖR] --tur TÜR --ay AY\n"
+    "Kullanım: qxbordro-cli eczane-listesi [--kok KLASÖR] [--kurum KLASÖR] --tur TÜR --ay AY\n"
     "                                      --yil YIL [--pdf DOSYA] [--metin DOSYA]\n"
     "                                      [--kopya N] [--olcek YÜZDE]\n"
     "\n"
@@ -521,7 +521,7 @@ constexpr const char* kListeYardim =
 
 int listeCalistir(qxcli::Argumanlar& a) {
     using namespace qxcli::saglik;
-    const std::string kok = a.gerekli("--kok");
+    const std::string kok = qxcli::kokBul(a);
     const auto kurum = a.secenek("--kurum");
     const std::string tur = a.gerekli("--tur");
     const int ay = a.tamsayi("--ay");
@@ -565,20 +565,20 @@ const qxcli::KomutKaydi listeKaydi({"eczane-listesi",
 // ---- muayene ----
 
 constexpr const char* kMuayeneYardim =
-    "Kullanım: qxbordro-cli muayene liste    --kok KLASÖR [--kurum KLASÖR] [--ay AY] [--yil YIL]\n"
-    "          qxbordro-cli muayene ekle     --kok KLASÖR [--kurum KLASÖR]\n"
+    "Kullanım: qxbordro-cli muayene liste    [--kok KLASÖR] [--kurum KLASÖR] [--ay AY] [--yil YIL]\n"
+    "          qxbordro-cli muayene ekle     [--kok KLASÖR] [--kurum KLASÖR]\n"
     "                                        (--perkodu KOD | --ara METİN) [--yer YER]\n"
     "                                        [--tedavi N] [--pay TUTAR] --ay AY [--yil YIL]\n"
-    "          qxbordro-cli muayene duzelt   --kok KLASÖR [--kurum KLASÖR] --satir NO\n"
+    "          qxbordro-cli muayene duzelt   [--kok KLASÖR] [--kurum KLASÖR] --satir NO\n"
     "                                        [--perkodu KOD | --ara METİN] [--yer YER]\n"
     "                                        [--tedavi N] [--pay TUTAR] [--yil YIL]\n"
-    "          qxbordro-cli muayene sil      --kok KLASÖR [--kurum KLASÖR] --satir NO\n"
-    "          qxbordro-cli muayene bosalt   --kok KLASÖR [--kurum KLASÖR] --evet\n"
-    "          qxbordro-cli muayene toplam   --kok KLASÖR [--kurum KLASÖR] [--perkodu KOD]\n"
+    "          qxbordro-cli muayene sil      [--kok KLASÖR] [--kurum KLASÖR] --satir NO\n"
+    "          qxbordro-cli muayene bosalt   [--kok KLASÖR] [--kurum KLASÖR] --evet\n"
+    "          qxbordro-cli muayene toplam   [--kok KLASÖR] [--kurum KLASÖR] [--perkodu KOD]\n"
     "                                        [--ay AY] [--yil YIL]\n"
-    "          qxbordro-cli muayene aktar    --kok KLASÖR [--kurum KLASÖR] --ay AY [--yil YIL]\n"
+    "          qxbordro-cli muayene aktar    [--kok KLASÖR] [--kurum KLASÖR] --ay AY [--yil YIL]\n"
     "                                        [--deneme]\n"
-    "          qxbordro-cli muayene kisi-ara --kok KLASÖR [--kurum KLASÖR] [--ara METİN]\n"
+    "          qxbordro-cli muayene kisi-ara [--kok KLASÖR] [--kurum KLASÖR] [--ara METİN]\n"
     "                                        [--yil YIL]\n"
     "\n"
     "Ayın muayene katılım payı satırlarını (kurum klasöründeki MuKatPay.DB) tutar. Yeni\n"
@@ -615,7 +615,7 @@ int muayeneCalistir(qxcli::Argumanlar& a) {
                       {"--evet", "--deneme"},
                       "liste, ekle, duzelt, sil, bosalt, toplam, aktar ya da kisi-ara");
     const std::string& islem = s.islem;
-    auto k = qxcli::kurumAc(s.gerekli("--kok"), s.al("--kurum"), kKurumAcma);
+    auto k = qxcli::kurumAc(qxcli::kokBul(s.al("--kok")), s.al("--kurum"), kKurumAcma);
     qx::Depo& veri = *k.veri;
 
     if (islem == "liste") {
@@ -732,7 +732,7 @@ const qxcli::KomutKaydi muayeneKaydi({"muayene",
 // ---- muayene-listesi ----
 
 constexpr const char* kMuayeneListeYardim =
-    "Kullanım: qxbordro-cli muayene-listesi --kok KLASÖR [--kurum KLASÖR] --tur TÜR --ay AY\n"
+    "Kullanım: qxbordro-cli muayene-listesi [--kok KLASÖR] [--kurum KLASÖR] --tur TÜR --ay AY\n"
     "                                       --yil YIL [--pdf DOSYA] [--metin DOSYA]\n"
     "                                       [--kopya N] [--olcek YÜZDE]\n"
     "\n"
@@ -745,7 +745,7 @@ constexpr const char* kMuayeneListeYardim =
 
 int muayeneListeCalistir(qxcli::Argumanlar& a) {
     using namespace qxcli::saglik;
-    const std::string kok = a.gerekli("--kok");
+    const std::string kok = qxcli::kokBul(a);
     const auto kurum = a.secenek("--kurum");
     const std::string tur = a.gerekli("--tur");
     const int ay = a.tamsayi("--ay");

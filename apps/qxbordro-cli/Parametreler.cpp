@@ -17,7 +17,7 @@ void satir(const char* ad, const std::string& v) { std::printf("  %-18s %s\n", a
 void satir(const char* ad, bool v) { std::printf("  %-18s %s\n", ad, v ? "Evet" : "Hayır"); }
 
 int calistir(qxcli::Argumanlar& a) {
-    const std::string kokMetni = a.gerekli("--kok");
+    const std::string kokMetni = qxcli::kokBul(a);
     auto kurum = a.secenek("--kurum");
     a.bitir();
     const auto bordro = qxcli::anaVeriAc(qx::Klasorler{std::filesystem::path(kokMetni)});
@@ -123,7 +123,7 @@ int calistir(qxcli::Argumanlar& a) {
 }
 
 qxcli::KomutKaydi kayit{{"parametreler", "Yüklenen parametreleri okunur biçimde yazar",
-                         "Kullanım: qxbordro-cli parametreler --kok KLASÖR [--kurum KLASÖR_ADI]\n"
+                         "Kullanım: qxbordro-cli parametreler [--kok KLASÖR] [--kurum KLASÖR_ADI]\n"
                          "Ana veri klasöründeki parametre tablolarını programın yüklediği gibi "
                          "okur ve yazar.",
                          calistir}};

@@ -1,4 +1,6 @@
 #include "ui/payroll/MaasBordrosuDialogu.h"
+#include "shell/BosBelge.h"
+#include "ui/robust/Onaylar.h"
 #include "ui/vouchers/OdemeEmriEkrani.h"
 
 #include <QAction>
@@ -438,9 +440,10 @@ bool MaasBordrosuDialogu::bordroCalistir(bool yazdirilsin) {
     if (sonuc.kisiSayisi == 0) {
         QMessageBox::information(
             this, windowTitle(),
-            s.seciliPersonel
+            QString::fromUtf8(kListelenecekKayitYok) + "\n\n" +
+            (s.seciliPersonel
                 ? QStringLiteral("Seçilmiş personel yok: bordroya girecek kimse bulunamadı.")
-                : QStringLiteral("Bu ay maaş alan personel bulunamadı."));
+                : QStringLiteral("Bu ay maaş alan personel bulunamadı.")));
         return false;
     }
     return cikar(std::move(sonuc.belge), QString::fromUtf8(bordroDugmesiBasligi(tur_)),
@@ -593,9 +596,14 @@ void MaasBordrosuDialogu::bankaDosyasi(int bankaAnahtari) {
             BeklemeImleci bekle;
             sonuc = maasBankaDosyasiHazirla(kabuk_.veri(), kurum, bankaAnahtari, s,
                                             mutemetKesintisiHesabi(kabuk_.parametreler()), bugun());
-            yol = bankaDosyasiKaydet(kayitKlasoru_.toStdString(), sonuc.dosyaAdi,
-                                     sonuc.dosya.icerik);
         }
+        // Two banks' files may share a name: an existing file is replaced only when the clerk says so.
+        bool uzerineYaz = false;
+        if (!dosyaYazilabilirMi(this, kayitKlasoru_.toStdString() / std::filesystem::path(sonuc.dosyaAdi),
+                                uzerineYaz))
+            return;
+        yol = bankaDosyasiKaydet(kayitKlasoru_.toStdString(), sonuc.dosyaAdi, sonuc.dosya.icerik,
+                                 uzerineYaz);
         QString m = QStringLiteral("Banka dosyası yazıldı (%1):\n%2\n\n%3 kayıt, toplam %4 TL")
                         .arg(QString::fromStdString(duzenAdi(sonuc.duzen)),
                              QString::fromStdString(yol.string()))

@@ -1,5 +1,6 @@
 #include "ui/sidepayrolls/YanBordroDialogu.h"
 #include "ui/settings/ListeAyarDialogu.h"
+#include "ui/robust/Onaylar.h"
 #include "ui/vouchers/OdemeEmriEkrani.h"
 
 #include <QApplication>
@@ -464,8 +465,12 @@ void YanBordroDialogu::bankaDosyasi(int anahtar) {
             if (odemeTarihi_) bs.odemeTarihi = odemeTarihi_->text().toStdString();
             sonuc = yanBankaDosyasiHazirla(kurumSatiriOku(kabuk_.bordro(), kabuk_.KurumKlasoru()).banka,
                                            kabuk_.parametreler(), h, bs, qx::bugun());
-            yol = bankaDosyasiKaydet(klasor.toStdString(), sonuc.dosyaAdi, sonuc.dosya.icerik);
         }
+        bool uzerineYaz = false;
+        if (!dosyaYazilabilirMi(this, klasor.toStdString() / std::filesystem::path(sonuc.dosyaAdi),
+                                uzerineYaz))
+            return;
+        yol = bankaDosyasiKaydet(klasor.toStdString(), sonuc.dosyaAdi, sonuc.dosya.icerik, uzerineYaz);
         QMessageBox::information(
             this, windowTitle(),
             QStringLiteral("Banka dosyası yazıldı (%1):\n%2\n\n%3 kayıt, toplam %4 TL")
