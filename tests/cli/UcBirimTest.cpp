@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
+
 #include <sstream>
 #include <string>
 
@@ -26,7 +28,8 @@ class UcBirim : public ::testing::Test {
 protected:
     void SetUp() override {
         kok_ = fs::temp_directory_path() /
-               ("qxcli-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("qxcli-" + std::to_string(::getpid()) + "-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(kok_);
         cikis_ = kok_.string() + "-cikti";
         fs::remove_all(cikis_);
