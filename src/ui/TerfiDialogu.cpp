@@ -34,13 +34,12 @@ struct Sutun {
     const char* alan;
     const char* baslik;
 };
+// The group headings above say salary or pension, old or new.
 constexpr Sutun kSutunlar[] = {
-    {"Ay", "Ay"},           {"TerfiTuru", "TT"},     {"EskiDer", "Esk.Maaş Der"},
-    {"EskiKad", "Kad"},     {"EEmDer", "Esk.Emk Der"}, {"EEmKad", "Kad"},
-    {"EskiEkGos", "EkGös"}, {"EskiKidem", "Kıdem"},  {"YeniDer", "Yeni Maaş Der"},
-    {"YeniKad", "Kad"},     {"YEmDer", "Yeni Emk Der"}, {"YEmKad", "Kad"},
-    {"YeniEkGos", "EkGös"}, {"YeniKidem", "Kıdem"},  {"YanOdeFarki", "YanÖdeme"},
-    {"TazminFarki", "Tazminat"},
+    {"Ay", "Ay"},         {"TerfiTuru", "TT"},  {"EskiDer", "Der"},       {"EskiKad", "Kad"},
+    {"EEmDer", "Der"},    {"EEmKad", "Kad"},    {"EskiEkGos", "EkGös"},   {"EskiKidem", "Kıdem"},
+    {"YeniDer", "Der"},   {"YeniKad", "Kad"},   {"YEmDer", "Der"},        {"YEmKad", "Kad"},
+    {"YeniEkGos", "EkGös"}, {"YeniKidem", "Kıdem"}, {"YanOdeFarki", "Fark"}, {"TazminFarki", "Fark"},
 };
 
 QString sayiMetni(double x) { return QString::number(x, 'g', 12); }
@@ -92,7 +91,7 @@ protected:
             p.setPen(palette().mid().color());
             p.drawRect(r.adjusted(0, 0, -1, -1));
             p.setPen(palette().buttonText().color());
-            p.drawText(r, Qt::AlignCenter, QString::fromUtf8(g.baslik).trimmed());
+            p.drawText(r, Qt::AlignCenter | Qt::TextWordWrap, QString::fromUtf8(g.baslik).trimmed());
         }
     }
 

@@ -196,3 +196,27 @@ TEST(Yardim, RtfMetniVeDosyasi) {
     EXPECT_FALSE(yardimDosyasi(kok, "Başka"));
     fs::remove_all(kok);
 }
+
+TEST_F(AnaEkranKomutlari, OzetSonKaydedilenHesaptan) {
+    const int64_t kod = ilkKisi();
+    {
+        Imlec c(veri(), tablo(), "PerKodu = " + std::to_string(kod));
+        c.duzenle();
+        c.yaz("BrutMaas", Deger(0.0));
+        c.yaz("NetMaas", Deger(0.0));
+        c.kaydet();
+    }
+    EXPECT_FALSE(kisiOzeti(veri(), tablo(), kod).hesaplandi);  // no run saved: no amounts
+    {
+        Imlec c(veri(), tablo(), "PerKodu = " + std::to_string(kod));
+        c.duzenle();
+        c.yaz("BrutMaas", Deger(52000.25));
+        c.yaz("NetMaas", Deger(40100.10));
+        c.kaydet();
+    }
+    const KisiOzeti o = kisiOzeti(veri(), tablo(), kod);
+    EXPECT_TRUE(o.hesaplandi);
+    EXPECT_NEAR(o.Kesintiler, 11900.15, 1e-9);
+    EXPECT_EQ(o.AdiSoyadi, alan(kod, "Adi").metin() + " " + alan(kod, "SoyAdi").metin());
+    EXPECT_EQ(o.MaDerece, alan(kod, "MaDerece").tamsayi());
+}

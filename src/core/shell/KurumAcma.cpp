@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "foundation/Hata.h"
+#include "shell/Kirp.h"
 #include "foundation/MetinIslemleri.h"
 #include "foundation/Utf8.h"
 #include "store/Depo.h"
@@ -20,13 +21,6 @@ namespace fs = std::filesystem;
 namespace qx {
 
 namespace {
-
-std::string kirp(std::string s) {
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.pop_back();
-    std::size_t b = 0;
-    while (b < s.size() && (s[b] == ' ' || s[b] == '\t')) ++b;
-    return s.substr(b);
-}
 
 bool harfVeyaRakamMi(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "foundation/Hata.h"
+#include "shell/Kirp.h"
 #include "shell/Terfi.h"
 #include "shell/YazilirSatir.h"
 #include "store/Depo.h"
@@ -12,26 +13,9 @@ namespace qx {
 
 namespace {
 
-std::string kirp(std::string s) {
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.pop_back();
-    std::size_t b = 0;
-    while (b < s.size() && (s[b] == ' ' || s[b] == '\t')) ++b;
-    return s.substr(b);
-}
-
 void tabloDenetle(Depo& veri, const std::string& perTablo) {
     if (!veri.varMi(perTablo))
         throw Hata("Personel tablosu bulunamadı: " + veri.dosyaYolu(perTablo).string());
-}
-
-// The person's row, or an error naming the code and the table.
-std::unique_ptr<Imlec> kisiImleci(Depo& veri, const std::string& perTablo, int64_t perKodu) {
-    tabloDenetle(veri, perTablo);
-    auto c = std::make_unique<Imlec>(veri, perTablo, "PerKodu = " + std::to_string(perKodu));
-    if (c->bosMu())
-        throw Hata("Personel kodu " + std::to_string(perKodu) + " olan kayıt " + perTablo +
-                   " tablosunda yok.");
-    return c;
 }
 
 void durumYaz(Depo& veri, const std::string& perTablo, int64_t perKodu, const char* durum) {
@@ -43,6 +27,15 @@ void durumYaz(Depo& veri, const std::string& perTablo, int64_t perKodu, const ch
 }
 
 }  // namespace
+
+std::unique_ptr<Imlec> kisiImleci(Depo& veri, const std::string& perTablo, int64_t perKodu) {
+    tabloDenetle(veri, perTablo);
+    auto c = std::make_unique<Imlec>(veri, perTablo, "PerKodu = " + std::to_string(perKodu));
+    if (c->bosMu())
+        throw Hata("Personel kodu " + std::to_string(perKodu) + " olan kayıt " + perTablo +
+                   " tablosunda yok.");
+    return c;
+}
 
 void bordroyaDahilEt(Depo& veri, const std::string& perTablo, int64_t perKodu,
                      const Parametreler& p, int ay) {

@@ -3,6 +3,7 @@
 // "Bordrodan  &Çıkart", "Bu  Personeli  &SİL", the removed personnel with "&GERİAL", the
 // personnel counts, and the summary of the current person beside the list.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,11 @@
 namespace qx {
 
 class Depo;
+class Imlec;
+
+// A cursor on the person's row of the period's personnel table; an error naming the table
+// when it is missing, or the code and the table when the person is not in it.
+std::unique_ptr<Imlec> kisiImleci(Depo& veri, const std::string& perTablo, int64_t perKodu);
 
 // Durum := "Evet", promotions of the payroll month `ay` detected again (not applied).
 void bordroyaDahilEt(Depo& veri, const std::string& perTablo, int64_t perKodu,

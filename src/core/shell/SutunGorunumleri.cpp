@@ -6,9 +6,11 @@
 
 #include "engine/Hesapla.h"
 #include "foundation/Hata.h"
+#include "shell/Kirp.h"
 #include "foundation/MetinIslemleri.h"
 #include "settings/AyarKaydi.h"
 #include "shell/Donem.h"
+#include "shell/PersonelKomutlari.h"
 #include "store/Depo.h"
 #include "store/Imlec.h"
 #include "store/TabloTanimi.h"
@@ -18,23 +20,6 @@
 namespace qx {
 
 namespace {
-
-std::string kirp(std::string_view s) {
-    std::size_t b = 0, e = s.size();
-    while (b < e && (s[b] == ' ' || s[b] == '\t')) ++b;
-    while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t')) --e;
-    return std::string(s.substr(b, e - b));
-}
-
-std::unique_ptr<Imlec> kisi(Depo& veri, const std::string& perTablo, int64_t perKodu) {
-    if (!veri.varMi(perTablo))
-        throw Hata("Personel tablosu bulunamadı: " + veri.dosyaYolu(perTablo).string());
-    auto c = std::make_unique<Imlec>(veri, perTablo, "PerKodu = " + std::to_string(perKodu));
-    if (c->bosMu())
-        throw Hata("Personel kodu " + std::to_string(perKodu) + " olan kayıt " + perTablo +
-                   " tablosunda yok.");
-    return c;
-}
 
 const AlanTanimi& alanTanimi(const std::string& alan) {
     const AlanTanimi* a = PersonelTablosu().alan(alan);
@@ -124,7 +109,7 @@ std::string gorunumDegerMetni(std::string_view alanAdi, const Deger& d) {
 std::string gorunumHucreMetni(Depo& veri, const std::string& perTablo, int64_t perKodu,
                               std::string_view alanAdi) {
     const AlanTanimi& a = alanTanimi(std::string(alanAdi));
-    auto c = kisi(veri, perTablo, perKodu);
+    auto c = kisiImleci(veri, perTablo, perKodu);
     return gorunumDegerMetni(a.ad, c->deger(a.ad));
 }
 
@@ -178,7 +163,7 @@ void gorunumHucresiYaz(Depo& veri, const Donem& d, const Parametreler& p, int64_
     if (!veri.varMi(d.PerTabloAdi))
         throw Hata("Personel tablosu bulunamadı: " + veri.dosyaYolu(d.PerTabloAdi).string());
     Depo::Islem islem(veri, {d.PerTabloAdi});
-    auto c = kisi(veri, d.PerTabloAdi, perKodu);
+    auto c = kisiImleci(veri, d.PerTabloAdi, perKodu);
     c->duzenle();
     c->yazDenetle(a.ad, deger);
     if (agiAlaniMi(a.ad) && d.SeciliYil > 2007) {

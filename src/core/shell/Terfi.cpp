@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "foundation/Hata.h"
+#include "shell/Kirp.h"
 #include "store/Depo.h"
 #include "store/Filtre.h"
 #include "store/Imlec.h"
@@ -171,15 +172,8 @@ std::vector<TerfiAyi> terfiSatirlariniYaz(Depo& veri, const Satir& per, TerfiTur
 
 namespace {
 
-std::string kirpik(const std::string& s) {
-    std::size_t b = 0, e = s.size();
-    while (b < e && (s[b] == ' ' || s[b] == '\t')) ++b;
-    while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t')) --e;
-    return s.substr(b, e - b);
-}
-
 double kutuSayisi(const std::string& metin, const char* ad, bool tamsayi) {
-    std::string m = kirpik(metin);
+    std::string m = kirp(metin);
     if (m.empty())
         throw Hata(std::string("\"") + ad + "\" kutusu boş; bir sayı yazınız.");
     for (char& c : m)
@@ -192,10 +186,10 @@ double kutuSayisi(const std::string& metin, const char* ad, bool tamsayi) {
         n = 0;
     }
     if (n != m.size() || !std::isfinite(d) || d < 0)
-        throw Hata(std::string("\"") + ad + "\" kutusundaki \"" + kirpik(metin) +
+        throw Hata(std::string("\"") + ad + "\" kutusundaki \"" + kirp(metin) +
                    "\" bir sayı değil.");
     if (tamsayi && d != std::floor(d))
-        throw Hata(std::string("\"") + ad + "\" kutusuna tam sayı yazınız: \"" + kirpik(metin) +
+        throw Hata(std::string("\"") + ad + "\" kutusuna tam sayı yazınız: \"" + kirp(metin) +
                    "\"");
     return d;
 }

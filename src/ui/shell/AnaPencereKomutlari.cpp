@@ -118,6 +118,9 @@ void AnaPencere::anaEkranKomutlariniKur() {
     bagla("S&ilinen  Kayıtlar", &AnaPencere::silinenKayitlar);
     bagla("&Personel  Sayıları", &AnaPencere::personelSayilari);
     bagla("&Yazıcı Ayarları", &AnaPencere::yaziciAyarlari);
+    // Font substitutions are a setting of the original's operating system; here the
+    // program's own fonts carry every Turkish letter.
+    if (QAction* a = komut(QStringLiteral("Yazı Fontlarını Türkçe Yap"))) a->setVisible(false);
     if (auto* b = findChild<QToolButton*>(QStringLiteral("tbServis")); b && b->menu()) {
         QAction* klasor = b->menu()->addAction(QStringLiteral("&Veri Klasörü (Dosya Yöneticisi)"));
         connect(klasor, &QAction::triggered, this, &AnaPencere::veriKlasorunuAc);
