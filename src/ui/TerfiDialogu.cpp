@@ -39,7 +39,7 @@ constexpr Sutun kSutunlar[] = {
     {"Ay", "Ay"},         {"TerfiTuru", "TT"},  {"EskiDer", "Der"},       {"EskiKad", "Kad"},
     {"EEmDer", "Der"},    {"EEmKad", "Kad"},    {"EskiEkGos", "EkGös"},   {"EskiKidem", "Kıdem"},
     {"YeniDer", "Der"},   {"YeniKad", "Kad"},   {"YEmDer", "Der"},        {"YEmKad", "Kad"},
-    {"YeniEkGos", "EkGös"}, {"YeniKidem", "Kıdem"}, {"YanOdeFarki", "Fark"}, {"TazminFarki", "Fark"},
+    {"YeniEkGos", "EkGös"}, {"YeniKidem", "Kıdem"}, {"YanOdeFarki", "YanÖdeme"}, {"TazminFarki", "Tazminat"},
 };
 
 QString sayiMetni(double x) { return QString::number(x, 'g', 12); }

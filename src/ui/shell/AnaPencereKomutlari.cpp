@@ -311,8 +311,9 @@ void AnaPencere::sutunGorunumu(const QString& komut) {
     liste_->setSelectionBehavior(QAbstractItemView::SelectItems);
     liste_->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
                             QAbstractItemView::EditKeyPressed);
+    // Wide enough for the caption, and for amounts in the millions.
     for (int c = PersonelModeli::SutunSayisi; c < gorunumModeli_->columnCount(); ++c)
-        liste_->setColumnWidth(c, 130);
+        liste_->setColumnWidth(c, std::max(110, liste_->horizontalHeader()->sectionSizeHint(c) + 12));
     liste_->horizontalHeader()->setSectionResizeMode(PersonelModeli::SoyAdi, QHeaderView::Interactive);
     liste_->setColumnWidth(PersonelModeli::SoyAdi, 190);
     ozet_->hide();
