@@ -307,10 +307,10 @@ void AnaPencere::sutunGorunumu(const QString& komut) {
             [this](const QString& m) { QMessageBox::warning(this, windowTitle(), m); });
     liste_->setModel(gorunumModeli_);
     connect(liste_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { ozetiGuncelle(); });
-    // Cells, not whole rows; typing or Enter/F2 edits a cell of the view.
+    // Cells, not whole rows; typing or F2 edits a cell of the view (a double click still
+    // opens the person, as in the list).
     liste_->setSelectionBehavior(QAbstractItemView::SelectItems);
-    liste_->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
-                            QAbstractItemView::EditKeyPressed);
+    liste_->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);
     // Wide enough for the caption, and for amounts in the millions.
     for (int c = PersonelModeli::SutunSayisi; c < gorunumModeli_->columnCount(); ++c)
         liste_->setColumnWidth(c, std::max(110, liste_->horizontalHeader()->sectionSizeHint(c) + 12));
