@@ -2,6 +2,7 @@
 // one promotion row per month from the start month up to the payroll month.
 #include "shell/Terfi.h"
 
+#include <array>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -42,7 +43,28 @@ double sayiCoz(const std::string& ad, const std::string& m) {
     return d;
 }
 
+// "terfi sil": the person's promotion rows, all or one month's and/or one code's.
+int sil(qxcli::Argumanlar& a) {
+    const std::string kok = qxcli::kokBul(a);
+    const auto kurum = a.secenek("--kurum");
+    const int kisi = a.tamsayi("--kisi");
+    const auto ay = a.secenek("--ay");
+    const auto tur = a.secenek("--tur");
+    a.bitir();
+    if (a.konumlular().size() > 1) throw qx::Hata("Fazladan argüman: \"" + a.konumlular()[1] + "\"");
+    std::optional<int> ayNo;
+    if (ay) ayNo = static_cast<int>(sayiCoz("--ay", *ay));
+    if (tur && *tur != "MA" && *tur != "ME")
+        throw qx::Hata("--tur MA (terfinin ilk ayı) ya da ME (sonraki aylar) olmalı: \"" + *tur + "\"");
+    auto kabuk = qxcli::kabukAc(kok, kurum);
+    const std::size_t n = qx::terfiSatirlariniSil(kabuk->veri(), kisi, ayNo, tur);
+    std::printf("Silinen terfi satırı: %zu\n", n);
+    return 0;
+}
+
 int calistir(qxcli::Argumanlar& a) {
+    // "terfi sil ...": the word comes first, before any option.
+    if (const auto k = a.konumlular(); !k.empty() && k.front() == "sil") return sil(a);
     const std::string kok = qxcli::kokBul(a);
     const auto kurum = a.secenek("--kurum");
     const int ay = a.tamsayi("--ay");
@@ -53,6 +75,10 @@ int calistir(qxcli::Argumanlar& a) {
     const auto eskiDer = a.secenek("--eski-derece"), eskiKad = a.secenek("--eski-kademe"),
                eskiEk = a.secenek("--eski-ekgosterge"), yeniDer = a.secenek("--yeni-derece"),
                yeniKad = a.secenek("--yeni-kademe"), yeniEk = a.secenek("--yeni-ekgosterge");
+    // --derece/--kademe: the new grade and step (of the pension grade with --tur emekli).
+    const auto derece = a.secenek("--derece"), kademe = a.secenek("--kademe");
+    if ((derece && yeniDer) || (kademe && yeniKad))
+        throw qx::Hata("--derece/--kademe ile --yeni-derece/--yeni-kademe birlikte verilemez.");
     a.bitir();
 
     const auto baslangic = qx::Tarih::noktaliCoz(baslangicMetni);
@@ -81,16 +107,26 @@ int calistir(qxcli::Argumanlar& a) {
                        (once ? " Önce \"qxbordro-cli donem\" ile bu döneme giriniz." : ""));
     }
 
-    qx::TerfiKutulari k = qx::terfiKutulariniDoldur(per, tur);
-    if (eskiDer) k.eskiDer = static_cast<int>(sayiCoz("--eski-derece", *eskiDer));
-    if (eskiKad) k.eskiKad = static_cast<int>(sayiCoz("--eski-kademe", *eskiKad));
-    if (eskiEk) k.eskiEkGos = sayiCoz("--eski-ekgosterge", *eskiEk);
-    if (yeniDer) k.yeniDer = static_cast<int>(sayiCoz("--yeni-derece", *yeniDer));
-    if (yeniKad) k.yeniKad = static_cast<int>(sayiCoz("--yeni-kademe", *yeniKad));
-    if (yeniEk) k.yeniEkGos = sayiCoz("--yeni-ekgosterge", *yeniEk);
+    qx::TerfiKutulari k = qx::terfiKutulariniDoldur(per, tur, kabuk->parametreler());
+    // The options go through the same checks as the screen's boxes.
+    auto metin = [](double x) {
+        char b[32];
+        std::snprintf(b, sizeof b, "%.12g", x);
+        return std::string(b);
+    };
+    std::array<std::string, 6> kutu = {metin(k.eskiDer), metin(k.eskiKad), metin(k.eskiEkGos),
+                                       metin(k.yeniDer), metin(k.yeniKad), metin(k.yeniEkGos)};
+    const std::optional<std::string>* secilen[6] = {&eskiDer, &eskiKad, &eskiEk,
+                                                     &yeniDer, &yeniKad, &yeniEk};
+    for (std::size_t i = 0; i < 6; ++i)
+        if (*secilen[i]) kutu[i] = **secilen[i];
+    if (derece) kutu[3] = *derece;
+    if (kademe) kutu[4] = *kademe;
+    k = qx::terfiKutulariniCoz(kutu);
 
     const auto aylar =
-        qx::terfiSatirlariniYaz(veri, per, tur, k, *baslangic, donem.SeciliAy, donem.SeciliYil);
+        qx::terfiUygula(veri, per, tur, k, *baslangic, donem.SeciliAy, donem.SeciliYil,
+                        kabuk->parametreler());
     std::printf("%s  %s       TERFİ  İŞLEMLERİ\n", per.metin("Adi").c_str(),
                 per.metin("SoyAdi").c_str());
     std::printf("%s\n", qx::terfiBasligi(tur));
@@ -112,13 +148,21 @@ const qxcli::KomutKaydi kayit({
     "          --kisi PERKODU --tur normal|maas|emekli --baslangic GG.AA.YYYY\n"
     "          [--eski-derece N] [--eski-kademe N] [--eski-ekgosterge X]\n"
     "          [--yeni-derece N] [--yeni-kademe N] [--yeni-ekgosterge X]\n"
+    "          [--derece N] [--kademe N]\n"
+    "       qxbordro-cli terfi sil [--kok KLASÖR] [--kurum KLASÖR_ADI] --kisi PERKODU\n"
+    "          [--ay M] [--tur MA|ME]\n"
     "\n"
     "Kişinin terfisini başlangıç ayından bordro ayına kadar her ay için bir terfi satırı\n"
     "olarak TerfiBrd.DB tablosuna yazar; aynı ay ve türde satır varsa üzerine yazar.\n"
     "Ayın 15'i ve sonrasında başlayan terfi sonraki aydan sayılır; geçen yıl başlayan\n"
     "terfi Aralık'tan bu yılın bordro ayına kadar sürer. Eski ve yeni derece, kademe ve\n"
     "ek gösterge ekrandaki gibi türe göre doldurulur; seçeneklerle değiştirilebilir.\n"
-    "Kişinin kaydı bordro dönemine taşınmış olmalıdır (qxbordro-cli donem).",
+    "Kişinin kaydı bordro dönemine taşınmış olmalıdır (qxbordro-cli donem).\n"
+    "--derece/--kademe yeni derece ve kademeyi (emekli terfisinde emeklilik derece ve\n"
+    "kademesini) öneri yerine verir. Gösterge tablosunda olmayan derece/kademe ve bordro\n"
+    "yılından önce başlayan terfi reddedilir.\n"
+    "sil: kişinin terfi satırlarını siler; --ay ve --tur (MA ilk ay, ME sonraki aylar)\n"
+    "verilirse yalnız onları.",
     calistir,
 });
 

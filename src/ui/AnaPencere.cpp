@@ -33,6 +33,8 @@
 #include "ui/settings/AyarDialogu.h"
 #include "ui/settings/ListeAyarDialogu.h"
 #include "ui/sidepayrolls/YanBordroDialogu.h"
+#include "ui/shell/AnaEkranParcalari.h"
+#include "ui/shell/GorunumModeli.h"
 
 namespace qx::ui {
 
@@ -52,7 +54,7 @@ AnaPencere::AnaPencere(Kabuk& kabuk, QWidget* ebeveyn) : QMainWindow(ebeveyn), k
     arac_->setMovable(false);
     arac_->setToolButtonStyle(Qt::ToolButtonTextOnly);
 
-    auto* merkez = new QWidget(this);
+    auto* merkez = duvar_ = new DuvarKagidi(this);
     donemBasligi_ = new QLabel(merkez);
     QFont f = donemBasligi_->font();
     f.setBold(true);
@@ -82,7 +84,9 @@ AnaPencere::AnaPencere(Kabuk& kabuk, QWidget* ebeveyn) : QMainWindow(ebeveyn), k
     auto* d = new QVBoxLayout(merkez);
     d->addWidget(donemBasligi_);
     d->addWidget(aramaEtiketi_, 0, Qt::AlignLeft);
-    d->addWidget(liste_, 1, Qt::AlignLeft);
+    listeDuzeni_ = new QHBoxLayout;
+    listeDuzeni_->addWidget(liste_);
+    d->addLayout(listeDuzeni_, 1);
     setCentralWidget(merkez);
 
     sayiEtiketi_ = new QLabel(this);
@@ -94,6 +98,7 @@ AnaPencere::AnaPencere(Kabuk& kabuk, QWidget* ebeveyn) : QMainWindow(ebeveyn), k
     menuleriKur();
     listeMenusunuKur();
     emekliKomutlariniBagla(*this, kabuk_);
+    anaEkranKomutlariniKur();
     // A submenu none of whose commands is built yet is greyed as a whole.
     std::function<bool(QMenu*)> etkinMi = [&etkinMi](QMenu* m) {
         bool var = false;
@@ -270,12 +275,7 @@ void AnaPencere::menuleriKur() {
 
     auto* hakkinda = dugmeEkle("tbHakkinda", QStringLiteral("Hakkında"));
     hakkinda->defaultAction()->setEnabled(true);
-    connect(hakkinda->defaultAction(), &QAction::triggered, this, [this] {
-        QMessageBox::about(this, QStringLiteral("Bordro Programı Hakkında..."),
-                           QStringLiteral("<b>QXBordro</b> — Kamu Kurumları Maaş Bordrosu<br>"
-                                          "Sürüm %1<br><br>Korvat Yazılım")
-                               .arg(QStringLiteral(QX_SURUM)));
-    });
+    connect(hakkinda->defaultAction(), &QAction::triggered, this, &AnaPencere::hakkinda);
     auto* kapat = dugmeEkle("tbKapat", QStringLiteral("  Kapat  "));
     kapat->defaultAction()->setEnabled(true);
     connect(kapat->defaultAction(), &QAction::triggered, this, &QWidget::close);
@@ -407,7 +407,7 @@ void AnaPencere::listeyiYenile() {
     }
     int satir = kod >= 0 ? model_->satirBul(kod) : -1;
     if (satir < 0 && model_->rowCount() > 0) satir = 0;
-    if (satir >= 0) liste_->setCurrentIndex(model_->index(satir, sutun));
+    if (satir >= 0) liste_->setCurrentIndex(liste_->model()->index(satir, sutun));
     aramaEtiketi_->setText(QStringLiteral("  Aranan :  ") + arama_ + QStringLiteral("  "));
     sayiEtiketi_->setText(QStringLiteral("%1 personel").arg(model_->rowCount()));
 }
@@ -415,7 +415,7 @@ void AnaPencere::listeyiYenile() {
 void AnaPencere::aramayiDegistir(const QString& metin) {
     arama_ = metin;
     listeyiYenile();
-    if (model_->rowCount() > 0) liste_->setCurrentIndex(model_->index(0, 0));
+    if (model_->rowCount() > 0) liste_->setCurrentIndex(liste_->model()->index(0, 0));
 }
 
 bool AnaPencere::eventFilter(QObject* nesne, QEvent* olay) {
@@ -446,6 +446,9 @@ bool AnaPencere::eventFilter(QObject* nesne, QEvent* olay) {
             maasGoster();
             return true;
         }
+        // In a column view the fields beside the names take typed keys as cell input.
+        if (gorunumModeli_ && liste_->currentIndex().column() >= PersonelModeli::SutunSayisi)
+            return QMainWindow::eventFilter(nesne, olay);
         if (k->key() == Qt::Key_Backspace) {
             if (!arama_.isEmpty()) aramayiDegistir(arama_.left(arama_.size() - 1));
             return true;
@@ -482,7 +485,7 @@ void AnaPencere::secimleriIptalEt() {
         hataGoster(e);
     }
     listeyiYenile();
-    if (model_->rowCount() > 0) liste_->setCurrentIndex(model_->index(0, 0));
+    if (model_->rowCount() > 0) liste_->setCurrentIndex(liste_->model()->index(0, 0));
 }
 
 void AnaPencere::terfiIslemleri() {
@@ -577,11 +580,7 @@ void AnaPencere::kurumSec(int k) {
     } catch (const std::exception& e) {
         hataGoster(e);
     }
-    const auto& liste = kabuk_.KurumKlasorleri();
-    const auto kurumAksiyonlari = findChild<QToolButton*>("tbKurumlar")->menu()->actions();
-    for (int i = 0; i < kurumAksiyonlari.size(); ++i)
-        kurumAksiyonlari[i]->setChecked(liste[static_cast<std::size_t>(i)].KlasorAdi ==
-                                        kabuk_.KurumKlasoru());
+    kurumMenusunuKur();
     arama_.clear();
     basligiGuncelle();
     listeyiYenile();
@@ -629,7 +628,7 @@ void AnaPencere::listeAyarlari(const QString& listeAdi, const QString& baslik, b
 
 void AnaPencere::kisiyeGit(int64_t perKodu) {
     const int satir = model_->satirBul(perKodu);
-    if (satir >= 0) liste_->setCurrentIndex(model_->index(satir, 0));
+    if (satir >= 0) liste_->setCurrentIndex(liste_->model()->index(satir, 0));
 }
 
 void AnaPencere::eczaneEkrani() {

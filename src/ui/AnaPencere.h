@@ -7,6 +7,7 @@
 #include "settings/AyarAlanlari.h"
 
 class QAction;
+class QHBoxLayout;
 class QLabel;
 class QMenu;
 class QTableView;
@@ -22,6 +23,9 @@ class Kabuk;
 namespace qx::ui {
 
 class PersonelModeli;
+class GorunumModeli;
+class KisiOzetiPaneli;
+class DuvarKagidi;
 
 class AnaPencere : public QMainWindow {
     Q_OBJECT
@@ -34,6 +38,10 @@ public:
     // A command by its caption, wherever it sits (toolbar, menus, list menu); nullptr when
     // there is none.
     QAction* komut(const QString& baslik) const;
+    // The open column view's command, empty for the normal list.
+    QString acikGorunum() const;
+    KisiOzetiPaneli* ozetPaneli() const { return ozet_; }
+    QMenu* kurumMenusu() const;
 
 public slots:
     void listeyiYenile();           // reads the list again under the current search text
@@ -53,6 +61,20 @@ public slots:
     void muayeneEkrani();           // "Muayene Katılım Payı"
     void parametreleriYenile();     // the three parameter tables read again
     void kisiyeGit(int64_t perKodu);  // makes the person the list's current row
+    // Main screen commands (shell/AnaPencereKomutlari.cpp).
+    void bordroyaDahilEt();         // "Bordroya  &Dahil  Et" (Ctrl+D)
+    void bordrodanCikart();         // "Bordrodan  &Çıkart ..." (Ctrl+C)
+    void personeliSil();            // "Bu  Personeli  &SİL", after a confirmation
+    void silinenKayitlar();         // "S&ilinen  Kayıtlar"
+    void personelSayilari();        // "&Personel  Sayıları"
+    void hakkinda();                // "Hakkında"
+    void yardim(const QString& konu);  // "Yardım Bilgileri"
+    void yaziciAyarlari();          // "&Yazıcı Ayarları": the page setup
+    void veriKlasorunuAc();         // the institution's folder in the file manager
+    void sutunGorunumu(const QString& komut);  // a column view of the list
+    void sutunGorunumunuKapat();    // the view's "X": back to the read-only list
+    void duvarKagidiSec();          // "&Duvar Kağıdını Değiştir"
+    void yeniKurum();               // "       Yeni Kurum Ekle"
 
 protected:
     bool eventFilter(QObject* nesne, QEvent* olay) override;
@@ -67,6 +89,9 @@ private:
     void hataGoster(const std::exception& e);
     int64_t seciliPerKodu() const;
     void yanBordroKomutu(QAction* a, YanBordro b);  // opens the side payroll's screen
+    void anaEkranKomutlariniKur();  // wires the commands of shell/AnaPencereKomutlari.cpp
+    void kurumMenusunuKur();
+    void ozetiGuncelle();
 
     Kabuk& kabuk_;
     QToolBar* arac_;
@@ -80,6 +105,12 @@ private:
     QAction* iadeBordrosu_ = nullptr;
     QAction* yeniYil_ = nullptr;
     QAction* bankalar_ = nullptr;
+    QHBoxLayout* listeDuzeni_ = nullptr;
+    KisiOzetiPaneli* ozet_ = nullptr;
+    GorunumModeli* gorunumModeli_ = nullptr;
+    QWidget* gorunumCubugu_ = nullptr;
+    QLabel* gorunumBasligi_ = nullptr;
+    DuvarKagidi* duvar_ = nullptr;
 };
 
 }  // namespace qx::ui

@@ -19,17 +19,9 @@
 #include "shell/Kabuk.h"
 #include "shell/DonemDenetimi.h"
 #include "ui/robust/Onaylar.h"
+#include "ui/shell/TerfiBildirimi.h"
 
 namespace qx::ui {
-
-namespace {
-
-QString terfiMetni(bool vadeli, bool uygulandi) {
-    if (uygulandi) return QStringLiteral("verildi");
-    return vadeli ? QStringLiteral("vadesi geldi") : QStringLiteral("-");
-}
-
-}  // namespace
 
 DonemPaneli::DonemPaneli(Kabuk& kabuk, QWidget* ebeveyn) : QDialog(ebeveyn), kabuk_(kabuk) {
     setWindowTitle(QStringLiteral("Bordro Dönemi"));
@@ -165,18 +157,13 @@ void DonemPaneli::tamam() {
         yil_->lineEdit()->selectAll();
         return;
     }
-    if (!g.ozet.terfiler.empty()) {
-        QString m = QStringLiteral("Bu ay terfisi gelen personel (%1):\n\n").arg(g.ozet.terfiler.size());
-        for (const auto& t : g.ozet.terfiler)
-            m += QStringLiteral("%1 %2  —  Kıdem: %3,  Kademe: %4\n")
-                     .arg(QString::fromStdString(t.Adi), QString::fromStdString(t.SoyAdi),
-                          terfiMetni(t.durum.kidemVadeli, t.durum.kidemUygulandi),
-                          terfiMetni(t.durum.kademeVadeli, t.durum.kademeUygulandi));
-        mesajlar_ << m;
-    }
+    if (!g.ozet.terfiler.empty())
+        mesajlar_ << QStringLiteral("Bu ay terfisi gelen personel (%1):").arg(g.ozet.terfiler.size());
     if (!mesajlar_.isEmpty()) {
         QMessageBox kutu(QMessageBox::Information, windowTitle(), mesajlar_.join("\n\n"),
                          QMessageBox::Ok, this);
+        // The names in a scrolling table: a long list never hides the button.
+        if (!g.ozet.terfiler.empty()) terfiTablosuEkle(kutu, g.ozet.terfiler);
         kutu.exec();
     }
     accept();

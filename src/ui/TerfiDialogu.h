@@ -32,6 +32,8 @@ public:
 
 public slots:
     void uygula();
+    // "       Bu Kaydı Sil       " on a grid row, after a confirmation.
+    void satiriSil(int satir);
 
 protected:
     bool eventFilter(QObject* nesne, QEvent* olay) override;

@@ -202,3 +202,56 @@ TEST_F(UcBirim, SidePayrollsHoursJsonAndRefusals) {
     }
     EXPECT_EQ(n["toplam"]["odenecek"], n["toplam"]["icapTutari"]);
 }
+
+// Institutions from the shell: created from the templates, listed at once; the same name
+// again is refused and copies nothing.
+TEST_F(UcBirim, KurumEkleVeListe) {
+    Cikti c = calistir("kurum ekle" + k() + " --ad \"cumhuriyet anadolu lisesi\" --yil 2026");
+    ASSERT_EQ(c.kod, 0) << c.metin;
+    EXPECT_NE(c.metin.find("CumAnaLis01  "), std::string::npos) << c.metin;
+    const fs::path bordro = kok_ / "KorvatYAZILIM" / "Bordro";
+    EXPECT_TRUE(fs::exists(bordro / "CumAnaLis01" / "Per2026.DB"));
+    std::size_t klasorler = 0;
+    for (const auto& e : fs::directory_iterator(bordro)) klasorler += e.is_directory();
+    c = calistir("kurum ekle" + k() + " --ad \"Cumhuriyet Anadolu Lisesi\" --yil 2026");
+    EXPECT_NE(c.kod, 0);
+    EXPECT_NE(c.metin.find("zaten var"), std::string::npos) << c.metin;
+    std::size_t sonra = 0;
+    for (const auto& e : fs::directory_iterator(bordro)) sonra += e.is_directory();
+    EXPECT_EQ(sonra, klasorler);
+    c = calistir("kurum liste" + k());
+    EXPECT_NE(c.metin.find("Cumhuriyet Anadolu Lisesi"), std::string::npos) << c.metin;
+}
+
+// The main screen's commands: removed and brought back, a column view cell with its
+// recomputation, and the promotion rows with their refusals and deletion.
+TEST_F(UcBirim, AnaEkranVeTerfiKomutlari) {
+    const std::string d = k() + " --ay 12 --yil 2026";
+    ASSERT_EQ(calistir("ana-ekran sil" + d + " --kisi 1").kod, 0);
+    Cikti c = calistir("ana-ekran silinenler" + d);
+    EXPECT_NE(c.metin.find("Ahmet YILMAZ"), std::string::npos) << c.metin;
+    ASSERT_EQ(calistir("ana-ekran gerial" + d + " --kisi 1").kod, 0);
+    c = calistir("ana-ekran silinenler" + d);
+    EXPECT_EQ(c.metin.find("Ahmet YILMAZ"), std::string::npos) << c.metin;
+
+    c = calistir("ana-ekran sutun --gorunum iade" + d + " --kisi 1 --alan IadeEsasTutA --deger 60");
+    ASSERT_EQ(c.kod, 0) << c.metin;
+    EXPECT_EQ(c.metin.find("  60  0\n"), std::string::npos) << c.metin;  // the amount follows
+    c = calistir("ana-ekran sutun --gorunum kesinti" + d + " --kisi 1 --alan Kesinti1 --deger abc");
+    EXPECT_NE(c.kod, 0);
+    EXPECT_NE(c.metin.find("Kesinti1"), std::string::npos) << c.metin;
+
+    const std::string t = "terfi" + d + " --kisi 1 --tur normal";
+    c = calistir(t + " --baslangic 10.10.2026 --kademe 5");  // grade 1 has four steps
+    EXPECT_NE(c.kod, 0);
+    EXPECT_NE(c.metin.find("1. derece 5. kademe"), std::string::npos) << c.metin;
+    c = calistir(t + " --baslangic 10.10.2025");
+    EXPECT_NE(c.kod, 0);
+    c = calistir(t + " --baslangic 10.10.2026 --derece 1 --kademe 3");
+    ASSERT_EQ(c.kod, 0) << c.metin;
+    EXPECT_NE(c.metin.find("Yazılan terfi satırı: 3"), std::string::npos) << c.metin;
+    c = calistir("terfi sil" + k() + " --kisi 1 --ay 11 --tur ME");
+    EXPECT_NE(c.metin.find("Silinen terfi satırı: 1"), std::string::npos) << c.metin;
+    c = calistir("terfi sil" + k() + " --kisi 1");
+    EXPECT_NE(c.metin.find("Silinen terfi satırı: 2"), std::string::npos) << c.metin;
+}

@@ -182,7 +182,7 @@ TEST_F(EkranTest, YapilmamisKomutlarGriDurur) {
     kabuk_->donemeGir(kDemoAyi, std::to_string(kDemoYili));
     ui::AnaPencere w(*kabuk_);
     for (const char* ad : {"Fazla Mesai Ücret Bordrosu ( Orm.İşl.Md. )",
-                           "Bu  Personeli  &SİL", "Maaş Kartı  Yazdır",
+                           "Maaş Kartı  Yazdır",
                            "Asgari Geçim İndirimi Bordrosu"}) {
         QAction* a = w.komut(QString::fromUtf8(ad));
         ASSERT_NE(a, nullptr) << ad;
@@ -190,7 +190,7 @@ TEST_F(EkranTest, YapilmamisKomutlarGriDurur) {
     }
     for (const char* ad : {"Maaş Bordroları ve Ekleri", "Personeli  Seç / Seçme", "&Terfi  İşlemleri",
                            "Eczane Vs...", "Ek Ders    Bordrosu", "Nöbet Ücretleri Bordrosu", "Ek Ödeme Bordrosu",
-                           "Buraya  &Yeni  Personel  EKLE"}) {
+                           "Buraya  &Yeni  Personel  EKLE", "Bu  Personeli  &SİL"}) {
         QAction* a = w.komut(QString::fromUtf8(ad));
         ASSERT_NE(a, nullptr) << ad;
         EXPECT_TRUE(a->isEnabled()) << ad;
@@ -207,8 +207,10 @@ TEST_F(EkranTest, TerfiEkraniUygulaAylarinSatirlariniYazar) {
     const int64_t kod = w.model()->perKodu(0);
     ui::TerfiDialogu d(*kabuk_, kod);
     d.show();
-    // Normal promotion: new step one above the old, filled from the person's row.
-    EXPECT_EQ(d.kutu(4)->text().toInt(), d.kutu(1)->text().toInt() + 1);
+    // Normal promotion: new step one above the old, filled from the person's row, unless
+    // the indicator table has no such step (then the step is not raised).
+    const int der = d.kutu(0)->text().toInt(), kad = d.kutu(1)->text().toInt();
+    EXPECT_EQ(d.kutu(4)->text().toInt(), kabuk_->parametreler().Gosterge(der, kad + 1) > 0 ? kad + 1 : kad);
     const int once = d.tablo()->rowCount();
 
     {

@@ -153,6 +153,12 @@ void Kabuk::kurumKlasorunuSec(const std::string& klasorAdi) {
     }
 }
 
+void Kabuk::kurumlariYenile() {
+    KurumAramasi a = KurumlariBul(*bordro_, klasorler_);
+    kurumlar_ = std::move(a.kurumlar);
+    uyarilar_.insert(uyarilar_.end(), a.uyarilar.begin(), a.uyarilar.end());
+}
+
 DonemGirisi Kabuk::donemeGir(int ay, const std::string& yilMetni, const DevirKancasi& kanca) {
     DonemGirisi g = DonemeGir(klasorler_, *bordro_, veri(), kurumKlasoru_, p_, ay, yilMetni, kanca);
     if (g.tabloVar) donem_ = g.donem;

@@ -55,6 +55,9 @@ class Kabuk {
     static constexpr const char* GenelMesajYolu = "/Programlar/GenelMesajlar/";
     static constexpr const char* OzelMesajYolu = "/Programlar/OzelMesajlar/";
     static constexpr const char* ProgramMesajYolu = "/Programlar/Bordro/";
+    // The maker's contact details, shown on the about screen.
+    static constexpr const char* Yapimci = "Korvat Yazılım";
+    static constexpr const char* YapimciEPosta = "destek@qxbordro.example";
 
     const Klasorler& klasorler() const { return klasorler_; }
     const std::filesystem::path& ProgramKlasoru() const { return programKlasoru_; }
@@ -89,6 +92,8 @@ class Kabuk {
     // Makes the institution with this folder name current, whether listed or not ("" =
     // the base data folder).
     void kurumKlasorunuSec(const std::string& klasorAdi);
+    // Reads the institutions again (after a new one was created); the current one stays.
+    void kurumlariYenile();
 
     // Entering a period (see DonemeGir).
     DonemGirisi donemeGir(int ay, const std::string& yilMetni, const DevirKancasi& kanca = {});

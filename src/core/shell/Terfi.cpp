@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "foundation/Hata.h"
+#include "shell/Kirp.h"
 #include "store/Depo.h"
 #include "store/Filtre.h"
 #include "store/Imlec.h"
@@ -165,6 +166,95 @@ std::vector<TerfiAyi> terfiSatirlariniYaz(Depo& veri, const Satir& per, TerfiTur
     }
     islem.onayla();
     return aylar;
+}
+
+// ---- Checks of the boxes and deleting rows ------------------------------------------
+
+namespace {
+
+double kutuSayisi(const std::string& metin, const char* ad, bool tamsayi) {
+    std::string m = kirp(metin);
+    if (m.empty())
+        throw Hata(std::string("\"") + ad + "\" kutusu boş; bir sayı yazınız.");
+    for (char& c : m)
+        if (c == ',') c = '.';
+    std::size_t n = 0;
+    double d = 0;
+    try {
+        d = std::stod(m, &n);
+    } catch (...) {
+        n = 0;
+    }
+    if (n != m.size() || !std::isfinite(d) || d < 0)
+        throw Hata(std::string("\"") + ad + "\" kutusundaki \"" + kirp(metin) +
+                   "\" bir sayı değil.");
+    if (tamsayi && d != std::floor(d))
+        throw Hata(std::string("\"") + ad + "\" kutusuna tam sayı yazınız: \"" + kirp(metin) +
+                   "\"");
+    return d;
+}
+
+}  // namespace
+
+TerfiKutulari terfiKutulariniCoz(const std::array<std::string, 6>& m) {
+    TerfiKutulari k;
+    k.eskiDer = static_cast<int>(kutuSayisi(m[0], kTerfiKutuAdlari[0], true));
+    k.eskiKad = static_cast<int>(kutuSayisi(m[1], kTerfiKutuAdlari[1], true));
+    k.eskiEkGos = kutuSayisi(m[2], kTerfiKutuAdlari[2], false);
+    k.yeniDer = static_cast<int>(kutuSayisi(m[3], kTerfiKutuAdlari[3], true));
+    k.yeniKad = static_cast<int>(kutuSayisi(m[4], kTerfiKutuAdlari[4], true));
+    k.yeniEkGos = kutuSayisi(m[5], kTerfiKutuAdlari[5], false);
+    return k;
+}
+
+TerfiKutulari terfiKutulariniDoldur(const Satir& per, TerfiTuru tur, const Parametreler& p) {
+    TerfiKutulari k = terfiKutulariniDoldur(per, tur);
+    if (p.Gosterge(k.yeniDer, k.yeniKad) <= 0) k.yeniKad = k.eskiKad;
+    return k;
+}
+
+std::vector<TerfiAyi> terfiUygula(Depo& veri, const Satir& per, TerfiTuru tur,
+                                  const TerfiKutulari& k, const Tarih& baslangic, int seciliAy,
+                                  int seciliYil, const Parametreler& p) {
+    auto denetle = [&p](int der, int kad, const char* hangisi) {
+        if (p.Gosterge(der, kad) <= 0)
+            throw Hata(std::string("Gösterge tablosunda ") + std::to_string(der) + ". derece " +
+                       std::to_string(kad) + ". kademe yok (" + hangisi +
+                       "); derece ve kademeyi düzeltiniz.");
+    };
+    denetle(k.eskiDer, k.eskiKad, "eski derece ve kademe");
+    denetle(k.yeniDer, k.yeniKad, "yeni derece ve kademe");
+    if (!baslangic.gecerli()) throw Hata("Terfinin başlangıç tarihi geçerli bir tarih değil.");
+    // A start from the 15th of December on counts from January, which is still this year.
+    const bool aralikSonu = baslangic.yil == seciliYil - 1 && baslangic.ay == 12 && baslangic.gun > 14;
+    if (baslangic.yil < seciliYil && !aralikSonu)
+        throw Hata("Terfinin başlangıç tarihi (" + baslangic.noktali() + ") bordro yılından (" +
+                   std::to_string(seciliYil) +
+                   ") önce. Terfi satırları yalnız bu yılın aylarına yazılır; başlangıç olarak "
+                   "01.01." + std::to_string(seciliYil) + " ya da sonrasını yazınız.");
+    return terfiSatirlariniYaz(veri, per, tur, k, baslangic, seciliAy, seciliYil);
+}
+
+std::size_t terfiSatirlariniSil(Depo& veri, int64_t perKodu, std::optional<int> ay,
+                                const std::optional<std::string>& kod) {
+    if (!veri.varMi("TerfiBrd.DB"))
+        throw Hata("Terfi bilgileri tablosu (TerfiBrd.DB) bulunamadı: " +
+                   veri.dosyaYolu("TerfiBrd.DB").string());
+    if (ay && (*ay < 1 || *ay > 12)) throw Hata("Ay 1 ile 12 arasında olmalı: " + std::to_string(*ay));
+    std::string sql = "DELETE FROM \"TerfiBrd.DB\" WHERE Kodu = :K";
+    SqlParametreleri prm{{":K", Deger(perKodu)}};
+    if (ay) {
+        sql += " AND Ay = :A";
+        prm[":A"] = Deger(*ay);
+    }
+    if (kod) {
+        sql += " AND TerfiTuru = :T";
+        prm[":T"] = Deger(*kod);
+    }
+    Depo::Islem islem(veri, {"TerfiBrd.DB"});
+    const int n = veri.calistir(sql, prm);
+    islem.onayla();
+    return static_cast<std::size_t>(n);
 }
 
 }  // namespace qx

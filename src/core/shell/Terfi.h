@@ -2,7 +2,9 @@
 // Promotions: which seniority and step promotions fall due in the payroll month, applying
 // them to a row that has just been carried into the month, the status marks of the
 // personnel list, and the promotion rows ("TerfiBrd.DB") the clerk records by hand.
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,5 +79,34 @@ HaritaSatir terfiSatiri(const Satir& per, TerfiTuru tur, const TerfiKutulari& k,
 std::vector<TerfiAyi> terfiSatirlariniYaz(Depo& veri, const Satir& per, TerfiTuru tur,
                                           const TerfiKutulari& k, const Tarih& baslangic,
                                           int seciliAy, int seciliYil);
+
+// ---- Checks of the boxes and deleting rows ----------------------------------------
+
+// The boxes' captions, in the order of TerfiKutulari.
+inline constexpr const char* kTerfiKutuAdlari[6] = {"Eski Derece", "Eski Kademe",
+                                                    "Eski Ek Gösterge", "Yeni Derece",
+                                                    "Yeni Kademe", "Yeni Ek Gösterge"};
+
+// The six boxes as typed. An empty box or one that is not a number (a grade or step that
+// is not a whole number) is refused naming the box; an empty grade would otherwise be
+// written as grade 0 and change the person's pay.
+TerfiKutulari terfiKutulariniCoz(const std::array<std::string, 6>& metinler);
+
+// The proposal, never one the indicator table does not have: when the next step has no
+// indicator the new step stays where the person stands.
+TerfiKutulari terfiKutulariniDoldur(const Satir& per, TerfiTuru tur, const Parametreler& p);
+
+// "Uygula" with its refusals: a new (or old) grade and step the indicator table does not
+// have, and a promotion counted from a month before January of the payroll year (rows are
+// keyed by month only, so it would fall onto this year's months). Then as
+// terfiSatirlariniYaz.
+std::vector<TerfiAyi> terfiUygula(Depo& veri, const Satir& per, TerfiTuru tur,
+                                  const TerfiKutulari& k, const Tarih& baslangic, int seciliAy,
+                                  int seciliYil, const Parametreler& p);
+
+// Deletes the person's promotion rows: all of them, or those of one month and/or one code
+// ("MA", "ME"). Returns the rows deleted.
+std::size_t terfiSatirlariniSil(Depo& veri, int64_t perKodu, std::optional<int> ay = {},
+                                const std::optional<std::string>& kod = {});
 
 }  // namespace qx
