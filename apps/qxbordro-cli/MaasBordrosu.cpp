@@ -73,9 +73,25 @@ int calistir(qxcli::Argumanlar& a) {
     s.seciliPersonel = secili;
     s.hesaplariKaydet = !kaydetme;
     s.odemeEmriDoldur = !kaydetme;
-    const qx::MaasBordrosuSonucu sonuc = qx::MaasBordrosuHazirla(veri, p, ay, yil, motor, s);
-
-    qxcli::belgeYaz(sonuc.belge, pdf, metin);
+    // The outputs are written before the results are saved: a PDF that cannot be written
+    // leaves the tables as they were.
+    bool yazildi = false;
+    s.kaydetmedenOnce = [&](const qx::rapor::Belge& b) {
+        qxcli::belgeYaz(b, pdf, metin);
+        yazildi = true;
+    };
+    qx::MaasBordrosuSonucu sonuc;
+    try {
+        sonuc = qx::MaasBordrosuHazirla(veri, p, ay, yil, motor, s);
+    } catch (...) {
+        // Saving failed after the outputs were written: they would show a payroll that
+        // was never saved.
+        for (const auto& f : {pdf, metin}) {
+            std::error_code ec;
+            if (yazildi && f) std::filesystem::remove(*f, ec);
+        }
+        throw;
+    }
 
     const qx::MaasSonucu& T = sonuc.toplamlar.Toplam;
     std::printf("%s  %s / %d  (%s)\n", qx::bordroModuBasligi(mod), qx::AyAdi(ay).c_str(), yil,

@@ -19,6 +19,7 @@
 #include "foundation/Hata.h"
 #include "foundation/MetinIslemleri.h"
 #include "foundation/SayiBicim.h"
+#include "payroll/OdemeDenetimi.h"
 #include "foundation/Tarih.h"
 #include "payroll/MaasBordrosu.h"
 #include "report/qt/OnizlemePenceresi.h"
@@ -188,6 +189,7 @@ void MaasBordrosuDialogu::bankaDosyasi(int bankaAnahtari) {
         s.seciliPersonel = secili_->isChecked();
         s.birlesik = birlesik_->isChecked();
         s.kesinti = kesinti_->isChecked();
+        s.netTavani = netTavani(kabuk_.parametreler());
         if (kurum.bankaSayisi >= 2) {
             QStringList bankalar;
             for (int i = 0; i < kurum.bankaSayisi && i < 6; ++i)
