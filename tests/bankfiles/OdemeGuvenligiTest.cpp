@@ -1,12 +1,12 @@
 // What a bank file refuses before any money moves: an IBAN that cannot be right, a person
 // whose figures cannot be right, a negative net (never dropped silently); and who may read
 // the file afterwards.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
-#include <functional>
 #include <optional>
 
 #include "bankfiles/Iban.h"
@@ -19,17 +19,11 @@
 
 namespace fs = std::filesystem;
 using namespace qx;
+using ::testing::AllOf;
+using ::testing::HasSubstr;
+using ::testing::ThrowsMessage;
 
 namespace {
-
-std::string hataMetni(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const Hata& h) {
-        return h.what();
-    }
-    return "(hata yok)";
-}
 
 BankaDosyasiBaglami baglam() {
     BankaDosyasiBaglami g;
@@ -113,17 +107,14 @@ TEST(Iban, Mod97AndTheTurkishForm) {
 
 TEST(Iban, ALayoutPayingByIbanRefusesAWrongOneNamingThePerson) {
     BankaAlicisi a{"Ayşe", "Kaya", "555", "TR330006100519786457841327", "1", "", 100, {}};
-    const std::string m =
-        hataMetni([&] { bankaDosyasiOlustur(BankaDuzeni::AdsizBankaSekmeli, baglam(), {a}); });
-    EXPECT_NE(m.find("Ayşe Kaya"), std::string::npos) << m;
-    EXPECT_NE(m.find("mod 97"), std::string::npos) << m;
+    auto yaz = [&](BankaDuzeni d) { bankaDosyasiOlustur(d, baglam(), {a}); };
+    EXPECT_THAT([&] { yaz(BankaDuzeni::AdsizBankaSekmeli); },
+                ThrowsMessage<Hata>(AllOf(HasSubstr("Ayşe Kaya"), HasSubstr("mod 97"))));
     a.iban = "";
-    EXPECT_NE(hataMetni([&] {
-                  bankaDosyasiOlustur(BankaDuzeni::AdsizBankaSekmeli, baglam(), {a});
-              }).find("IBAN boş"),
-              std::string::npos);
+    EXPECT_THAT([&] { yaz(BankaDuzeni::AdsizBankaSekmeli); },
+                ThrowsMessage<Hata>(HasSubstr("IBAN boş")));
     // A layout paying by account number does not need one.
-    EXPECT_NO_THROW(bankaDosyasiOlustur(BankaDuzeni::FinansBank, baglam(), {a}));
+    EXPECT_NO_THROW(yaz(BankaDuzeni::FinansBank));
 }
 
 TEST(OdemeGuvenligi, ImplausibleFiguresAndANegativeNetStopTheFileNamingThePerson) {
@@ -133,26 +124,23 @@ TEST(OdemeGuvenligi, ImplausibleFiguresAndANegativeNetStopTheFileNamingThePerson
         auto z = kisi(2, "Zeki", 1000);
         z.yaz("CalGun", Deger(-3));
         k.kisi(z);
-        const std::string m = hataMetni([&] { k.yaz(); });
-        EXPECT_NE(m.find("Zeki Er"), std::string::npos) << m;
-        EXPECT_NE(m.find("CalGun"), std::string::npos) << m;
+        EXPECT_THAT([&] { k.yaz(); },
+                    ThrowsMessage<Hata>(AllOf(HasSubstr("Zeki Er"), HasSubstr("CalGun"))));
     }
     {
         GeciciKurum k;
         k.kisi(kisi(1, "Ali", 1000));
         k.kisi(kisi(2, "Veli", -50));
-        const std::string m = hataMetni([&] { k.yaz(); });
-        EXPECT_NE(m.find("Veli Er"), std::string::npos) << m;
-        EXPECT_NE(m.find("sıfırdan küçük"), std::string::npos) << m;
+        EXPECT_THAT([&] { k.yaz(); },
+                    ThrowsMessage<Hata>(AllOf(HasSubstr("Veli Er"), HasSubstr("sıfırdan küçük"))));
     }
     {
         GeciciKurum k;
         k.kisi(kisi(1, "Ali", 1000));
         k.kisi(kisi(2, "Can", 700000));
         EXPECT_EQ(k.yaz().dosya.kayitSayisi, 2u);  // no ceiling given
-        const std::string m = hataMetni([&] { k.yaz(660600); });
-        EXPECT_NE(m.find("Can Er"), std::string::npos) << m;
-        EXPECT_NE(m.find("tavan"), std::string::npos) << m;
+        EXPECT_THAT([&] { k.yaz(660600); },
+                    ThrowsMessage<Hata>(AllOf(HasSubstr("Can Er"), HasSubstr("tavan"))));
     }
 }
 

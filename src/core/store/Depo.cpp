@@ -82,6 +82,21 @@ bool mesgulMu(const std::exception& e) {
     return kod == SQLITE_BUSY || kod == SQLITE_LOCKED;
 }
 
+// Attaches a file under its alias (SQLite creates a missing one).
+static void dosyaBagla(SQLite::Database& db, const std::string& takma, const fs::path& yol,
+                       const char* hataBasi) {
+    try {
+        SQLite::Statement at(db, "ATTACH DATABASE ? AS " + takma);
+        at.bind(1, yol.string());
+        at.exec();
+        // Rollback journal (no WAL: a table must stay one self-contained file); syncing at
+        // the journal's critical points only keeps bulk work fast and crash-safe.
+        db.exec("PRAGMA " + takma + ".synchronous=NORMAL");
+    } catch (const std::exception& e) {
+        throw Hata(hataBasi + yol.string() + "\n" + sqliteHataMetni(e));
+    }
+}
+
 Depo::Depo(fs::path klasor) : klasor_(std::move(klasor)) {
     std::error_code ec;
     if (!fs::is_directory(klasor_, ec))
@@ -231,16 +246,7 @@ Depo::Ek& Depo::ekle(std::string_view dosyaAdi) {
     // Aliases are never reused, so a stale statement can never read another file.
     ek->takma = "t" + std::to_string(++sayac_);
     ek->yol = yol;
-    try {
-        SQLite::Statement at(*db_, "ATTACH DATABASE ? AS " + ek->takma);
-        at.bind(1, yol.string());
-        at.exec();
-        // Rollback journal (no WAL: a table must stay one self-contained file); syncing at
-        // the journal's critical points only keeps bulk work fast and crash-safe.
-        db_->exec("PRAGMA " + ek->takma + ".synchronous=NORMAL");
-    } catch (const std::exception& e) {
-        throw Hata("Tablo dosyası açılamadı: " + yol.string() + "\n" + sqliteHataMetni(e));
-    }
+    dosyaBagla(*db_, ek->takma, yol, "Tablo dosyası açılamadı: ");
     ek->sema.dosyaAdi = yol.filename().string();
     try {
         semaOku(*ek);
@@ -307,14 +313,7 @@ void Depo::yeniTabloHazirla(std::string_view dosyaAdi) {
     ek->yol = yol;
     ek->yeni = true;
     ek->sema.dosyaAdi = yol.filename().string();
-    try {
-        SQLite::Statement at(*db_, "ATTACH DATABASE ? AS " + ek->takma);
-        at.bind(1, yol.string());
-        at.exec();
-        db_->exec("PRAGMA " + ek->takma + ".synchronous=NORMAL");
-    } catch (const std::exception& e) {
-        throw Hata("Tablo dosyası oluşturulamadı: " + yol.string() + "\n" + sqliteHataMetni(e));
-    }
+    dosyaBagla(*db_, ek->takma, yol, "Tablo dosyası oluşturulamadı: ");
     ek->sonKullanim = ++kullanim_;
     const std::string anahtar = anahtarAdi(dosyaAdi);
     ekler_.emplace(anahtar, std::move(ek));
