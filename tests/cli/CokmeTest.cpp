@@ -2,6 +2,7 @@
 // write, fsync, unlink and rename of a period entry into January and of a payroll save. After
 // each kill the tables are exactly as before or exactly as after the command, never a mix,
 // and running the command again gives the uninterrupted result. Also: outputs on a full disk.
+// The data root's name holds quotes throughout.
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -106,8 +107,10 @@ class Cokme : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!straceVar()) GTEST_SKIP() << "strace yok (tools/paketler.sh kurar)";
+        // Quotes in the root: a path is never pasted into SQL or a command.
         yer_ = fs::temp_directory_path() /
-               ("qxcokme-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("qxcokme-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                " a'b \"c");
         fs::remove_all(yer_);
         fs::create_directories(yer_);
         sablon_ = yer_ / "sablon";

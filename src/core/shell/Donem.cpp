@@ -440,13 +440,15 @@ DonemGirisi DonemeGir(const Klasorler& klasorler, Depo& bordro, Depo& veri,
         NakitBilOnar(veri);
         if (yeniYil) veri.tabloKopyala(oncekiYilTablosu(d), d.PerTabloAdi);
         const int gunSayisi = aydakiGunSayisi(d.SeciliYil, d.SeciliAy);
-        veri.calistir("UPDATE \"" + sabitBil.string() +
-                          "\" SET BuAyinGunSayisi = :Gun WHERE rowid = (SELECT min(rowid) FROM \"" +
-                          sabitBil.string() + "\")",
+        // The base folder's files by their aliases: a path (with any character in it) is
+        // never pasted into SQL.
+        const std::string sb = veri.takmaAd(sabitBil.string()) + "." + kIcTabloAdi;
+        veri.calistir("UPDATE " + sb + " SET BuAyinGunSayisi = :Gun WHERE rowid = (SELECT min(rowid) FROM " +
+                          sb + ")",
                       {{"Gun", Deger(gunSayisi)}});
         g.ozet = PerDosOku(veri, d, p, kanca);
         if (g.ozet.devredilen > 0 && bnVar) {
-            const std::string bn = "\"" + bnSnEdOn.string() + "\"";
+            const std::string bn = veri.takmaAd(bnSnEdOn.string()) + "." + kIcTabloAdi;
             veri.calistir("UPDATE " + bn +
                               " SET PerSayisi1 = PerSayisi4, TahakTop1 = TahakTop4, "
                               "EleGecen1 = EleGecen4 WHERE rowid = (SELECT min(rowid) FROM " +
