@@ -7,6 +7,7 @@
 #include "Ortak.h"
 #include "bankfiles/MaasBankaDosyasi.h"
 #include "foundation/Hata.h"
+#include "payroll/OdemeDenetimi.h"
 #include "settings/ParametreYukle.h"
 #include "store/Depo.h"
 #include "tables/Klasorler.h"
@@ -67,6 +68,7 @@ int calistir(qxcli::Argumanlar& a) {
     // The deduction percentage and rounding factor are parameters of "SabitBil.DB".
     qx::Parametreler p;
     if (s.kesinti) qx::SabitBilOku(bordro, p);
+    s.netTavani = qx::netTavani(qx::parametreleriYukle(bordro, kurumAdi));
     const auto sonuc = qx::maasBankaDosyasiHazirla(*kurumDeposu, kurum, anahtar, s,
                                                    qx::mutemetKesintisiHesabi(p), qx::bugun());
     const std::filesystem::path hedefKlasor =

@@ -133,15 +133,31 @@ int calistir(qxcli::Argumanlar& a) {
     s.seciliPersonel = secili;
     s.hesaplariKaydet = !kaydetme;
     s.odemeEmriDoldur = !kaydetme;
-    const qx::MaasBordrosuSonucu sonuc =
-        qx::bordroyuCalistir(*kurumu.bordro, veri, p, ay, yil, tur, fark, s);
-
+    // The outputs are written before the results are saved: a PDF that cannot be written
+    // leaves the tables as they were.
+    bool yazildi = false;
+    s.kaydetmedenOnce = [&](const qx::rapor::Belge& b) {
+        qxcli::belgeYaz(b, pdf, metin);
+        yazildi = true;
+    };
+    qx::MaasBordrosuSonucu sonuc;
+    try {
+        sonuc = qx::bordroyuCalistir(*kurumu.bordro, veri, p, ay, yil, tur, fark, s);
+    } catch (...) {
+        // Saving failed after the outputs were written: they would show a payroll that
+        // was never saved.
+        for (const auto& f : {pdf, metin}) {
+            std::error_code ec;
+            if (yazildi && f) std::filesystem::remove(*f, ec);
+        }
+        throw;
+    }
     if (sonuc.kisiSayisi == 0) {
         // No empty payroll page: the files asked for are not written.
-        std::printf("%s\n", qx::kListelenecekKayitYok);
+        std::printf("%s
+", qx::kListelenecekKayitYok);
         return 0;
     }
-    qxcli::belgeYaz(sonuc.belge, pdf, metin);
 
     const qx::MaasSonucu& T = sonuc.toplamlar.Toplam;
     std::printf("%s  %s / %d  (%s)\n", qx::bordroModuBasligi(mod), qx::AyAdi(ay).c_str(), yil,

@@ -9,6 +9,7 @@
 #include "Komutlar.h"
 #include "foundation/Hata.h"
 #include "shell/Sifre.h"
+#include "foundation/TamYazma.h"
 #include "settings/ParametreYukle.h"
 #include "store/Imlec.h"
 
@@ -114,11 +115,8 @@ void ciktiDenetle(const std::optional<std::string>& pdf, const std::optional<std
 
 void belgeYaz(const qx::rapor::Belge& belge, const std::optional<std::string>& pdf,
               const std::optional<std::string>& metin) {
-    if (metin) {
-        std::ofstream f(*metin, std::ios::binary);
-        f << qx::rapor::belgeMetni(belge);
-        if (!f) throw qx::Hata("Metin dosyası yazılamadı: \"" + *metin + "\".");
-    }
+    // Whole or not at all: a full disk is an error, never a cut-off file.
+    if (metin) qx::dosyaTamYaz(*metin, qx::rapor::belgeMetni(belge));
 #ifdef QX_RAPOR_VAR
     if (pdf) {
         // Fonts need a GUI application; without a display it paints offscreen.

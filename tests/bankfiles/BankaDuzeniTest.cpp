@@ -29,11 +29,11 @@ KurumBankaBilgisi kurum() {
 }
 
 std::vector<BankaAlicisi> kisiler() {
-    BankaAlicisi a{"Şükrü",       "Öztürk", "12345678", "TR120001000000012345678901",
+    BankaAlicisi a{"Şükrü",       "Öztürk", "12345678", "TR840001000000012345678901",
                    "12345678901", "987654", 1234.5,     {}};
     BankaAlicisi b{"İsmail Çağrı", " Işıklıoğlu", "98765", "TR330006100519786457841326",
                    "10000000146",  "12",          25000.0, {}};
-    BankaAlicisi c{"ayşe", "Güneş", "555", "", "22222222222", "", 0.07, {}};
+    BankaAlicisi c{"ayşe", "Güneş", "555", "TR190001200345678901234567", "22222222222", "", 0.07, {}};
     return {a, b, c};
 }
 

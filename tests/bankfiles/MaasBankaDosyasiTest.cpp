@@ -150,7 +150,7 @@ TEST(MaasBankaDosyasi, SecimVeOdenecek) {
     EXPECT_EQ(k.yaz(202, secenek(K::Aylik, true, true)).dosya.icerik,
               finans({{"SULE", "2300.50"}, {"ZEYNEP", "150.00"}}));
     EXPECT_EQ(maasSecimFiltresi(secenek(K::Aylik, true, true)),
-              "(Durum= 'E*' ) And TerfiOzeti = 'J*'  And ( NetMaasi > 0  OR FarkNetUcr > 0  ) ");
+              "(Durum= 'E*' ) And TerfiOzeti = 'J*'  And ( NetMaasi <> 0  OR FarkNetUcr <> 0  ) ");
 }
 
 TEST(MaasBankaDosyasi, KesintiAnahtari) {

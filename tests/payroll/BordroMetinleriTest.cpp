@@ -215,11 +215,11 @@ TEST(OdemeEmri, TuretilenTutarlarVeVergiDuzeltmesi) {
     EXPECT_DOUBLE_EQ(eski.Iade, 70);
     EXPECT_DOUBLE_EQ(eski.Net, 5070);
 
-    auto bul = [](const std::vector<qx::OdemeEmriSatiri>& v, const std::string& f) {
+    auto bul = [](const std::vector<qx::BordroOdemeSatiri>& v, const std::string& f) {
         for (const auto& s : v)
             if (s.filtre == f) return s;
         ADD_FAILURE() << f;
-        return qx::OdemeEmriSatiri{};
+        return qx::BordroOdemeSatiri{};
     };
     const auto v = qx::odemeEmriSatirlari(t, 2026, adlar, 15);
     EXPECT_DOUBLE_EQ(bul(v, "NakitNo =  25").borc, 70);     // AyIadesi takes the stored refund

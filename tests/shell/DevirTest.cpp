@@ -62,7 +62,8 @@ TEST(Devir, MartaSubattanGecis) {
     HaritaSatir r = subatSatiri();
     HaritaYazilirSatir s(r);
     ASSERT_TRUE(devirGerekliMi(r, 3, 2026));
-    ASSERT_EQ(YeniAyYilIslemleriniYap(s, 3, 2026, 3), DevirSonucu::Devredildi);
+    // February's payroll withheld the garnishment instalment and no military debt.
+    ASSERT_EQ(YeniAyYilIslemleriniYap(s, 3, 2026, 3, {100.0, 0.0}), DevirSonucu::Devredildi);
     EXPECT_EQ(r.tamsayi("Ay"), 3);
     EXPECT_EQ(r.tamsayi("Yil"), 2026);
     EXPECT_FALSE(devirGerekliMi(r, 3, 2026));
@@ -138,15 +139,20 @@ TEST(Devir, OcakTarihleriBosKalirVeArtikGunIleriAlinir) {
 }
 
 TEST(Devir, IcraVeAskerlikBorcuKalanlari) {
+    // The balance falls by what the month's saved payroll withheld, not by the instalment.
     struct {
-        double kalan, taksit, yeniKalan, yeniTaksit;
+        double kalan, taksit, kesilen, yeniKalan, yeniTaksit;
         int kesAyi;
     } const durumlar[] = {
-        {250, 100, 150, 100, 3},  // ordinary instalment
-        {60, 100, 60, 60, 3},     // less left than the instalment: the last one is what is left
-        {0, 100, 0, 0, 0},        // nothing owed
-        {100, 100, 0, 0, 0},      // paid off with this instalment
-        {0, 0, 0, 0, 0},
+        {250, 100, 100, 150, 100, 3},  // withheld in full
+        {250, 100, 40, 210, 100, 3},   // a partial month withheld less
+        {250, 100, 0, 250, 100, 3},    // unpaid leave: nothing withheld, nothing paid off
+        {60, 100, 0, 60, 60, 3},       // less left than the instalment: the last one is what is left
+        {60, 60, 60, 0, 0, 0},         // the last instalment withheld: paid off
+        {100, 100, 100, 0, 0, 0},      // paid off with this instalment
+        {50, 100, 100, 0, 0, 0},       // more withheld than was owed: nothing is owed any more
+        {0, 100, 0, 0, 0, 0},          // nothing owed
+        {0, 0, 0, 0, 0, 0},
     };
     for (const auto& d : durumlar) {
         HaritaSatir r = subatSatiri();
@@ -156,13 +162,15 @@ TEST(Devir, IcraVeAskerlikBorcuKalanlari) {
         r.yaz("AskBorcu", Deger(d.taksit));
         r.yaz("AskBorKesAyi", Deger(2));
         HaritaYazilirSatir s(r);
-        YeniAyYilIslemleriniYap(s, 3, 2026, 3);
-        EXPECT_DOUBLE_EQ(r.sayi("KalanIcra"), d.yeniKalan) << d.kalan << "/" << d.taksit;
-        EXPECT_DOUBLE_EQ(r.sayi("Icra"), d.yeniTaksit) << d.kalan << "/" << d.taksit;
-        EXPECT_EQ(r.tamsayi("IcraKesAyi"), d.kesAyi) << d.kalan << "/" << d.taksit;
-        EXPECT_DOUBLE_EQ(r.sayi("KalanAskBorcu"), d.yeniKalan);
-        EXPECT_DOUBLE_EQ(r.sayi("AskBorcu"), d.yeniTaksit);
-        EXPECT_EQ(r.tamsayi("AskBorKesAyi"), d.kesAyi);
+        YeniAyYilIslemleriniYap(s, 3, 2026, 3, {d.kesilen, d.kesilen});
+        const std::string ad = std::to_string(d.kalan) + "/" + std::to_string(d.taksit) + "/" +
+                               std::to_string(d.kesilen);
+        EXPECT_DOUBLE_EQ(r.sayi("KalanIcra"), d.yeniKalan) << ad;
+        EXPECT_DOUBLE_EQ(r.sayi("Icra"), d.yeniTaksit) << ad;
+        EXPECT_EQ(r.tamsayi("IcraKesAyi"), d.kesAyi) << ad;
+        EXPECT_DOUBLE_EQ(r.sayi("KalanAskBorcu"), d.yeniKalan) << ad;
+        EXPECT_DOUBLE_EQ(r.sayi("AskBorcu"), d.yeniTaksit) << ad;
+        EXPECT_EQ(r.tamsayi("AskBorKesAyi"), d.kesAyi) << ad;
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "bankfiles/Cp1254.h"
+#include "bankfiles/Iban.h"
 #include "foundation/Hata.h"
 #include "foundation/MetinIslemleri.h"
 #include "foundation/SayiBicim.h"
@@ -377,6 +378,11 @@ class Yazici {
         k.adSoyad = k.adi + " " + k.soyAdi;
         k.hesap = kisiAlani(kim, kirp(a.hesapNo), "hesap numarası");
         k.iban = kisiAlani(kim, kirp(a.iban), "IBAN");
+        // A layout that pays by IBAN pays only to an IBAN that can be right.
+        if (d_ == BankaDuzeni::AdsizBankaSekmeli) {
+            if (auto h = ibanHatasi(k.iban))
+                throw Hata(kim + " kişisinin " + *h + "; kişinin IBAN'ını düzeltin. Dosya yazılmadı.");
+        }
         k.tc = kisiAlani(kim, kirp(a.tcKimNo), "TC kimlik numarası");
         k.mebSis = kisiAlani(kim, kirp(a.mebSisNo), "MEB sistem numarası");
         if (d_ == BankaDuzeni::AdsizBankaSekmeli)

@@ -10,6 +10,8 @@
 
 #include "foundation/Hata.h"
 #include "foundation/MetinIslemleri.h"
+#include "foundation/TamYazma.h"
+#include "payroll/OdemeDenetimi.h"
 #include "records/KurumSatiri.h"
 #include "records/MutemetKesintisi.h"
 #include "store/Depo.h"
@@ -73,7 +75,10 @@ class PersonelSecimi {
         "BankaNo",  "IBanNO",   "TcKimNo",  "MebSisNo", "NetMaasi", "FarkNetUcr", "Kesinti1",
         "Kesinti2", "Kesinti3", "Kesinti4", "Kesinti5", "Kesinti6", "Kesinti7",   "Kesinti8",
         "Ocak",     "Subat",    "Mart",     "Nisan",    "Mayis",    "Haziran",    "Temmuz",
-        "Agustos",  "Eylul",    "Ekim",     "Kasim",    "Aralik"};
+        "Agustos",  "Eylul",    "Ekim",     "Kasim",    "Aralik",
+        // for the plausibility check before payment
+        "CalGun", "BuAykiRapor", "ToplamRapor", "CocukSay", "MaGosterge", "MuGosterge",
+        "MaEkGosterge", "MuEkGosterge", "EsMuEkGosterge"};
 
   private:
     SorguSonucu r_;
@@ -125,13 +130,15 @@ KesintiHesabi mutemetKesintisiHesabi(const Parametreler& p) {
 std::string maasSecimFiltresi(const MaasBankaSecenekleri& s) {
     std::string f = "(Durum= 'E*' )";
     if (s.seciliPersonel) f += std::string(" And ") + "TerfiOzeti = 'J*' ";
-    // The combined list takes either amount, like the bank list beside it.
+    // The combined list takes either amount, like the bank list beside it. A negative
+    // amount is selected too: the plausibility check then stops the file naming the person,
+    // where a "> 0" would leave the person out without a word.
     if (s.birlesik)
-        f += std::string(" And ( ") + "NetMaasi > 0 " + " OR " + "FarkNetUcr > 0 " + " ) ";
+        f += std::string(" And ( ") + "NetMaasi <> 0 " + " OR " + "FarkNetUcr <> 0 " + " ) ";
     else if (s.kip == MaasBordroKipi::Aylik)
-        f += std::string(" And   ") + "NetMaasi > 0 ";
+        f += std::string(" And   ") + "NetMaasi <> 0 ";
     else
-        f += std::string(" And ( ") + "FarkNetUcr > 0 " + " ) ";
+        f += std::string(" And ( ") + "FarkNetUcr <> 0 " + " ) ";
     return f;
 }
 
@@ -198,11 +205,7 @@ MaasBankaSonucu maasBankaDosyasiHazirla(Depo& kurumDeposu, const KurumSatiri& ku
         a.adi = c.metin("Adi");
         a.soyAdi = c.metin("SoyAdi");
         // Rows not carried into this period would pay another month's amounts.
-        if (c.tamsayi("Ay") != s.ay || c.tamsayi("Yil") != s.yil)
-            throw Hata(kirp(a.adi + " " + a.soyAdi) + " kişisinin satırı " +
-                       std::to_string(c.tamsayi("Ay")) + "/" + std::to_string(c.tamsayi("Yil")) +
-                       " döneminde; " + std::to_string(s.ay) + "/" + std::to_string(s.yil) +
-                       " dönemine girilmeden bu dönemin banka dosyası yazılamaz.");
+        donemDenetle(c, s.ay, s.yil, "banka dosyası");
         if (!harf.empty()) {
             const std::string kisiHarfi = kirp(c.metin("BankaAdi"));
             const bool tanimli = kisiHarfi.size() == 1 && kisiHarfi[0] >= 'A' &&
@@ -219,6 +222,7 @@ MaasBankaSonucu maasBankaDosyasiHazirla(Depo& kurumDeposu, const KurumSatiri& ku
         a.mebSisNo = c.metin("MebSisNo");
         const MaasTutari t = maasTutari(c, s, kesinti);
         a.tutar = t.net();
+        odemeDenetle(c, a.tutar, s.netTavani);
         a.odenecek = t.odenecek;
         alicilar.push_back(std::move(a));
     }
@@ -236,51 +240,10 @@ std::filesystem::path bankaDosyasiKaydet(const std::filesystem::path& klasor,
     const fs::path hedef = klasor / dosyaAdi;
     if (!uzerineYaz && fs::exists(fs::symlink_status(hedef, ec)))
         throw Hata("Banka dosyası zaten var: " + hedef.string() +
-                   "\rEski dosya korunmak üzere yazma yapılmadı.");
-    std::string gecici = (klasor / ("." + dosyaAdi + ".yaziliyor-XXXXXX")).string();
-    auto hata = [&](const std::string& ne, int no) -> Hata {
-        return Hata("Banka dosyası " + hedef.string() + " yazılamadı (" + ne +
-                    "): " + std::strerror(no));
-    };
-    int fd = ::mkstemp(gecici.data());
-    if (fd < 0) throw hata("dosya açılamadı", errno);
-    // A file handed to the bank is read by others: not the private mode of mkstemp.
-    ::fchmod(fd, 0644);
-    const char* p = icerik.data();
-    std::size_t kalan = icerik.size();
-    int no = 0;
-    const char* ne = nullptr;
-    while (kalan > 0) {
-        ssize_t n = ::write(fd, p, kalan);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            no = errno;
-            ne = "yazma";
-            break;
-        }
-        p += n;
-        kalan -= static_cast<std::size_t>(n);
-    }
-    if (!ne && ::fsync(fd) != 0) {
-        no = errno;
-        ne = "diske aktarma";
-    }
-    if (::close(fd) != 0 && !ne) {
-        no = errno;
-        ne = "kapatma";
-    }
-    // Without consent the name is taken only if it is still free: a file that appeared
-    // meanwhile is not replaced either.
-    if (!ne && (uzerineYaz ? ::rename(gecici.c_str(), hedef.c_str())
-                           : ::link(gecici.c_str(), hedef.c_str())) != 0) {
-        no = errno;
-        ne = no == EEXIST ? "dosya zaten var" : "yeniden adlandırma";
-    }
-    if (!ne && !uzerineYaz) ::unlink(gecici.c_str());
-    if (ne) {
-        ::unlink(gecici.c_str());
-        throw hata(ne, no);
-    }
+                   "
+Eski dosya korunmak üzere yazma yapılmadı.");
+    // Names, accounts and pay: the owner's alone.
+    dosyaTamYaz(hedef, icerik, DosyaIzni::YalnizSahibi, uzerineYaz);
     return hedef;
 }
 

@@ -36,6 +36,8 @@ struct MaasBankaSecenekleri {
     bool kesinti = false;         // "Kesinti  Yapılsın"
     // With two or more salary banks: the letter (A..F) whose persons this file pays.
     std::optional<char> bankaHarfi;
+    // The highest net one person may be paid (netTavani of the parameters); 0: none.
+    double netTavani = 0;
 };
 
 // The paymaster deduction of a personnel row on its payable.
@@ -76,10 +78,10 @@ MaasBankaSonucu maasBankaDosyasiHazirla(Depo& kurumDeposu, const KurumSatiri& ku
                                         const KesintiHesabi& kesinti, const Tarih& bugun);
 
 // Writes the file into the folder under its name: first under a temporary name, renamed
-// when complete, so a failure never leaves a half file under the real name. Returns the
-// path written; a failure is an error giving the reason. A file already there under the
-// name (another bank's file of the same name, last month's file) is replaced only when
-// `uzerineYaz` is given; otherwise it is an error and nothing is written.
+// when complete, so a failure never leaves a half file under the real name; readable by
+// the owner only. Returns the path written; a failure is an error giving the reason. A file
+// already there under the name (another bank's file of the same name, last month's file) is
+// replaced only when `uzerineYaz` is given; otherwise it is an error and nothing is written.
 std::filesystem::path bankaDosyasiKaydet(const std::filesystem::path& klasor,
                                          const std::string& dosyaAdi, const std::string& icerik,
                                          bool uzerineYaz = false);

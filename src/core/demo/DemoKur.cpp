@@ -122,7 +122,7 @@ DemoOzeti demoKur(const fs::path& hedef, int ekKisiSayisi) {
     } catch (const std::exception& e) {
         fs::remove_all(gecici, ec);
         if (dynamic_cast<const Hata*>(&e)) throw;
-        throw Hata("Demo veri klasörü kurulamadı: " + kok.string() + "\r" + e.what());
+        throw Hata("Demo veri klasörü kurulamadı: " + kok.string() + "\n" + e.what());
     }
     oz.kok = kok;
     Klasorler k(kok);

@@ -16,6 +16,7 @@
 
 #include "engine/Hesapla.h"
 #include "engine/ParametreAdlari.h"
+#include "engine/GirdiDenetimi.h"
 #include "foundation/HaritaSatir.h"
 #include "foundation/Hata.h"
 
@@ -48,6 +49,11 @@ inline double sayi(const json& j, const std::string& yol) {
 
 inline int tamsayi(const json& j, const std::string& yol) {
     if (!j.is_number_integer()) turHatasi(yol, "bir tamsayı", j);
+    // A value the field cannot hold is refused, never wrapped (4294967297 is not 1).
+    const bool sigar = j.is_number_unsigned()
+                           ? j.get<uint64_t>() <= static_cast<uint64_t>(INT32_MAX)
+                           : j.get<int64_t>() >= INT32_MIN && j.get<int64_t>() <= INT32_MAX;
+    if (!sigar) throw Hata("\"" + yol + "\" alanındaki " + j.dump() + " bir tamsayı alanına sığmıyor.");
     return j.get<int>();
 }
 
@@ -69,6 +75,7 @@ inline HaritaSatir satirOku(const json& j, const std::string& yol) {
     for (const auto& [ad, v] : j.items()) {
         const std::string y = yol + "." + ad;
         if (v.is_array() || v.is_object()) turHatasi(y, "tek bir değer", v);
+        if (!personelSutunuMu(ad)) throw Hata("Bilinmeyen sütun: \"" + y + "\"");
         if (v.is_null()) {
             s.yaz(ad, Deger());
             continue;
@@ -103,6 +110,7 @@ inline HaritaSatir satirOku(const json& j, const std::string& yol) {
         else
             s.yaz(ad, Deger(v.get<std::string>()));
     }
+    if (auto h = girdiHatasi(s)) throw Hata("\"" + yol + "\": " + *h + ".");
     return s;
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "foundation/Hata.h"
+#include "foundation/TamYazma.h"
 
 namespace qx {
 
@@ -42,23 +43,7 @@ void dosyaYoksaOlustur(const fs::path& dosya) {
 }
 
 // Writes the whole content next to the file and renames it over the file.
-void atomikYaz(const fs::path& dosya, const std::string& icerik) {
-    fs::path gecici = dosya;
-    gecici += ".yaziliyor";
-    {
-        std::ofstream f(gecici, std::ios::binary | std::ios::trunc);
-        if (!f) dosyaHatasi(gecici, "yazılamadı");
-        f.write(icerik.data(), static_cast<std::streamsize>(icerik.size()));
-        f.flush();
-        if (!f) dosyaHatasi(gecici, "yazılamadı");
-    }
-    std::error_code ec;
-    fs::rename(gecici, dosya, ec);
-    if (ec) {
-        fs::remove(gecici, ec);
-        throw Hata("\"" + yolMetni(dosya) + "\" dosyası yazılamadı: " + ec.message());
-    }
-}
+void atomikYaz(const fs::path& dosya, const std::string& icerik) { dosyaTamYaz(dosya, icerik); }
 
 std::string_view kirp(std::string_view s) {
     const char* bosluklar = " \t\r\n\f\v";

@@ -13,6 +13,7 @@
 #include "foundation/SayiBicim.h"
 #include "payroll/BordroDuzeni.h"
 #include "payroll/BordroMetinleri.h"
+#include "payroll/OdemeDenetimi.h"
 #include "payroll/KisiKaydi.h"
 #include "payroll/OdemeEmriSatirlari.h"
 #include "records/KesintiKaydi.h"
@@ -569,6 +570,9 @@ bool Calisma::sonrakiKisi() {
 // Saves the person's results: the month's amounts with every promotion row added.
 void Calisma::kisiyiBitir() {
     kisiVar_ = false;
+    // A row not carried into this month would save that month's results as this month's.
+    if (kaydet_) donemDenetle(*per_, ay_, yil_, "bordrosu");
+    odemeDenetle(*per_, motor_.TerfiToplam.KisiNetToplami, netTavani(p_), farkModu_);
     if (!kaydet_) return;
     KisiSonuclari k;
     k.ay = ay_;
@@ -665,6 +669,8 @@ MaasBordrosuSonucu Calisma::calistir() {
         sonuc.odemeEmriSatiri = odemeEmriSatirlariniYaz(
             veri_,
             odemeEmriSatirlari(motor_.BordroToplam, yil_, p_.SendikaAdi, s_.iadeListesiToplami));
+    // Nobody listed: no document to hand out (and nothing saved).
+    if (s_.kaydetmedenOnce && kisiSayisi_ > 0) s_.kaydetmedenOnce(sonuc.belge);
     if (islem) islem->onayla();
     sonuc.kaydedildi = kaydet_;
     return sonuc;

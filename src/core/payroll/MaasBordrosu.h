@@ -11,6 +11,7 @@
 //   auto s = qx::MaasBordrosuHazirla(veri, p, 12, 2026, motor, {});
 //   qx::rapor::pdfYaz(s.belge, "bordro.pdf");   // the Qt renderer, outside the core
 #include <array>
+#include <functional>
 #include <string>
 
 #include "engine/Hesapla.h"
@@ -50,6 +51,9 @@ struct MaasBordrosuSecenekleri {
     // Fill the payment-order lines after the run.
     bool odemeEmriDoldur = true;
     double iadeListesiToplami = 0;  // the refund list's total, for line 127
+    // Called with the finished document before the results are saved (the requested PDF
+    // and text are written here); when it throws nothing is saved.
+    std::function<void(const rapor::Belge&)> kaydetmedenOnce;
     int kopya = 1, olcek = 100;     // the main screen's copy count and scale
 };
 

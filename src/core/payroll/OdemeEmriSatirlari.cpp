@@ -74,13 +74,13 @@ OdemeEmriTutarlari odemeEmriTutarlari(const BordroToplamlari& t, int yil) {
     return tutarlar(satirToplamlari(t, yil), yil);
 }
 
-std::vector<OdemeEmriSatiri> odemeEmriSatirlari(const BordroToplamlari& t, int yil,
+std::vector<BordroOdemeSatiri> odemeEmriSatirlari(const BordroToplamlari& t, int yil,
                                                 const std::array<std::string, 9>& sendikaAdlari,
                                                 double iadeListesiToplami) {
     const MaasSonucu T = satirToplamlari(t, yil);
     const OdemeEmriTutarlari a = tutarlar(T, yil);
     const double saglikDevlet = d(LD(T.SagPrDev75) + T.SagPrDev12);
-    std::vector<OdemeEmriSatiri> v = {
+    std::vector<BordroOdemeSatiri> v = {
         {"NakitNo =   1", a.Maas, 0, {}},
         {"NakitNo =   2", a.Taz, 0, {}},
         {"NakitNo =   3", a.Yard, 0, {}},
@@ -121,7 +121,7 @@ std::vector<OdemeEmriSatiri> odemeEmriSatirlari(const BordroToplamlari& t, int y
         v.push_back({"NakitNo =  " + std::to_string(75 + i), 0,
                      t.Sendika[static_cast<std::size_t>(i)],
                      sendikaAdlari[static_cast<std::size_t>(i)]});
-    const std::vector<OdemeEmriSatiri> son = {
+    const std::vector<BordroOdemeSatiri> son = {
         {"NakitNo =  85", 0, 0, {}},
         {"NakitNo =  86", 0, T.BesKesintisi, {}},
         {"NakitNo =  87", 0, 0, {}},
@@ -152,10 +152,10 @@ std::vector<OdemeEmriSatiri> odemeEmriSatirlari(const BordroToplamlari& t, int y
     return v;
 }
 
-int odemeEmriSatirlariniYaz(Depo& veri, const std::vector<OdemeEmriSatiri>& satirlar) {
+int odemeEmriSatirlariniYaz(Depo& veri, const std::vector<BordroOdemeSatiri>& satirlar) {
     Imlec nakit(veri, "NakitBil.DB");
     int yazilan = 0;
-    for (const OdemeEmriSatiri& s : satirlar) {
+    for (const BordroOdemeSatiri& s : satirlar) {
         if (!NakitTutarYaz(nakit, s.filtre, s.borc, s.alacak)) continue;
         ++yazilan;
         if (s.metin) {

@@ -12,7 +12,7 @@ namespace qx {
 
 class Depo;
 
-struct OdemeEmriSatiri {
+struct BordroOdemeSatiri {
     std::string filtre;                // selects the line, e.g. "NakitNo =   1"
     double borc = 0;                   // debit
     double alacak = 0;                 // credit
@@ -29,12 +29,12 @@ struct OdemeEmriTutarlari {
 // allowance offset (the tax plus the offset). `iadeListesiToplami` is the refund list's total
 // when that list was printed before (line 127), else 0.
 OdemeEmriTutarlari odemeEmriTutarlari(const BordroToplamlari& t, int yil);
-std::vector<OdemeEmriSatiri> odemeEmriSatirlari(const BordroToplamlari& t, int yil,
+std::vector<BordroOdemeSatiri> odemeEmriSatirlari(const BordroToplamlari& t, int yil,
                                                 const std::array<std::string, 9>& sendikaAdlari,
                                                 double iadeListesiToplami = 0);
 
 // Writes the lines into "NakitBil.DB" of the store (the caller holds the transaction). A
 // filter that selects no line is passed over. Returns how many lines were written.
-int odemeEmriSatirlariniYaz(Depo& veri, const std::vector<OdemeEmriSatiri>& satirlar);
+int odemeEmriSatirlariniYaz(Depo& veri, const std::vector<BordroOdemeSatiri>& satirlar);
 
 }  // namespace qx

@@ -6,6 +6,7 @@
 #include "store/Depo.h"
 #include "store/Filtre.h"
 #include "store/Imlec.h"
+#include "tables/Klasorler.h"
 
 namespace qx {
 
@@ -138,10 +139,28 @@ void VergiOrnOku(Depo& depo, Parametreler& hedef) {
     hedef = std::move(p);
 }
 
+std::optional<std::string> kurumSatiriAdi(Depo& depo, const std::string& kurumKlasoru) {
+    const SorguSonucu r = depo.sorgu("SELECT KlasorAdi FROM \"BnSnEdOn.DB\" ORDER BY rowid");
+    std::optional<std::string> benzer;
+    for (const auto& satir : r.satirlar) {
+        const std::string ad = satir[0].metin();
+        if (ad == kurumKlasoru) return ad;  // the exact spelling wins
+        std::string kirpik = ad;
+        while (!kirpik.empty() && kirpik.back() == ' ') kirpik.pop_back();
+        if (!benzer && klasorAdiEsitMi(kirpik, kurumKlasoru)) benzer = ad;
+    }
+    return benzer;
+}
+
 void BnSnEdOnBilOku(Depo& depo, const std::string& kurumKlasoru, Parametreler& hedef) {
     Parametreler p = hedef;
-    Imlec c(depo, "BnSnEdOn.DB", "KlasorAdi= " + filtreMetni(kurumKlasoru));
+    const std::optional<std::string> ad = kurumSatiriAdi(depo, kurumKlasoru);
+    Imlec c(depo, "BnSnEdOn.DB", "KlasorAdi= " + filtreMetni(ad.value_or(kurumKlasoru)));
     if (c.eof() && kurumKlasoru.empty()) c.filtreKoy("");  // a lone row with an empty folder
+    if (c.eof() && !kurumKlasoru.empty())
+        throw Hata("\"BnSnEdOn.DB\" tablosunda \"" + kurumKlasoru +
+                   "\" klasörünün kurum satırı yok; kurumun sendika ve banka bilgileri "
+                   "olmadan bordro yapılamaz.");
     for (int i = 0; i < 9; ++i) {
         const std::string h = kHarf9[i];
         p.SenKesTuru[i] = c.mantiksal("SenKesTuru" + h);

@@ -2,6 +2,7 @@
 // The four loaders that read the parameter tables of the base data folder into Parametreler.
 // A table that cannot be opened is an error naming the file; the parameters then keep
 // what they held (each loader reads into a copy and assigns only when it succeeded).
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,13 @@ struct TabloUyarisi {
 std::vector<TabloUyarisi> TabloDBOku(Depo& bordroKlasoru, Parametreler& p);
 void SabitBilOku(Depo& bordroKlasoru, Parametreler& p);
 void VergiOrnOku(Depo& bordroKlasoru, Parametreler& p);
-// The institution's row is the one whose KlasorAdi equals kurumKlasoru.
+// The KlasorAdi of the institution's row as the table holds it: the row whose KlasorAdi
+// names the folder kurumKlasoru, without regard to letter case (as the folder itself is
+// found); nullopt when no row does.
+std::optional<std::string> kurumSatiriAdi(Depo& bordroKlasoru, const std::string& kurumKlasoru);
+
+// The institution's row is the one kurumSatiriAdi finds. A folder without its row is an
+// error naming it: the union and bank settings would silently be missing.
 void BnSnEdOnBilOku(Depo& bordroKlasoru, const std::string& kurumKlasoru, Parametreler& p);
 
 // All four, in their order.

@@ -39,7 +39,8 @@ void iadeEsasOcakKurali(YazilirSatir& per, int ay, int yil) {
         per.yaz("IadeEsasTutA", Deger(0.0));
 }
 
-DevirSonucu YeniAyYilIslemleriniYap(YazilirSatir& per, int ay, int yil, double maxCocukSay) {
+DevirSonucu YeniAyYilIslemleriniYap(YazilirSatir& per, int ay, int yil, double maxCocukSay,
+                                    const AyKesintileri& kesilen) {
     // 1. Removed persons leave the table at the turn of the year.
     if (ay == 1 && ilkHarf(per.metin("Durum")) == 'N') return DevirSonucu::Silinecek;
 
@@ -102,12 +103,12 @@ DevirSonucu YeniAyYilIslemleriniYap(YazilirSatir& per, int ay, int yil, double m
         }
     }
 
-    // 10. Garnishment: this month's instalment comes off what is owed; the last
-    // instalment is what is left.
+    // 10. Garnishment: what was withheld comes off what is owed (never below nothing); the
+    // last instalment is what is left.
     {
         const double kalan = per.sayi("KalanIcra");
         double k = kalan, i = per.sayi("Icra");
-        if (k >= i) k -= i;
+        k = k >= kesilen.icra ? k - kesilen.icra : 0.0;
         if (!(kalan > i)) i = k;
         per.yaz("Icra", Deger(i));
         per.yaz("KalanIcra", Deger(k));
@@ -118,7 +119,7 @@ DevirSonucu YeniAyYilIslemleriniYap(YazilirSatir& per, int ay, int yil, double m
     {
         const double kalan = per.sayi("KalanAskBorcu");
         double k = kalan, a = per.sayi("AskBorcu");
-        if (k >= a) k -= a;
+        k = k >= kesilen.askBorcu ? k - kesilen.askBorcu : 0.0;
         if (!(kalan > a)) a = k;
         per.yaz("AskBorcu", Deger(a));
         per.yaz("KalanAskBorcu", Deger(k));

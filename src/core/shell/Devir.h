@@ -14,7 +14,17 @@ enum class DevirSonucu {
 // True when the row still belongs to an earlier period than (ay, yil).
 bool devirGerekliMi(const Satir& per, int ay, int yil);
 
-DevirSonucu YeniAyYilIslemleriniYap(YazilirSatir& per, int ay, int yil, double maxCocukSay);
+// What the saved payroll of the month being left withheld from the person: the "Icr" and
+// "Bor" records of "Kesinti.DB" for that month (none saved: nothing withheld).
+struct AyKesintileri {
+    double icra = 0;
+    double askBorcu = 0;
+};
+
+// The balances KalanIcra and KalanAskBorcu fall by what was withheld, not by the
+// instalment: a month not paid (unpaid leave, a partial month) leaves the debt standing.
+DevirSonucu YeniAyYilIslemleriniYap(YazilirSatir& per, int ay, int yil, double maxCocukSay,
+                                    const AyKesintileri& kesilen = {});
 
 // From 2008 on IadeEsasTutA holds the minimum living allowance rate in percent; in
 // January a value above 100 is last year's tax base and is cleared.

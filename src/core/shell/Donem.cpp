@@ -4,7 +4,9 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <map>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -15,6 +17,7 @@
 #include "foundation/Hata.h"
 #include "foundation/MetinIslemleri.h"
 #include "foundation/Utf8.h"
+#include "settings/ParametreYukle.h"
 #include "shell/Devir.h"
 #include "shell/GeciciKod.h"
 #include "shell/Yukseltme.h"
@@ -81,19 +84,59 @@ double BrutAsgUcretOku(const fs::path& ayarlarIni, const std::string& yilMetni) 
     return d;
 }
 
-bool YeniYilDosyasiOlustur(Depo& veri, const Donem& d) {
-    if (d.SeciliAy != 1 || veri.varMi(d.PerTabloAdi)) return false;
-    const std::string onceki = "Per" + std::to_string(d.SeciliYil - 1);
-    const fs::path kaynakDb = veri.dosyaYolu(onceki + ".DB");
+namespace {
+
+std::string oncekiYilTablosu(const Donem& d) { return "Per" + std::to_string(d.SeciliYil - 1) + ".DB"; }
+
+// January with the year's table missing (or left empty by an interrupted attempt).
+bool yeniYilGerekliMi(Depo& veri, const Donem& d) {
+    return d.SeciliAy == 1 && !veri.tabloluMu(d.PerTabloAdi);
+}
+
+// Attaches the new year's empty file; the caller's transaction then copies into it.
+void yeniYilHazirla(Depo& veri, const Donem& d) {
+    const fs::path kaynakDb = veri.dosyaYolu(oncekiYilTablosu(d));
     std::error_code ec;
     if (!fs::is_regular_file(kaynakDb, ec))
-        throw Hata("Yeni yılın personel tablosu hazırlanamadı: geçen yılın tablosu bulunamadı.\r" +
+        throw Hata("Yeni yılın personel tablosu hazırlanamadı: geçen yılın tablosu bulunamadı.\n" +
                    kaynakDb.string());
-    const fs::path kaynakPx = veri.dosyaYolu(onceki + ".PX");
+    veri.yeniTabloHazirla(d.PerTabloAdi);
+}
+
+// The old index file goes with the table once the table is in place (nothing reads it).
+void pxKopyala(Depo& veri, const Donem& d) {
+    std::error_code ec;
+    const fs::path kaynakPx = veri.dosyaYolu("Per" + std::to_string(d.SeciliYil - 1) + ".PX");
     if (fs::is_regular_file(kaynakPx, ec))
         DosyaKopyala(kaynakPx, veri.klasor() / ("Per" + d.YilMetni + ".PX"));
-    veri.kapat(onceki + ".DB");  // nothing of it may be held back in the connection
-    DosyaKopyala(kaynakDb, veri.klasor() / d.PerTabloAdi);
+}
+
+// A new year's file that did not get its table is removed again.
+void bosYeniYiliSil(Depo& veri, const Donem& d) {
+    try {
+        veri.kapat(d.PerTabloAdi);
+    } catch (...) {
+    }
+    if (veri.tabloluMu(d.PerTabloAdi)) return;
+    std::error_code ec;
+    fs::remove(veri.dosyaYolu(d.PerTabloAdi), ec);
+}
+
+}  // namespace
+
+bool YeniYilDosyasiOlustur(Depo& veri, const Donem& d) {
+    if (!yeniYilGerekliMi(veri, d)) return false;
+    try {
+        yeniYilHazirla(veri, d);
+        // The copy is made inside a transaction: a crash leaves no half-copied table.
+        Depo::Islem islem(veri, {oncekiYilTablosu(d), d.PerTabloAdi});
+        veri.tabloKopyala(oncekiYilTablosu(d), d.PerTabloAdi);
+        islem.onayla();
+    } catch (...) {
+        bosYeniYiliSil(veri, d);
+        throw;
+    }
+    pxKopyala(veri, d);
     return true;
 }
 
@@ -207,6 +250,35 @@ class BellekSatiri : public YazilirSatir {
 
 std::string tirnakli(const std::string& ad) { return "\"" + ad + "\""; }
 
+// The garnishment and military debt the saved payrolls withheld, by person, year and month.
+class Kesilenler {
+  public:
+    explicit Kesilenler(Depo& veri) {
+        if (!veri.varMi("Kesinti.DB")) return;
+        static const char* const aylar[] = {"Ocak",   "Subat",   "Mart",  "Nisan",
+                                            "Mayis",  "Haziran", "Temmuz", "Agustos",
+                                            "Eylul",  "Ekim",    "Kasim", "Aralik"};
+        std::string sql = "SELECT Kodu, Yil, KesintiTuru";
+        for (const char* a : aylar) sql += std::string(", ") + a;
+        sql += " FROM \"Kesinti.DB\" WHERE KesintiTuru IN ('Icr', 'Bor')";
+        const SorguSonucu r = veri.sorgu(sql);
+        for (const auto& s : r.satirlar) {
+            auto& ayl = tutar_[{s[0].tamsayi(), s[1].tamsayi()}];
+            const bool icra = s[2].metin() == "Icr";
+            for (std::size_t m = 0; m < 12; ++m)
+                (icra ? ayl[m].icra : ayl[m].askBorcu) += s[3 + m].sayi();
+        }
+    }
+    AyKesintileri ay(int64_t kodu, int64_t yil, int64_t ay) const {
+        auto it = tutar_.find({kodu, yil});
+        if (it == tutar_.end() || ay < 1 || ay > 12) return {};
+        return it->second[static_cast<std::size_t>(ay - 1)];
+    }
+
+  private:
+    std::map<std::pair<int64_t, int64_t>, std::array<AyKesintileri, 12>> tutar_;
+};
+
 }  // namespace
 
 DevirOzeti PerDosOku(Depo& veri, const Donem& d, const Parametreler& p, const DevirKancasi& kanca) {
@@ -240,6 +312,7 @@ DevirOzeti PerDosOku(Depo& veri, const Donem& d, const Parametreler& p, const De
     // One prepared UPDATE per set of changed columns; rows of one kind share it.
     std::unordered_map<std::string, std::unique_ptr<SQLite::Statement>> guncelleyiciler;
 
+    const Kesilenler kesilenler(veri);
     BellekSatiri satir(sema, d.PerTabloAdi);
     int64_t geciciKod = 0;
     for (std::size_t k = 0; k < rowidler.size(); ++k) {
@@ -255,8 +328,11 @@ DevirOzeti PerDosOku(Depo& veri, const Donem& d, const Parametreler& p, const De
             satir.hepsiniYaz(devir);
             if (devir) {
                 ++ozet.devredilen;
-                const DevirSonucu r =
-                    YeniAyYilIslemleriniYap(satir, d.SeciliAy, d.SeciliYil, p.MaxCocukSay);
+                // The month being left is the one the row still holds.
+                const AyKesintileri kesilen =
+                    kesilenler.ay(perKodu, satir.tamsayi("Yil"), satir.tamsayi("Ay"));
+                const DevirSonucu r = YeniAyYilIslemleriniYap(satir, d.SeciliAy, d.SeciliYil,
+                                                              p.MaxCocukSay, kesilen);
                 // A carried person's promotion rows belonged to the month just left.
                 if (terfiSil && terfiKodlari.count(perKodu)) {
                     terfiSil->reset();
@@ -307,7 +383,7 @@ DevirOzeti PerDosOku(Depo& veri, const Donem& d, const Parametreler& p, const De
         } catch (const std::exception& e) {
             throw Hata("Personel kaydı yeni döneme taşınamadı (Personel kodu " +
                        std::to_string(perKodu) + ", " + satir.metin("Adi") + " " +
-                       satir.metin("SoyAdi") + "):\r" + e.what());
+                       satir.metin("SoyAdi") + "):\n" + e.what());
         }
     }
     return ozet;
@@ -321,25 +397,18 @@ DonemGirisi DonemeGir(const Klasorler& klasorler, Depo& bordro, Depo& veri,
     DonemGirisi g;
     g.donem = donemOlustur(ay, yilMetni);
     Donem& d = g.donem;
-    d.BrutAsgUcret = BrutAsgUcretOku(klasorler.ayarlarIni(), d.YilMetni);
 
-    g.yeniYilOlustu = YeniYilDosyasiOlustur(veri, d);
-    // A table copied here is taken back when the period cannot be entered, so that a
-    // failed attempt leaves the folder as it was.
-    auto geriAl = [&] {
-        if (!g.yeniYilOlustu) return;
-        std::error_code ec;
-        try {
-            veri.kapat(d.PerTabloAdi);
-        } catch (...) {
-        }
-        fs::remove(veri.dosyaYolu(d.PerTabloAdi), ec);
-        fs::remove(veri.klasor() / ("Per" + d.YilMetni + ".PX"), ec);
-    };
-
+    // In January the new year's table is copied from last year's inside the period's
+    // transaction, so the copy and the carry are one step: a crash or a full disk leaves
+    // either no table (the next attempt copies again) or the finished period.
+    const bool yeniYil = yeniYilGerekliMi(veri, d);
     try {
-        g.uyarilar = DataBaseNameDuzenle(bordro, veri, d.PerTabloAdi);
-        if (!veri.varMi(d.PerTabloAdi)) return g;  // the clerk chooses another year
+        // The upgrade brings last year's table up to date when it is about to be copied.
+        // The voucher line repair changes rows: it runs inside the period's transaction.
+        g.uyarilar = DataBaseNameDuzenle(bordro, veri,
+                                         yeniYil ? oncekiYilTablosu(d) : d.PerTabloAdi, false);
+        if (!yeniYil && !veri.tabloluMu(d.PerTabloAdi)) return g;  // the clerk chooses another year
+        if (yeniYil) yeniYilHazirla(veri, d);
         g.tabloVar = true;
 
         const fs::path sabitBil = bordro.dosyaYolu("SabitBil.DB");
@@ -347,8 +416,14 @@ DonemGirisi DonemeGir(const Klasorler& klasorler, Depo& bordro, Depo& veri,
         if (!fs::is_regular_file(sabitBil))
             throw Hata("Sabit bilgiler tablosu bulunamadı: " + sabitBil.string());
         const bool bnVar = fs::is_regular_file(bnSnEdOn);
+        // The institution's row as the table spells it (its folder may differ in case).
+        const std::string kurumSatiri =
+            bnVar ? kurumSatiriAdi(bordro, kurumKlasoru).value_or(kurumKlasoru) : kurumKlasoru;
         std::vector<std::string> dosyalar{d.PerTabloAdi, sabitBil.string()};
+        if (yeniYil) dosyalar.push_back(oncekiYilTablosu(d));
         if (veri.varMi("TerfiBrd.DB")) dosyalar.push_back("TerfiBrd.DB");
+        if (veri.varMi("Kesinti.DB")) dosyalar.push_back("Kesinti.DB");
+        if (veri.varMi("NakitBil.DB")) dosyalar.push_back("NakitBil.DB");
         if (bnVar) dosyalar.push_back(bnSnEdOn.string());
         // The base files are written through this folder's connection, so that one
         // transaction holds everything; the other connection lets go of them where it can
@@ -363,26 +438,39 @@ DonemGirisi DonemeGir(const Klasorler& klasorler, Depo& bordro, Depo& veri,
         }
 
         Depo::Islem islem(veri, dosyalar);
+        NakitBilOnar(veri);
+        if (yeniYil) veri.tabloKopyala(oncekiYilTablosu(d), d.PerTabloAdi);
         const int gunSayisi = aydakiGunSayisi(d.SeciliYil, d.SeciliAy);
-        veri.calistir("UPDATE \"" + sabitBil.string() +
-                          "\" SET BuAyinGunSayisi = :Gun WHERE rowid = (SELECT min(rowid) FROM \"" +
-                          sabitBil.string() + "\")",
+        // The base folder's files by their aliases: a path (with any character in it) is
+        // never pasted into SQL.
+        const std::string sb = veri.takmaAd(sabitBil.string()) + "." + kIcTabloAdi;
+        veri.calistir("UPDATE " + sb + " SET BuAyinGunSayisi = :Gun WHERE rowid = (SELECT min(rowid) FROM " +
+                          sb + ")",
                       {{"Gun", Deger(gunSayisi)}});
         g.ozet = PerDosOku(veri, d, p, kanca);
         if (g.ozet.devredilen > 0 && bnVar) {
-            const std::string bn = "\"" + bnSnEdOn.string() + "\"";
+            const std::string bn = veri.takmaAd(bnSnEdOn.string()) + "." + kIcTabloAdi;
             veri.calistir("UPDATE " + bn +
                               " SET PerSayisi1 = PerSayisi4, TahakTop1 = TahakTop4, "
                               "EleGecen1 = EleGecen4 WHERE rowid = (SELECT min(rowid) FROM " +
                               bn + " WHERE coalesce(KlasorAdi, '') = :Klasor)",
-                          {{"Klasor", Deger(kurumKlasoru)}});
+                          {{"Klasor", Deger(kurumSatiri)}});
         }
         islem.onayla();
         p.BuAyinGunSayisi = gunSayisi;
     } catch (const std::exception& e) {
-        geriAl();
-        throw Hata(std::string("Dönem açılamadı; hiçbir personel kaydı değiştirilmedi.\r") +
+        if (yeniYil) bosYeniYiliSil(veri, d);
+        throw Hata(std::string("Dönem açılamadı; hiçbir personel kaydı değiştirilmedi.\n") +
                    e.what());
+    }
+    g.yeniYilOlustu = yeniYil;
+    // After the period is in: "Ayarlar.INI" is left as it was when the period fails, and a
+    // settings file that cannot be written no longer undoes a period that is in.
+    try {
+        if (yeniYil) pxKopyala(veri, d);
+        d.BrutAsgUcret = BrutAsgUcretOku(klasorler.ayarlarIni(), d.YilMetni);
+    } catch (const std::exception& e) {
+        g.uyarilar.push_back(e.what());
     }
     return g;
 }

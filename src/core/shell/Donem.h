@@ -49,8 +49,9 @@ std::string donemBasligi(const std::string& daireAdi, const Donem& d);
 // unreadable value gives 0.
 double BrutAsgUcretOku(const std::filesystem::path& ayarlarIni, const std::string& yilMetni);
 
-// January only: when the year's table is missing, copies last year's table byte for byte.
-// Returns true when a copy was made. A missing source is an error naming it.
+// January only: when the year's table is missing (or an empty file left by an interrupted
+// attempt), copies last year's table, layout and rows, in one transaction. Returns true
+// when a copy was made. A missing source is an error naming it.
 bool YeniYilDosyasiOlustur(Depo& veri, const Donem& d);
 
 struct TerfiBildirimi {
@@ -73,8 +74,9 @@ using DevirKancasi = std::function<void(std::size_t sira, const Satir& satir)>;
 
 // The pass over the period's personnel table: numbers the rows, carries every row of an
 // earlier period into the month, deletes the promotion rows of each carried person, and looks
-// for due promotions. The caller holds the transaction, with the personnel table and
-// "TerfiBrd.DB" (when it exists) among its files.
+// for due promotions. The balances fall by what "Kesinti.DB" records as withheld in the month
+// each row leaves. The caller holds the transaction, with the personnel table, "TerfiBrd.DB"
+// and "Kesinti.DB" (when they exist) among its files.
 DevirOzeti PerDosOku(Depo& veri, const Donem& d, const Parametreler& p,
                      const DevirKancasi& kanca = {});
 
@@ -88,9 +90,10 @@ struct DonemGirisi {
 
 // Entering a period for the institution whose folder store is `veri` (the base data folder's
 // store `bordro` may be the same object when the institution uses the base folder):
-// minimum wage, new year's table, table upgrade, then in one transaction the month's day
+// table upgrade, then in one transaction the new year's table (January), the month's day
 // count in "SabitBil.DB", the pass over the personnel rows and the payroll summary carry in
-// the institution's row of "BnSnEdOn.DB". p.BuAyinGunSayisi is updated.
+// the institution's row of "BnSnEdOn.DB"; the minimum wage from "Ayarlar.INI" only once the
+// period is in. p.BuAyinGunSayisi is updated.
 DonemGirisi DonemeGir(const Klasorler& klasorler, Depo& bordro, Depo& veri,
                       const std::string& kurumKlasoru, Parametreler& p, int ay,
                       const std::string& yilMetni, const DevirKancasi& kanca = {});

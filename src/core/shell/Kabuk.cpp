@@ -73,7 +73,7 @@ Kabuk::Kabuk(Klasorler klasorler, const Tarih& bugun) : klasorler_(std::move(kla
     bordroKlasoru_ = klasorler_.bordroKlasoru();
     if (!fs::is_directory(bordroKlasoru_))
         throw Hata("Bordro veri klasörü bulunamadı: " + bordroKlasoru_.string() +
-                   "\rProgramın kurulumunu ya da QXBORDRO_KOK ortam değişkenini denetleyiniz.");
+                   "\nProgramın kurulumunu ya da QXBORDRO_KOK ortam değişkenini denetleyiniz.");
     kurulumNo_ = DiskSeriNo('C');
 
     // 3.
@@ -88,7 +88,7 @@ Kabuk::Kabuk(Klasorler klasorler, const Tarih& bugun) : klasorler_(std::move(kla
     } catch (const std::exception& e) {
         // The old comparison still works; the clerk is told the password is not protected.
         uyarilar_.push_back(std::string("Program şifresi güvenli biçimde saklanamadı; şifre "
-                                        "tabloda açık olarak duruyor.\r") +
+                                        "tabloda açık olarak duruyor.\n") +
                             e.what());
     }
 

@@ -66,7 +66,7 @@ int AlanEkle(Depo& depo, std::string_view sql) {
         try {
             depo.calistir("ALTER TABLE \"" + tablo + "\"  ADD " + tanim);
         } catch (const std::exception& e) {
-            throw Hata("\"" + tablo + "\" tablosuna \"" + ad + "\" alanı eklenemedi.\r" + e.what());
+            throw Hata("\"" + tablo + "\" tablosuna \"" + ad + "\" alanı eklenemedi.\n" + e.what());
         }
         ++eklenen;
     }
@@ -141,7 +141,7 @@ void anahtarKur(Depo& depo, const std::string& dosya, const std::vector<std::str
     } catch (const std::exception& e) {
         throw Hata("\"" + dosya +
                    "\" tablosunun birincil anahtarı kurulamadı: aynı anahtarlı "
-                   "kayıtlar var.\r" +
+                   "kayıtlar var.\n" +
                    e.what());
     }
 }
@@ -149,7 +149,7 @@ void anahtarKur(Depo& depo, const std::string& dosya, const std::vector<std::str
 }  // namespace
 
 std::vector<std::string> DataBaseNameDuzenle(Depo& bordro, Depo& veri,
-                                             const std::string& perTabloAdi) {
+                                             const std::string& perTabloAdi, bool nakitOnar) {
     std::vector<std::string> uyarilar;
     // 1. The co-payment table.
     {
@@ -161,7 +161,7 @@ std::vector<std::string> DataBaseNameDuzenle(Depo& bordro, Depo& veri,
                 veri.olustur(MuKatPayTablosu(), "MuKatPay.DB");
             } catch (const std::exception& e) {
                 throw Hata(std::string("\"MuKatPay.DB\" tablosu oluşturulamadı; program "
-                                       "kapatılacak.\r") +
+                                       "kapatılacak.\n") +
                            e.what());
             }
         }
@@ -203,7 +203,7 @@ std::vector<std::string> DataBaseNameDuzenle(Depo& bordro, Depo& veri,
     AlanEkle(veri, "ALTER TABLE \"MuKatPay.DB\"  ADD Ay SMALLINT, ADD Yil INTEGER");
 
     // 7.
-    NakitBilOnar(veri);
+    if (nakitOnar) NakitBilOnar(veri);
     return uyarilar;
 }
 

@@ -25,8 +25,11 @@ void TemelTablolariYukselt(Depo& bordro);
 // "Per2026.DB". Creates a missing "MuKatPay.DB"; failing that is an error the program
 // cannot go on from. A primary key that cannot be set up (rows sharing a key) ends the key
 // step and is returned as a message for the clerk; the rest of the upgrade still runs.
+// `nakitOnar` false leaves the voucher line repair to the caller (entering a period runs it
+// inside the period's own transaction).
 std::vector<std::string> DataBaseNameDuzenle(Depo& bordro, Depo& veri,
-                                             const std::string& perTabloAdi);
+                                             const std::string& perTabloAdi,
+                                             bool nakitOnar = true);
 
 // The voucher line repair of "NakitBil.DB" in the store's folder, all or nothing. Returns
 // the number of rows it changed, added or deleted (0 on a repaired table).

@@ -3,8 +3,12 @@
 #include <sqlite3.h>
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
 #include <cctype>
+#include <regex>
 #include <system_error>
 
 #include "foundation/Hata.h"
@@ -47,17 +51,102 @@ const Deger& SorguSonucu::deger(std::size_t satir, std::string_view ad) const {
     return satirlar.at(satir).at(static_cast<std::size_t>(s));
 }
 
+std::string sqliteHataMetni(const std::exception& e) {
+    const std::string ingilizce = e.what();
+    const auto* s = dynamic_cast<const SQLite::Exception*>(&e);
+    const int kod = s ? (s->getErrorCode() & 0xff) : -1;
+    switch (kod) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return "dosya başka bir program tarafından kullanılıyor; o program işini bitirince "
+                   "yeniden deneyiniz (" + ingilizce + ")";
+        case SQLITE_FULL:
+            return "diskte yer kalmadı (" + ingilizce + ")";
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_CANTOPEN:
+            return "dosyaya yazma izni yok ya da dosya açılamıyor (" + ingilizce + ")";
+        case SQLITE_IOERR:
+            return "disk okuma/yazma hatası (" + ingilizce + ")";
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+            return "dosya bozuk ya da bir tablo dosyası değil (" + ingilizce + ")";
+        default:
+            return "SQLite: " + ingilizce;
+    }
+}
+
+bool mesgulMu(const std::exception& e) {
+    const auto* s = dynamic_cast<const SQLite::Exception*>(&e);
+    const int kod = s ? (s->getErrorCode() & 0xff) : -1;
+    return kod == SQLITE_BUSY || kod == SQLITE_LOCKED;
+}
+
+// Attaches a file under its alias (SQLite creates a missing one).
+static void dosyaBagla(SQLite::Database& db, const std::string& takma, const fs::path& yol,
+                       const char* hataBasi) {
+    try {
+        SQLite::Statement at(db, "ATTACH DATABASE ? AS " + takma);
+        at.bind(1, yol.string());
+        at.exec();
+        // Rollback journal (no WAL: a table must stay one self-contained file); syncing at
+        // the journal's critical points only keeps bulk work fast and crash-safe.
+        db.exec("PRAGMA " + takma + ".synchronous=NORMAL");
+    } catch (const std::exception& e) {
+        throw Hata(hataBasi + yol.string() + "\n" + sqliteHataMetni(e));
+    }
+}
+
 Depo::Depo(fs::path klasor) : klasor_(std::move(klasor)) {
     std::error_code ec;
     if (!fs::is_directory(klasor_, ec))
         throw Hata("Veri klasörü bulunamadı: " + klasor_.string());
-    // A private temporary main database; every table file is attached to it.
-    db_ = std::make_unique<SQLite::Database>("", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    // The main database is a private empty file next to the tables, so that SQLite keeps
+    // its super-journal there (see Depo.h). A folder that takes no file (read-only media)
+    // gets a temporary one: nothing can be written there anyway.
+    static std::atomic<unsigned> sira{0};
+    anaDosya_ = klasor_ / (".qxbordro-" + std::to_string(::getpid()) + "-" +
+                           std::to_string(++sira) + ".islem");
+    try {
+        db_ = std::make_unique<SQLite::Database>(anaDosya_.string(),
+                                                 SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        db_->exec("PRAGMA main.journal_mode=DELETE");
+    } catch (const std::exception&) {
+        db_.reset();
+        fs::remove(anaDosya_, ec);
+        anaDosya_.clear();
+        db_ = std::make_unique<SQLite::Database>("", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    }
     sqlite3_create_collation(db_->getHandle(), "TR", SQLITE_UTF8, nullptr, turkceSiralama);
     db_->exec("PRAGMA foreign_keys=OFF");
+    beklemeSuresi(5000);
 }
 
-Depo::~Depo() = default;
+Depo::~Depo() {
+    db_.reset();
+    if (!anaDosya_.empty()) {
+        std::error_code ec;
+        fs::remove(anaDosya_, ec);
+    }
+}
+
+void Depo::beklemeSuresi(int ms) { sqlite3_busy_timeout(db_->getHandle(), ms); }
+
+std::string Depo::dosyaAdlari(const std::string& sql) const {
+    std::string r;
+    for (const auto& [k, ek] : ekler_) {
+        bool var = sql.empty();
+        const std::string on = ek->takma + ".";
+        for (std::size_t i = sql.find(on); !var && i != std::string::npos; i = sql.find(on, i + 1))
+            var = i == 0 || !(std::isalnum(static_cast<unsigned char>(sql[i - 1])) || sql[i - 1] == '_');
+        if (var) r += (r.empty() ? "" : ", ") + ek->yol.string();
+    }
+    return r.empty() ? klasor_.string() : r;
+}
+
+void Depo::hataVer(const std::string& baslik, const std::string& sql, const std::exception& e) {
+    throw Hata(baslik + ": " + dosyaAdlari(sql) + "\n" + sqliteHataMetni(e));
+}
 
 SQLite::Database& Depo::baglanti() { return *db_; }
 
@@ -157,43 +246,132 @@ Depo::Ek& Depo::ekle(std::string_view dosyaAdi) {
     // Aliases are never reused, so a stale statement can never read another file.
     ek->takma = "t" + std::to_string(++sayac_);
     ek->yol = yol;
+    dosyaBagla(*db_, ek->takma, yol, "Tablo dosyası açılamadı: ");
+    ek->sema.dosyaAdi = yol.filename().string();
     try {
-        SQLite::Statement at(*db_, "ATTACH DATABASE ? AS " + ek->takma);
-        at.bind(1, yol.string());
-        at.exec();
-        // Rollback journal (no WAL: a table must stay one self-contained file); syncing at
-        // the journal's critical points only keeps bulk work fast and crash-safe.
-        db_->exec("PRAGMA " + ek->takma + ".synchronous=NORMAL");
-    } catch (const std::exception& e) {
-        throw Hata("Tablo dosyası açılamadı: " + yol.string() + " (" + e.what() + ")");
-    }
-    try {
-        SQLite::Statement q(*db_, "PRAGMA " + ek->takma + ".table_info(" + kIcTabloAdi + ")");
-        std::vector<std::pair<int, std::string>> pk;
-        while (q.executeStep()) {
-            const std::string ad = q.getColumn(1).getString();
-            const std::string tip = q.getColumn(2).getString();
-            auto a = AlanTanimi::sqlTipindenCoz(ad, tip);
-            if (!a) a = AlanTanimi{ad, AlanTipi::Metin, 255};
-            ek->sema.alanlar.push_back(*a);
-            const int pkSira = q.getColumn(5).getInt();
-            if (pkSira > 0) pk.emplace_back(pkSira, ad);
-        }
-        std::sort(pk.begin(), pk.end());
-        for (auto& [s, ad] : pk) ek->sema.anahtar.push_back(ad);
+        semaOku(*ek);
         if (ek->sema.alanlar.empty()) throw Hata("tablo yok");
     } catch (const std::exception& e) {
         try {
             db_->exec("DETACH DATABASE " + ek->takma);
         } catch (...) {
         }
+        if (mesgulMu(e))
+            throw Hata("Tablo dosyası okunamadı: " + yol.string() + "\n" + sqliteHataMetni(e));
         throw Hata("Tablo dosyası okunamadı (bozuk ya da tablo değil): " + yol.string());
     }
-    ek->sema.dosyaAdi = yol.filename().string();
     ek->sonKullanim = ++kullanim_;
     Ek& ref = *ek;
     ekler_.emplace(anahtar, std::move(ek));
     return ref;
+}
+
+void Depo::semaOku(Ek& ek) {
+    TabloTanimi yeni;
+    SQLite::Statement q(*db_, "PRAGMA " + ek.takma + ".table_info(" + kIcTabloAdi + ")");
+    std::vector<std::pair<int, std::string>> pk;
+    while (q.executeStep()) {
+        const std::string ad = q.getColumn(1).getString();
+        auto a = AlanTanimi::sqlTipindenCoz(ad, q.getColumn(2).getString());
+        if (!a) a = AlanTanimi{ad, AlanTipi::Metin, 255};
+        yeni.alanlar.push_back(*a);
+        if (q.getColumn(5).getInt() > 0) pk.emplace_back(q.getColumn(5).getInt(), ad);
+    }
+    std::sort(pk.begin(), pk.end());
+    for (auto& [sira, ad] : pk) yeni.anahtar.push_back(ad);
+    yeni.dosyaAdi = ek.sema.dosyaAdi;
+    ek.sema = std::move(yeni);
+}
+
+bool Depo::tabloluMu(std::string_view dosyaAdi) {
+    const fs::path yol = dosyaYolu(dosyaAdi);
+    std::error_code ec;
+    if (!fs::is_regular_file(yol, ec)) return false;
+    auto it = ekler_.find(anahtarAdi(dosyaAdi));
+    if (it != ekler_.end()) return !it->second->yeni;
+    try {
+        // Its own connection: a journal left by a crash is rolled back on this first read.
+        SQLite::Database db(yol.string(), SQLite::OPEN_READWRITE);
+        db.setBusyTimeout(5000);
+        SQLite::Statement q(db, "SELECT count(*) FROM sqlite_master WHERE name = ?");
+        q.bind(1, kIcTabloAdi);
+        return !q.executeStep() || q.getColumn(0).getInt() > 0;
+    } catch (const std::exception&) {
+        return true;  // there is a file; using it reports what is wrong with it
+    }
+}
+
+void Depo::yeniTabloHazirla(std::string_view dosyaAdi) {
+    if (islemDerinligi_ > 0)
+        throw Hata("İşlem sırasında yeni bir tablo açılamaz: " + std::string(dosyaAdi));
+    const fs::path yol = dosyaYolu(dosyaAdi);
+    if (tabloluMu(dosyaAdi)) throw Hata("Tablo dosyası zaten var: " + yol.string());
+    if (ekler_.count(anahtarAdi(dosyaAdi))) return;
+    yerAc();
+    auto ek = std::make_unique<Ek>();
+    ek->takma = "t" + std::to_string(++sayac_);
+    ek->yol = yol;
+    ek->yeni = true;
+    ek->sema.dosyaAdi = yol.filename().string();
+    dosyaBagla(*db_, ek->takma, yol, "Tablo dosyası oluşturulamadı: ");
+    ek->sonKullanim = ++kullanim_;
+    const std::string anahtar = anahtarAdi(dosyaAdi);
+    ekler_.emplace(anahtar, std::move(ek));
+}
+
+void Depo::tabloKopyala(std::string_view kaynak, std::string_view hedef) {
+    Ek& k = ekle(kaynak);
+    Ek& h = ekle(hedef);
+    if (!h.yeni) throw Hata("Kopyanın yazılacağı tablo boş değil: " + h.yol.string());
+    // The file's own CREATE statements, with the new file's alias put before each name.
+    static const std::regex bas(R"(^\s*CREATE\s+(UNIQUE\s+)?(TABLE|INDEX)\s+(IF\s+NOT\s+EXISTS\s+)?)",
+                                std::regex::icase);
+    const std::string sql = "SELECT sql FROM " + k.takma +
+                            ".sqlite_master WHERE sql IS NOT NULL AND type IN ('table', 'index') "
+                            "ORDER BY type = 'index', rowid";
+    try {
+        std::vector<std::string> yaratmalar;
+        {
+            SQLite::Statement q(*db_, sql);
+            while (q.executeStep()) yaratmalar.push_back(q.getColumn(0).getString());
+        }
+        for (const std::string& y : yaratmalar) {
+            std::smatch m;
+            if (!std::regex_search(y, m, bas))
+                throw Hata("Tablo tanımı kopyalanamadı: " + k.yol.string());
+            db_->exec(m.str(0) + h.takma + "." + y.substr(static_cast<std::size_t>(m.length(0))));
+        }
+        std::string sutunlar = "rowid";
+        for (const auto& a : k.sema.alanlar) sutunlar += ", \"" + a.ad + "\"";
+        db_->exec("INSERT INTO " + h.takma + "." + kIcTabloAdi + " (" + sutunlar + ") SELECT " +
+                  sutunlar + " FROM " + k.takma + "." + kIcTabloAdi);
+        SQLite::Statement v(*db_, "PRAGMA " + k.takma + ".user_version");
+        if (v.executeStep() && v.getColumn(0).getInt() != 0)
+            db_->exec("PRAGMA " + h.takma + ".user_version=" + std::to_string(v.getColumn(0).getInt()));
+    } catch (const Hata&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw Hata("Tablo kopyalanamadı: " + k.yol.string() + " -> " + h.yol.string() + "\n" +
+                   sqliteHataMetni(e));
+    }
+    h.yeni = false;
+    semaOku(h);
+    if (islemDerinligi_ > 0) doldurulanlar_.emplace_back(anahtarAdi(hedef), islemDerinligi_);
+}
+
+void Depo::doldurulanlariGeriAl(int seviye) {
+    for (auto it = doldurulanlar_.begin(); it != doldurulanlar_.end();) {
+        if (it->second <= seviye) {
+            ++it;
+            continue;
+        }
+        if (auto e = ekler_.find(it->first); e != ekler_.end()) {
+            e->second->yeni = true;
+            e->second->sema.alanlar.clear();
+            e->second->sema.anahtar.clear();
+        }
+        it = doldurulanlar_.erase(it);
+    }
 }
 
 std::string Depo::takmaAd(std::string_view dosyaAdi) { return ekle(dosyaAdi).takma; }
@@ -380,7 +558,7 @@ SorguSonucu Depo::sorgu(std::string_view sql, const SqlParametreleri& p) {
     } catch (const Hata&) {
         throw;
     } catch (const std::exception& e) {
-        throw Hata(std::string("Sorgu çalıştırılamadı: ") + e.what());
+        hataVer("Sorgu çalıştırılamadı", s, e);
     }
     return r;
 }
@@ -396,27 +574,12 @@ int Depo::calistir(std::string_view sql, const SqlParametreleri& p) {
         } catch (const Hata&) {
             throw;
         } catch (const std::exception& e) {
-            throw Hata(std::string("SQL çalıştırılamadı: ") + e.what());
+            hataVer("SQL çalıştırılamadı", s, e);
         }
         // A changed layout is read again from the file.
         if (kucukHarfAdi(parca).find("alter table") != std::string::npos) {
-            for (auto& [k, ek] : ekler_) {
-                if (s.find(ek->takma + ".") == std::string::npos) continue;
-                TabloTanimi yeni;
-                SQLite::Statement q(*db_, "PRAGMA " + ek->takma + ".table_info(" + kIcTabloAdi + ")");
-                std::vector<std::pair<int, std::string>> pk;
-                while (q.executeStep()) {
-                    const std::string ad = q.getColumn(1).getString();
-                    auto a = AlanTanimi::sqlTipindenCoz(ad, q.getColumn(2).getString());
-                    if (!a) a = AlanTanimi{ad, AlanTipi::Metin, 255};
-                    yeni.alanlar.push_back(*a);
-                    if (q.getColumn(5).getInt() > 0) pk.emplace_back(q.getColumn(5).getInt(), ad);
-                }
-                std::sort(pk.begin(), pk.end());
-                for (auto& [sira, ad] : pk) yeni.anahtar.push_back(ad);
-                yeni.dosyaAdi = ek->sema.dosyaAdi;
-                ek->sema = std::move(yeni);
-            }
+            for (auto& [k, ek] : ekler_)
+                if (s.find(ek->takma + ".") != std::string::npos) semaOku(*ek);
         }
     }
     return toplam;
@@ -452,7 +615,7 @@ SorguSonucu Depo::sec(std::string_view dosyaAdi, std::string_view filtre,
     } catch (const Hata&) {
         throw;
     } catch (const std::exception& e) {
-        throw Hata("Tablo okunamadı: " + ek.sema.dosyaAdi + " (" + e.what() + ")");
+        throw Hata("Tablo okunamadı: " + ek.yol.string() + "\n" + sqliteHataMetni(e));
     }
     return r;
 }
@@ -474,7 +637,11 @@ Depo::Islem::Islem(Depo& depo, const std::vector<std::string>& dosyalar) : depo_
 void Depo::Islem::baslat(const std::vector<std::string>& dosyalar) {
     if (depo_.islemDerinligi_ == 0) {
         for (const auto& d : dosyalar) depo_.ekle(d);
-        depo_.db_->exec("BEGIN IMMEDIATE");
+        try {
+            depo_.db_->exec("BEGIN IMMEDIATE");
+        } catch (const std::exception& e) {
+            depo_.hataVer("Tablolara yazılamıyor", {}, e);
+        }
     } else {
         for (const auto& d : dosyalar) depo_.ekle(d);  // must already be attached
         depo_.db_->exec("SAVEPOINT s" + std::to_string(depo_.islemDerinligi_));
@@ -484,10 +651,15 @@ void Depo::Islem::baslat(const std::vector<std::string>& dosyalar) {
 
 void Depo::Islem::onayla() {
     if (bitti_) return;
-    if (seviye_ == 0)
-        depo_.db_->exec("COMMIT");
-    else
-        depo_.db_->exec("RELEASE s" + std::to_string(seviye_));
+    try {
+        if (seviye_ == 0)
+            depo_.db_->exec("COMMIT");
+        else
+            depo_.db_->exec("RELEASE s" + std::to_string(seviye_));
+    } catch (const std::exception& e) {
+        depo_.hataVer("Değişiklikler tablolara yazılamadı", {}, e);
+    }
+    if (seviye_ == 0) depo_.doldurulanlar_.clear();
     bitti_ = true;
     --depo_.islemDerinligi_;
 }
@@ -503,6 +675,7 @@ Depo::Islem::~Islem() {
         }
     } catch (...) {
     }
+    depo_.doldurulanlariGeriAl(seviye_);
     --depo_.islemDerinligi_;
 }
 

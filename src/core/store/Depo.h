@@ -3,6 +3,12 @@
 // holding exactly one table under the internal name "tablo"; files are attached to one
 // SQLite connection on demand. SQL text names tables as the system always has, by their
 // quoted file names ("FROM "IlacKesLs.DB" I"); the store rewrites those names.
+//
+// The connection's main database is a private empty file in the folder (".qxbordro-*.islem",
+// removed when the store closes). SQLite only writes a super-journal, and so only commits a
+// transaction over several files all or nothing, when its main database is a real file in
+// rollback-journal mode; with a temporary main database a crash between two files' commits
+// would leave half a transaction behind.
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -69,6 +75,22 @@ public:
     void kapat(std::string_view dosyaAdi);
     void hepsiniKapat();
 
+    // True when the file exists and holds its table. A file without one (left empty by an
+    // interrupted new table, see yeniTabloHazirla) counts as missing.
+    bool tabloluMu(std::string_view dosyaAdi);
+
+    // A new table file that will be filled inside a transaction by tabloKopyala, so that
+    // the new file commits or rolls back with everything else. Attaches the file, creating
+    // it empty; an existing file without a table is taken over. Outside a transaction only.
+    void yeniTabloHazirla(std::string_view dosyaAdi);
+    // Copies the layout (indexes included) and every row of `kaynak` into the prepared
+    // empty file `hedef`. Both must be attached (named in the transaction).
+    void tabloKopyala(std::string_view kaynak, std::string_view hedef);
+
+    // How long a statement waits for a file another program is writing before it gives up
+    // (milliseconds; 5000 by default).
+    void beklemeSuresi(int ms);
+
     // Schema alias under which a file is attached ("t3"), attaching it when needed.
     std::string takmaAd(std::string_view dosyaAdi);
     SQLite::Database& baglanti();
@@ -101,13 +123,24 @@ private:
     std::string anahtarAdi(std::string_view dosyaAdi) const;
     Ek& ekle(std::string_view dosyaAdi);
     void yerAc();
+    void semaOku(Ek& ek);
+    // A Turkish message for a failed statement: names the files the SQL uses, says so
+    // when another program holds them, and keeps SQLite's own text in parentheses.
+    [[noreturn]] void hataVer(const std::string& baslik, const std::string& cevrilmisSql,
+                              const std::exception& e);
+    std::string dosyaAdlari(const std::string& cevrilmisSql) const;
 
     std::filesystem::path klasor_;
+    std::filesystem::path anaDosya_;  // empty: the folder could not take one (read-only)
     std::unique_ptr<SQLite::Database> db_;
     std::map<std::string, std::unique_ptr<Ek>> ekler_;  // by lower-case absolute path
     int sayac_ = 0;
     long kullanim_ = 0;
     int islemDerinligi_ = 0;
+    // Tables filled by tabloKopyala, with the transaction depth they were filled at: a
+    // rollback leaves them empty again.
+    std::vector<std::pair<std::string, int>> doldurulanlar_;
+    void doldurulanlariGeriAl(int seviye);
     friend class Imlec;
 };
 

@@ -13,7 +13,13 @@ struct Depo::Ek {
     TabloTanimi sema;
     long sonKullanim = 0;
     int acikImlec = 0;
+    bool yeni = false;  // prepared by yeniTabloHazirla and not filled yet
 };
+
+// SQLite's error in Turkish words (another program holding the file, a full disk, ...),
+// SQLite's own text kept in parentheses. The caller names the file.
+std::string sqliteHataMetni(const std::exception& e);
+bool mesgulMu(const std::exception& e);
 
 struct SqlKosulu;
 // Shared by the cursor and Depo::sec.

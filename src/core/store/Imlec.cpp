@@ -120,7 +120,7 @@ void Imlec::sec() {
     } catch (const Hata&) {
         throw;
     } catch (const std::exception& e) {
-        throw Hata("Tablo okunamadı: " + dosya_ + " (" + e.what() + ")");
+        throw Hata("Tablo okunamadı: " + dosya_ + "\n" + sqliteHataMetni(e));
     }
     konum_ = 0;
     durum_ = Durum::Gozat;
@@ -294,7 +294,7 @@ std::string anahtarIhlaliMi(const std::exception& e) {
     const std::string m = e.what();
     if (m.find("UNIQUE") != std::string::npos || m.find("PRIMARY KEY") != std::string::npos)
         return "Aynı anahtarla bir kayıt zaten var";
-    return m;
+    return sqliteHataMetni(e);
 }
 }  // namespace
 
@@ -383,7 +383,7 @@ void Imlec::sil() {
         st.bind(1, static_cast<int64_t>(rowidler_[konum_]));
         st.exec();
     } catch (const std::exception& e) {
-        throw Hata("Kayıt silinemedi (" + dosya_ + "): " + e.what());
+        throw Hata("Kayıt silinemedi (" + dosya_ + "): " + sqliteHataMetni(e));
     }
     rowidler_.erase(rowidler_.begin() + static_cast<std::ptrdiff_t>(konum_));
     oku();

@@ -83,7 +83,7 @@ void kurumKlasorAdiDenetle(std::string_view klasorAdi) {
         if (c < 0x20 || c == 0x7F) gecersiz = true;
     if (gecersiz)
         throw Hata("Kurum klasör adı geçersiz: \"" + std::string(klasorAdi) +
-                   "\"\rKlasör adı \"/\", \"\\\", \":\" ya da \"..\" içeremez; "
+                   "\"\nKlasör adı \"/\", \"\\\", \":\" ya da \"..\" içeremez; "
                    "kurum klasörü Bordro klasörünün içinde olmalıdır.");
 }
 
@@ -112,7 +112,7 @@ fs::path Klasorler::olustur(std::initializer_list<std::string_view> adlar) const
         p = adCoz(p, ad);
         if (fs::is_directory(p)) continue;
         if (fs::exists(p))
-            throw Hata("Klasör oluşturulamadı: " + p.string() + "\rAynı adda bir dosya var.");
+            throw Hata("Klasör oluşturulamadı: " + p.string() + "\nAynı adda bir dosya var.");
         if (!fs::create_directory(p, ec) && !fs::is_directory(p))
             throw Hata("Klasör oluşturulamadı: " + p.string() +
                        (ec ? " (" + ec.message() + ")" : ""));

@@ -1,5 +1,6 @@
 #include "report/qt/RaporCizici.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
@@ -21,6 +22,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRawFont>
+#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -448,21 +450,30 @@ void pdfYaz(const Belge& belge, const std::string& yol, const SayfaIlerlemesi& i
     const QFileInfo bilgi(dosya);
     if (!bilgi.absoluteDir().exists())
         throw Hata("PDF dosyası yazılamadı: \"" + bilgi.absolutePath().toStdString() + "\" klasörü yok.");
-    QPdfWriter yazar(dosya);
-    yazar.setResolution(600);
-    yazar.setCreator(QStringLiteral("QXBordro"));
-    yazar.setTitle(qs(belge.baski.belgeAdi));
-    cihaziHazirla(yazar, belge);
-    QPainter ressam;
-    if (!ressam.begin(&yazar))
-        throw Hata("PDF dosyası yazılamadı: \"" + yol + "\". Dosya başka bir programda açık olabilir ya da klasöre yazma izniniz yok.");
-    const bool tamam = sayfalariCiz(ressam, yazar, belge, 0, belge.sayfalar.size() - 1, 1, ilerleme);
-    const bool kapandi = ressam.end();
-    if (!tamam) {
-        QFile::remove(dosya);
-        throw RaporDurduruldu();
+    // The document is made in memory and saved in one step: the PDF writer does not report
+    // a failed write, and a full disk must never leave a cut-off PDF that looks finished.
+    QBuffer bellek;
+    bellek.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter yazar(&bellek);
+        yazar.setResolution(600);
+        yazar.setCreator(QStringLiteral("QXBordro"));
+        yazar.setTitle(qs(belge.baski.belgeAdi));
+        cihaziHazirla(yazar, belge);
+        QPainter ressam;
+        if (!ressam.begin(&yazar)) throw Hata("PDF belgesi hazırlanamadı: \"" + yol + "\".");
+        const bool tamam =
+            sayfalariCiz(ressam, yazar, belge, 0, belge.sayfalar.size() - 1, 1, ilerleme);
+        const bool kapandi = ressam.end();
+        if (!tamam) throw RaporDurduruldu();
+        if (!kapandi) throw Hata("PDF belgesi hazırlanırken hata oluştu: \"" + yol + "\".");
     }
-    if (!kapandi) throw Hata("PDF dosyası yazılırken hata oluştu: \"" + yol + "\".");
+    QSaveFile cikti(dosya);
+    const bool yazildi = cikti.open(QIODevice::WriteOnly) &&
+                         cikti.write(bellek.data()) == bellek.data().size() && cikti.commit();
+    if (!yazildi)
+        throw Hata("PDF dosyası yazılamadı: \"" + yol + "\" (" + cikti.errorString().toStdString() +
+                   "). Diskte yer ya da klasöre yazma izni olmayabilir; yarım dosya bırakılmadı.");
 }
 
 void yaziciyaBas(const Belge& belge, QPrinter& yazici, const SayfaIlerlemesi& ilerleme) {

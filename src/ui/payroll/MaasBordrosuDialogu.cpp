@@ -1,5 +1,6 @@
 #include "ui/payroll/MaasBordrosuDialogu.h"
 #include "shell/BosBelge.h"
+#include "payroll/OdemeDenetimi.h"
 #include "ui/robust/Onaylar.h"
 #include "ui/vouchers/OdemeEmriEkrani.h"
 
@@ -578,6 +579,7 @@ void MaasBordrosuDialogu::bankaDosyasi(int bankaAnahtari) {
         s.seciliPersonel = secili_->isChecked();
         s.birlesik = birlesik_->isChecked();
         s.kesinti = kesinti_->isChecked();
+        s.netTavani = netTavani(kabuk_.parametreler());
         if (kurum.bankaSayisi >= 2) {
             QStringList bankalar;
             for (int i = 0; i < kurum.bankaSayisi && i < 6; ++i)
