@@ -154,8 +154,7 @@ int calistir(qxcli::Argumanlar& a) {
     }
     if (sonuc.kisiSayisi == 0) {
         // No empty payroll page: the files asked for are not written.
-        std::printf("%s
-", qx::kListelenecekKayitYok);
+        std::printf("%s\n", qx::kListelenecekKayitYok);
         return 0;
     }
 

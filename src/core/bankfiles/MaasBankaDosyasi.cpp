@@ -240,8 +240,7 @@ std::filesystem::path bankaDosyasiKaydet(const std::filesystem::path& klasor,
     const fs::path hedef = klasor / dosyaAdi;
     if (!uzerineYaz && fs::exists(fs::symlink_status(hedef, ec)))
         throw Hata("Banka dosyası zaten var: " + hedef.string() +
-                   "
-Eski dosya korunmak üzere yazma yapılmadı.");
+                   "\nEski dosya korunmak üzere yazma yapılmadı.");
     // Names, accounts and pay: the owner's alone.
     dosyaTamYaz(hedef, icerik, DosyaIzni::YalnizSahibi, uzerineYaz);
     return hedef;

@@ -380,7 +380,7 @@ YanKayitSonucu yanBordroKaydet(Depo& veri, const YanBordroHesabi& h) {
         }
     }
     if (nakitVar) {
-        std::vector<OdemeEmriSatiri> satirlar;
+        std::vector<BordroOdemeSatiri> satirlar;
         for (const YanNakitSatiri& n : yanNakitSatirlari(s.bordro, h.toplam))
             satirlar.push_back({"NakitNo = " + std::to_string(n.nakitNo), n.borc, n.alacak, {}});
         sonuc.nakitSatiri = odemeEmriSatirlariniYaz(veri, satirlar);
