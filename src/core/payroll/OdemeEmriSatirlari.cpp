@@ -115,6 +115,16 @@ std::vector<OdemeEmriSatiri> odemeEmriSatirlari(const BordroToplamlari& t, int y
         {"NakitNo = 128", T.GelirVergisi, 0, {}},
     };
     v.insert(v.end(), son.begin(), son.end());
+    // Current law. The additional payment is an earning of its own (line 11, its closing
+    // mirror 111, and in the closing credit 126 with the other earnings). The exemptions
+    // need no line: the tax lines already hold what is withheld after them, and the net
+    // holds what they left to the person.
+    if (T.IlaveOdeme != 0) {
+        v.push_back({"NakitNo =  11", T.IlaveOdeme, 0, {}});
+        v.push_back({"NakitNo = 111", T.IlaveOdeme, 0, {}});
+        for (OdemeEmriSatiri& s : v)
+            if (s.filtre == "NakitNo = 126") s.alacak = d(LD(s.alacak) + T.IlaveOdeme);
+    }
     return v;
 }
 

@@ -23,7 +23,7 @@ void VergiOrnOku(Depo& bordroKlasoru, Parametreler& p);
 // The institution's row is the one whose KlasorAdi equals kurumKlasoru.
 void BnSnEdOnBilOku(Depo& bordroKlasoru, const std::string& kurumKlasoru, Parametreler& p);
 
-// All four, in their order.
+// All four, in their order, then the dated figures ("DonemBil.DB", DonemliDegerler.h).
 Parametreler parametreleriYukle(Depo& bordroKlasoru, const std::string& kurumKlasoru);
 
 }  // namespace qx
