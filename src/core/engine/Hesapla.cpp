@@ -530,6 +530,9 @@ const GeriYazilanlar& Hesapla::MaasHesapla(const PersonelGirdisi& g,
     yazilanlar_.NetMaas = s.NetMaas;
     // 73.
     if (d.DahilVergiIadesi) vergiIadesi(g, Kip.AylikBordro && Ay > 1 && Yil < 2008);
+    // No allowance from 2022, whatever a month column still holds (the payment order adds
+    // the month's allowance back to the tax line).
+    if (!AgiVar(Yil)) s.BuAyIade = s.AyIadesi = 0;
     return yazilanlar_;
 }
 
