@@ -2,45 +2,22 @@
 // history, the payment-order lines, all in one transaction) and written as PDF. The data root
 // is the demo institution with 10,000 synthetic persons added, built once in a temporary
 // folder.
-#include <benchmark/benchmark.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
-#include "demo/DemoKur.h"
+#include "BenchOrtak.h"
 #include "engine/Hesapla.h"
 #include "payroll/MaasBordrosu.h"
 #include "settings/ParametreYukle.h"
 #include "store/Depo.h"
 #include "tables/Klasorler.h"
 
-// A core-only build has no renderer: then the PDF is left out.
-#if __has_include(<QGuiApplication>)
-#define QX_RAPOR_QT 1
-#include <QGuiApplication>
-
-#include "report/qt/RaporCizici.h"
-#endif
-
 namespace {
 
 constexpr int kEkKisi = 10000;
 
-struct Kok {
-    std::filesystem::path yol;
-    qx::DemoOzeti ozet;
-    Kok() {
-        yol = std::filesystem::temp_directory_path() /
-              ("qx_bench_bordro_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(yol);
-        ozet = qx::demoKur(yol, kEkKisi);
-    }
-    ~Kok() {
-        std::error_code ec;
-        std::filesystem::remove_all(yol, ec);
-    }
+struct Kok : qxbench::DemoKoku {
+    Kok() : DemoKoku("qx_bench_bordro", kEkKisi) {}
 };
 
 Kok& kok() {
@@ -107,17 +84,5 @@ BENCHMARK(BM_BordroKaydetPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
 }  // namespace
 
 int main(int argc, char** argv) {
-#ifdef QX_RAPOR_QT
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    int qargc = 1;
-    char ad[] = "bench_payroll";
-    char* qargv[] = {ad, nullptr};
-    QGuiApplication uygulama(qargc, qargv);
-#endif
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    kok();  // build the data root before any timing
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return qxbench::benchAna(argc, argv, [] { kok(); });
 }

@@ -23,6 +23,7 @@
 #include "foundation/SayiBicim.h"
 #include "foundation/Utf8.h"
 #include "health/IlacKesintisi.h"
+#include "health/KesintiAktarimi.h"
 #include "health/MuayeneKatilimPayi.h"
 #include "health/SaglikListeleri.h"
 #include "report/model/Belge.h"
@@ -178,6 +179,39 @@ void kisiListesiYaz(qx::Depo& veri, int yil, const std::string& filtre) {
     std::printf("%zu kişi\n", c.kayitSayisi());
 }
 
+// The payroll month of the lines: --ay with the personnel table's year; no --ay, no
+// period (every line) unless the operation needs one.
+qx::SaglikDonemi donemOku(const Secenekler& s, qx::Depo& veri, bool gerekli) {
+    const auto ay = s.tamsayi("--ay");
+    if (!ay) {
+        if (gerekli) throw qx::Hata("--ay seçeneği gerekli (satırların ait olduğu bordro ayı).");
+        return {};
+    }
+    if (*ay < 1 || *ay > 12) throw qx::Hata("--ay 1 ile 12 arasında olmalıdır.");
+    return {*ay, personelYili(veri, s.tamsayi("--yil"))};
+}
+
+// "Kesintilere Aktar": the persons whose field changes, then what could not be matched.
+int aktar(const Secenekler& s, qx::Depo& veri, qx::AktarimTuru tur) {
+    const qx::SaglikDonemi d = donemOku(s, veri, true);
+    const bool deneme = s.bayrak("--deneme");
+    const auto sonuc =
+        qx::KesintilereAktar(veri, qx::PersonelDosyaAdi(d.yil), d, tur, !deneme);
+    const char* alan = qx::aktarimAlani(tur);
+    std::printf("%s%s%s%s\n", doldur("PerKodu", 8).c_str(), doldur("Adı Soyadı", 32).c_str(),
+                doldur(std::string(alan) + " önce", 16).c_str(), "sonra");
+    for (const auto& x : sonuc.degisenler)
+        std::printf("%s%s%s%s\n", doldur(std::to_string(x.PerKodu), 8).c_str(),
+                    doldur(x.Adi + " " + x.SoyAdi, 32).c_str(),
+                    doldur(qx::SayiBicimle("#,0.00", x.eski), 16).c_str(),
+                    qx::SayiBicimle("#,0.00", x.yeni).c_str());
+    for (const auto& m : sonuc.eslesmeyenler) std::printf("Eşleşmeyen: %s\n", m.c_str());
+    std::printf("%zu kişinin %s alanı %s; aktarılan toplam %s\n", sonuc.degisenler.size(), alan,
+                deneme ? "değişecek (deneme: hiçbir şey yazılmadı)" : "değişti",
+                qx::SayiBicimle("#,0.00", sonuc.toplam).c_str());
+    return 0;
+}
+
 }  // namespace qxcli::saglik
 
 namespace {
@@ -290,17 +324,20 @@ using qxcli::saglik::doldur;
 std::string para(double x) { return qx::SayiBicimle("#,0.00", x); }
 
 constexpr const char* kIlacYardim =
-    "Kullanım: qxbordro-cli ilac-kesintisi liste    --kok KLASÖR [--kurum KLASÖR]\n"
+    "Kullanım: qxbordro-cli ilac-kesintisi liste    --kok KLASÖR [--kurum KLASÖR] [--ay AY]\n"
+    "                                               [--yil YIL]\n"
     "          qxbordro-cli ilac-kesintisi ekle     --kok KLASÖR [--kurum KLASÖR] --eczane NO\n"
     "                                               (--perkodu KOD | --ara METİN) --tutar TUTAR\n"
-    "                                               [--yil YIL]\n"
+    "                                               --ay AY [--yil YIL]\n"
     "          qxbordro-cli ilac-kesintisi duzelt   --kok KLASÖR [--kurum KLASÖR] --satir NO\n"
     "                                               [--eczane NO] [--perkodu KOD | --ara METİN]\n"
     "                                               [--tutar TUTAR] [--yil YIL]\n"
     "          qxbordro-cli ilac-kesintisi sil      --kok KLASÖR [--kurum KLASÖR] --satir NO\n"
     "          qxbordro-cli ilac-kesintisi bosalt   --kok KLASÖR [--kurum KLASÖR] --evet\n"
     "          qxbordro-cli ilac-kesintisi toplam   --kok KLASÖR [--kurum KLASÖR] [--perkodu KOD]\n"
-    "                                               [--yil YIL]\n"
+    "                                               [--ay AY] [--yil YIL]\n"
+    "          qxbordro-cli ilac-kesintisi aktar    --kok KLASÖR [--kurum KLASÖR] --ay AY\n"
+    "                                               [--yil YIL] [--deneme]\n"
     "          qxbordro-cli ilac-kesintisi kisi-ara --kok KLASÖR [--kurum KLASÖR] [--ara METİN]\n"
     "                                               [--yil YIL]\n"
     "\n"
@@ -314,9 +351,14 @@ constexpr const char* kIlacYardim =
     "             metinle başlayan, bu ay maaş alan personel (tek kişi bulunmalı)\n"
     "  --yil      personel tablosunun yılı (verilmezse en yeni PerYYYY.DB)\n"
     "  --tutar    184,60 ya da 184.60 biçiminde\n"
+    "  --ay       satırın ait olduğu bordro ayı (yılı --yil); liste ve toplamda yalnız o ayın\n"
+    "             satırları (aysız eski satırlar her ayda sayılır)\n"
+    "  aktar      \"Kesintilere Aktar\": her personelin o ayki satırlarının toplamını maaştan\n"
+    "             kesilen Kesinti6 alanına yazar (satırı olmayanın Kesinti6'sı 0 olur), tek\n"
+    "             işlemde; değişenleri gösterir. --deneme yalnız gösterir\n"
     "  bosalt     tüm personele ait ilaç bilgilerini siler (her ay bir kez); --evet ister\n"
     "  toplam     kişi başına satırların toplamı ve maaştan kesilecek Kesinti6 alanı; ikisi\n"
-    "             farklıysa \"<>\" ile gösterilir (Kesinti6 personel kaydında girilir)";
+    "             farklıysa \"<>\" ile gösterilir (aktar ile eşitlenir)";
 
 void ilacSatiriYaz(const qx::IlacKesintiSatiri& s) {
     std::printf("%s%s%s%s\n", doldur(std::to_string(s.satirNo), 7).c_str(),
@@ -355,16 +397,18 @@ void kisiToplamlariniYaz(qx::Depo& veri, int yil, const std::optional<int>& perK
 int ilacCalistir(qxcli::Argumanlar& a) {
     using namespace qxcli::saglik;
     const auto s = seceneklerOku(
-        a, {"--kok", "--kurum", "--eczane", "--perkodu", "--ara", "--tutar", "--yil", "--satir"},
-        {"--evet"}, "liste, ekle, duzelt, sil, bosalt, toplam ya da kisi-ara");
+        a,
+        {"--kok", "--kurum", "--eczane", "--perkodu", "--ara", "--tutar", "--yil", "--satir",
+         "--ay"},
+        {"--evet", "--deneme"}, "liste, ekle, duzelt, sil, bosalt, toplam, aktar ya da kisi-ara");
     const std::string& islem = s.islem;
     auto k = qxcli::kurumAc(s.gerekli("--kok"), s.al("--kurum"), kKurumAcma);
     qx::Depo& temel = *k.bordro;
     qx::Depo& veri = *k.veri;
 
     if (islem == "liste") {
-        s.yalniz({"--kok", "--kurum"});
-        const auto v = qx::IlacKesintileri(veri, temel);
+        s.yalniz({"--kok", "--kurum", "--ay", "--yil"});
+        const auto v = qx::IlacKesintileri(veri, temel, donemOku(s, veri, false));
         std::printf("%s%s%s%s\n", doldur("Satır", 7).c_str(), doldur("Eczane Adı", 30).c_str(),
                     doldur("İlacı Alanın Adı Soyadı", 32).c_str(), "İlaç Kesintisi");
         double toplam = 0;
@@ -376,8 +420,8 @@ int ilacCalistir(qxcli::Argumanlar& a) {
         return 0;
     }
     if (islem == "ekle" || islem == "duzelt") {
-        s.yalniz(
-            {"--kok", "--kurum", "--eczane", "--perkodu", "--ara", "--tutar", "--yil", "--satir"});
+        s.yalniz({"--kok", "--kurum", "--eczane", "--perkodu", "--ara", "--tutar", "--yil",
+                  "--satir", "--ay"});
         std::unique_ptr<qx::Imlec> kisi;
         const auto ara = s.al("--ara");
         const auto perKodu = s.tamsayi("--perkodu");
@@ -393,7 +437,8 @@ int ilacCalistir(qxcli::Argumanlar& a) {
             const auto eczane = s.tamsayi("--eczane");
             if (!eczane) throw qx::Hata("--eczane seçeneği gerekli (eczane numarası).");
             if (!tutar) throw qx::Hata("--tutar seçeneği gerekli.");
-            x = qx::IlacKesintisiEkle(veri, temel, *eczane, *kisi, *tutar);
+            x = qx::IlacKesintisiEkle(veri, temel, *eczane, *kisi, *tutar,
+                                      donemOku(s, veri, true));
             std::printf("İlaç kesintisi kaydedildi:\n");
         } else {
             const auto satir = s.tamsayi("--satir");
@@ -406,7 +451,8 @@ int ilacCalistir(qxcli::Argumanlar& a) {
         }
         ilacSatiriYaz(x);
         std::printf("%s %s kişisinin ilaç kesintisi toplamı: %s\n", x.EAdi.c_str(),
-                    x.ESoyAdi.c_str(), para(qx::IlacToplami(veri, x.EPerKodu)).c_str());
+                    x.ESoyAdi.c_str(),
+                    para(qx::IlacToplami(veri, x.EPerKodu, {x.Ay, x.Yil})).c_str());
         return 0;
     }
     if (islem == "sil") {
@@ -426,10 +472,14 @@ int ilacCalistir(qxcli::Argumanlar& a) {
         std::printf("Tüm personele ait ilaç bilgileri silindi.\n");
         return 0;
     }
+    if (islem == "aktar") {
+        s.yalniz({"--kok", "--kurum", "--ay", "--yil", "--deneme"});
+        return aktar(s, veri, qx::AktarimTuru::Ilac);
+    }
     if (islem == "toplam") {
-        s.yalniz({"--kok", "--kurum", "--perkodu", "--yil"});
+        s.yalniz({"--kok", "--kurum", "--perkodu", "--yil", "--ay"});
         const int yil = personelYili(veri, s.tamsayi("--yil"));
-        const auto toplamlar = qx::IlacToplamlari(veri);
+        const auto toplamlar = qx::IlacToplamlari(veri, donemOku(s, veri, false));
         kisiToplamlariniYaz(veri, yil, s.tamsayi("--perkodu"), "İlaç Toplamı", "Kesinti6",
                             [&](const qx::Imlec& c) {
                                 const auto it = toplamlar.find(c.tamsayi("PerKodu"));
@@ -446,7 +496,7 @@ int ilacCalistir(qxcli::Argumanlar& a) {
         return 0;
     }
     throw qx::Hata("Bilinmeyen işlem: \"" + islem +
-                   "\" (liste, ekle, duzelt, sil, bosalt, toplam ya da kisi-ara).");
+                   "\" (liste, ekle, duzelt, sil, bosalt, toplam, aktar ya da kisi-ara).");
 }
 
 const qxcli::KomutKaydi ilacKaydi({"ilac-kesintisi",
@@ -519,23 +569,26 @@ const qxcli::KomutKaydi listeKaydi({"eczane-listesi",
 // ---- muayene ----
 
 constexpr const char* kMuayeneYardim =
-    "Kullanım: qxbordro-cli muayene liste    --kok KLASÖR [--kurum KLASÖR]\n"
+    "Kullanım: qxbordro-cli muayene liste    --kok KLASÖR [--kurum KLASÖR] [--ay AY] [--yil YIL]\n"
     "          qxbordro-cli muayene ekle     --kok KLASÖR [--kurum KLASÖR]\n"
     "                                        (--perkodu KOD | --ara METİN) [--yer YER]\n"
-    "                                        [--tedavi N] [--pay TUTAR] [--yil YIL]\n"
+    "                                        [--tedavi N] [--pay TUTAR] --ay AY [--yil YIL]\n"
     "          qxbordro-cli muayene duzelt   --kok KLASÖR [--kurum KLASÖR] --satir NO\n"
     "                                        [--perkodu KOD | --ara METİN] [--yer YER]\n"
     "                                        [--tedavi N] [--pay TUTAR] [--yil YIL]\n"
     "          qxbordro-cli muayene sil      --kok KLASÖR [--kurum KLASÖR] --satir NO\n"
     "          qxbordro-cli muayene bosalt   --kok KLASÖR [--kurum KLASÖR] --evet\n"
     "          qxbordro-cli muayene toplam   --kok KLASÖR [--kurum KLASÖR] [--perkodu KOD]\n"
-    "                                        [--yil YIL]\n"
+    "                                        [--ay AY] [--yil YIL]\n"
+    "          qxbordro-cli muayene aktar    --kok KLASÖR [--kurum KLASÖR] --ay AY [--yil YIL]\n"
+    "                                        [--deneme]\n"
     "          qxbordro-cli muayene kisi-ara --kok KLASÖR [--kurum KLASÖR] [--ara METİN]\n"
     "                                        [--yil YIL]\n"
     "\n"
     "Ayın muayene katılım payı satırlarını (kurum klasöründeki MuKatPay.DB) tutar. Yeni\n"
     "satır \"2.Basamak SK.\", tedavi olan 1 ve katılım payı 3 ile başlar. Satırlar kişiye\n"
-    "adı ve soyadıyla bağlıdır; kişinin toplamına eczane satırları da girer.\n"
+    "T.C. kimlik numarasıyla bağlıdır (adaşlar karışmaz); kişinin toplamına eczane\n"
+    "satırları da girer.\n"
     "\n"
     "  --yer      muayene olunan kurum: tuşu (2, E, Ü, Ö; başka bir tuş kurumu boşaltır,\n"
     "             katılım payı değişmez) ya da adı (\"Eczane\" 2, \"2.Basamak SK.\" 5,\n"
@@ -544,8 +597,11 @@ constexpr const char* kMuayeneYardim =
     "             Yakınları (yazılanın ilk karakteri alınır)\n"
     "  --pay      katılım payını elle değiştirir (kurumdan sonra uygulanır)\n"
     "  --ara      adı ya da soyadı bu metinle başlayan, bu ay maaş alan personel\n"
+    "  --ay       satırın ait olduğu bordro ayı (yılı --yil)\n"
+    "  aktar      \"Kesintilere Aktar\": her personelin o ayki katılım paylarının toplamını\n"
+    "             Kesinti7 alanına yazar, tek işlemde; --deneme yalnız gösterir\n"
     "  toplam     kişi başına katılım payı toplamı ve maaştan kesilecek Kesinti7 alanı;\n"
-    "             ikisi farklıysa \"<>\" ile gösterilir (Kesinti7 personel kaydında girilir)";
+    "             ikisi farklıysa \"<>\" ile gösterilir (aktar ile eşitlenir)";
 
 void muayeneSatiriYaz(const qx::MuayeneSatiri& s) {
     std::printf("%s%s%s%s%s%s\n", doldur(std::to_string(s.satirNo), 7).c_str(),
@@ -559,15 +615,16 @@ int muayeneCalistir(qxcli::Argumanlar& a) {
     const auto s =
         seceneklerOku(a,
                       {"--kok", "--kurum", "--perkodu", "--ara", "--yer", "--tedavi", "--pay",
-                       "--yil", "--satir"},
-                      {"--evet"}, "liste, ekle, duzelt, sil, bosalt, toplam ya da kisi-ara");
+                       "--yil", "--satir", "--ay"},
+                      {"--evet", "--deneme"},
+                      "liste, ekle, duzelt, sil, bosalt, toplam, aktar ya da kisi-ara");
     const std::string& islem = s.islem;
     auto k = qxcli::kurumAc(s.gerekli("--kok"), s.al("--kurum"), kKurumAcma);
     qx::Depo& veri = *k.veri;
 
     if (islem == "liste") {
-        s.yalniz({"--kok", "--kurum"});
-        const auto v = qx::MuayeneSatirlari(veri);
+        s.yalniz({"--kok", "--kurum", "--ay", "--yil"});
+        const auto v = qx::MuayeneSatirlari(veri, donemOku(s, veri, false));
         std::printf("%s%s%s%s%s%s\n", doldur("Satır", 7).c_str(), doldur("Adı", 16).c_str(),
                     doldur("SoyAdı", 16).c_str(), doldur("Muayene Olduğu Kurum", 22).c_str(),
                     doldur("Tedavi", 7).c_str(), "Katılım Payı");
@@ -581,11 +638,14 @@ int muayeneCalistir(qxcli::Argumanlar& a) {
     }
     if (islem == "ekle" || islem == "duzelt") {
         s.yalniz({"--kok", "--kurum", "--perkodu", "--ara", "--yer", "--tedavi", "--pay", "--yil",
-                  "--satir"});
+                  "--satir", "--ay"});
         qx::MuayeneSatiri x;
         if (islem == "ekle") {
             if (s.al("--satir")) throw qx::Hata("--satir seçeneği \"ekle\" işleminde kullanılmaz.");
             x = qx::yeniMuayeneSatiri();
+            const qx::SaglikDonemi d = donemOku(s, veri, true);
+            x.Ay = d.ay;
+            x.Yil = d.yil;
         } else {
             const auto satir = s.tamsayi("--satir");
             if (!satir) throw qx::Hata("--satir seçeneği gerekli.");
@@ -617,7 +677,7 @@ int muayeneCalistir(qxcli::Argumanlar& a) {
         std::printf(islem == "ekle" ? "Katılım payı kaydedildi:\n" : "Katılım payı düzeltildi:\n");
         muayeneSatiriYaz(x);
         std::printf("%s %s kişisinin katılım payı toplamı: %s\n", x.Adi.c_str(), x.SoyAdi.c_str(),
-                    para(qx::MuKatPayTop(veri, x.Adi, x.SoyAdi)).c_str());
+                    para(qx::MuKatPayTop(veri, x.TCKimlikNO, {x.Ay, x.Yil})).c_str());
         return 0;
     }
     if (islem == "sil") {
@@ -638,13 +698,20 @@ int muayeneCalistir(qxcli::Argumanlar& a) {
         std::printf("Tüm personele ait katılım payı bilgileri silindi.\n");
         return 0;
     }
+    if (islem == "aktar") {
+        s.yalniz({"--kok", "--kurum", "--ay", "--yil", "--deneme"});
+        return aktar(s, veri, qx::AktarimTuru::Muayene);
+    }
     if (islem == "toplam") {
-        s.yalniz({"--kok", "--kurum", "--perkodu", "--yil"});
+        s.yalniz({"--kok", "--kurum", "--perkodu", "--yil", "--ay"});
         const int yil = personelYili(veri, s.tamsayi("--yil"));
-        const auto toplamlar = qx::MuKatPayToplamlari(veri);
+        const auto toplamlar = qx::MuKatPayToplamlari(veri, donemOku(s, veri, false));
         kisiToplamlariniYaz(veri, yil, s.tamsayi("--perkodu"), "Katılım Payı", "Kesinti7",
                             [&](const qx::Imlec& c) {
-                                const auto it = toplamlar.find({c.metin("Adi"), c.metin("SoyAdi")});
+                                std::string tc = c.metin("TcKimNo");
+                                while (!tc.empty() && tc.back() == ' ') tc.pop_back();
+                                while (!tc.empty() && tc.front() == ' ') tc.erase(0, 1);
+                                const auto it = toplamlar.find(tc);
                                 return it == toplamlar.end() ? 0.0 : it->second;
                             },
                             "%d kişide katılım payı toplamı Kesinti7'den farklı; maaştan Kesinti7 "
@@ -658,7 +725,7 @@ int muayeneCalistir(qxcli::Argumanlar& a) {
         return 0;
     }
     throw qx::Hata("Bilinmeyen işlem: \"" + islem +
-                   "\" (liste, ekle, duzelt, sil, bosalt, toplam ya da kisi-ara).");
+                   "\" (liste, ekle, duzelt, sil, bosalt, toplam, aktar ya da kisi-ara).");
 }
 
 const qxcli::KomutKaydi muayeneKaydi({"muayene",

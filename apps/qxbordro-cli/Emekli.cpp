@@ -293,12 +293,8 @@ int icmalCalistir(qxcli::Argumanlar& a) {
     qxcli::ciktiDenetle(pdf, metin);
 
     qxcli::AcikKurum k = qxcli::kurumAc(kok, kurum);
-    const qx::KurumBilgisi bilgi = qx::kurumBilgisiOku(*k.bordro, k.kurumAdi);
-    qx::EmekliIcmalSecenekleri s;
-    s.ay = ay;
-    qx::ListeAyarOku(*k.bordro, s.liste);
-    s.imzalar = qx::listeImzalariOku(*k.bordro, qx::kEmekliIcmalListeAdi);
-    const qx::EmekliIcmalSonucu r = qx::EmekliIcmalBordrosuHazirla(*k.veri, k.p, bilgi, yil, s);
+    const qx::EmekliIcmalSonucu r =
+        qx::EmekliIcmalBordrosuHazirla(*k.bordro, *k.veri, k.p, k.kurumAdi, yil, ay);
 
     qxcli::belgeYaz(r.belge, pdf, metin);
 

@@ -47,6 +47,17 @@ std::optional<std::string> Argumanlar::secenek(const std::string& ad) {
     return std::nullopt;
 }
 
+std::vector<std::string> Argumanlar::hepsi(const std::string& ad) {
+    std::vector<std::string> v;
+    for (std::size_t i = 0; i < a_.size(); ++i) {
+        if (a_[i] != ad) continue;
+        if (i + 1 >= a_.size()) throw qx::Hata(ad + " seçeneği bir değer ister.");
+        kullanildi_[i] = kullanildi_[i + 1] = true;
+        v.push_back(a_[++i]);
+    }
+    return v;
+}
+
 std::string Argumanlar::gerekli(const std::string& ad) {
     auto v = secenek(ad);
     if (!v) throw qx::Hata(ad + " seçeneği gerekli.");

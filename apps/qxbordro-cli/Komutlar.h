@@ -14,6 +14,8 @@ public:
     explicit Argumanlar(std::vector<std::string> a);
     // "--ad DEGER"; an option given without a value is an error.
     std::optional<std::string> secenek(const std::string& ad);
+    // Every value of an option that may be given more than once, in order.
+    std::vector<std::string> hepsi(const std::string& ad);
     std::string gerekli(const std::string& ad);  // error when missing
     int tamsayi(const std::string& ad, std::optional<int> varsayilan = std::nullopt);
     bool bayrak(const std::string& ad);  // "--ad" present

@@ -2,6 +2,9 @@
 // as text, with the results saved and the payment-order lines filled.
 #include "payroll/MaasBordrosu.h"
 
+#include <cmath>
+#include <cstdlib>
+
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -13,6 +16,8 @@
 #include "foundation/Hata.h"
 #include "foundation/MetinIslemleri.h"
 #include "foundation/SayiBicim.h"
+#include "payroll/FarkBordrosuAyarlari.h"
+#include "payroll/MaasBordroEkrani.h"
 #include "report/model/Belge.h"
 #include "store/Depo.h"
 
@@ -22,6 +27,8 @@ constexpr const char* kYardim =
     "Kullanım: qxbordro-cli maas-bordrosu --kok KLASÖR [--kurum KLASÖR] --ay AY --yil YIL\n"
     "                                     [--secili] [--kip aylik|fark14|ozelfark]\n"
     "                                     [--pdf DOSYA] [--metin DOSYA] [--kaydetme]\n"
+    "                                     [--fark-gun N] [--ay-gun N] [--fark-net-yuzde P]\n"
+    "                                     [--dahil KALEMLER] [--haric KALEMLER]\n"
     "\n"
     "Ayın maaş bordrosunu hazırlar: maaşı alan personeli (ya da --secili ile ana ekranda\n"
     "seçilenleri) hesaplar, bordroyu PDF dosyasına (--pdf) ve/veya metin olarak (--metin)\n"
@@ -32,7 +39,22 @@ constexpr const char* kYardim =
     "  --kurum     kurum klasörü (verilmezse BnSnEdOn.DB'deki ilk kurum)\n"
     "  --ay, --yil bordro dönemi; dönemin personel tablosu (PerYYYY.DB) açılmış olmalıdır\n"
     "  --kip       aylik (varsayılan), fark14 (14 günlük fark), ozelfark (özel fark)\n"
-    "  --kaydetme  hiçbir tabloya yazmadan yalnızca bordroyu hazırlar";
+    "  --kaydetme  hiçbir tabloya yazmadan yalnızca bordroyu hazırlar\n"
+    "\n"
+    "Fark bordroları (--kip fark14|ozelfark) ekrandaki fark ayarlarıyla hesaplanır:\n"
+    "  --fark-gun        Farka Esas Gün Sayısı (1-360; varsayılan 14, özel farkta ayın günü)\n"
+    "  --ay-gun          Bu Ayın Gün Sayısı (1-90; varsayılan ayın gün sayısı; yalnız bu\n"
+    "                    bordro için, parametre tablosu değişmez)\n"
+    "  --fark-net-yuzde  Faiz: netin bu yüzdesi eklenir (0-100)\n"
+    "  --dahil, --haric  virgülle ayrılmış kalemler farka alınır / alınmaz, örneğin\n"
+    "                    --dahil EmekliKesenegi,Artis --haric GelirVergisi\n"
+    "                    Kalemler: Taban Gosterge EkGosterge Kidem IkinciGorev YanOdeme\n"
+    "                    YabanciDil EkOdeme EkTazminat OzelHizTaz EgitimTaz AdaletTaz\n"
+    "                    HakimTaz TemsilTaz GorevTaz YukYarTaz YargiTaz1 YargiTaz2\n"
+    "                    FazlaMesai TayinBedeli AileYardimi CocukYardimi OzelSigorta\n"
+    "                    VergiIadesi GelirVergisi DamgaVergisi LojmanKirasi EmekliKesenegi\n"
+    "                    EmekliTazminati Artis AskerBorcu ParaCezasi Icra Kefalet Nafaka\n"
+    "                    Ilksan KisiBorcu SendikaKesintisi Bes RaporKesintisi Ilac";
 
 std::string para(double x) { return qx::SayiBicimle("#,##0.00", x); }
 
@@ -46,15 +68,21 @@ int calistir(qxcli::Argumanlar& a) {
     const auto pdf = a.secenek("--pdf");
     const auto metin = a.secenek("--metin");
     const bool kaydetme = a.bayrak("--kaydetme");
+    const auto farkGun = a.secenek("--fark-gun");
+    const auto ayGun = a.secenek("--ay-gun");
+    const auto netYuzde = a.secenek("--fark-net-yuzde");
+    const auto dahil = a.secenek("--dahil");
+    const auto haric = a.secenek("--haric");
     a.bitir();
 
     qx::BordroModu mod;
+    qx::BordroTuruSecimi tur;
     if (kip == "aylik")
-        mod = qx::BordroModu::Aylik;
+        mod = qx::BordroModu::Aylik, tur = qx::BordroTuruSecimi::Aylik;
     else if (kip == "fark14")
-        mod = qx::BordroModu::Fark14;
+        mod = qx::BordroModu::Fark14, tur = qx::BordroTuruSecimi::Fark14;
     else if (kip == "ozelfark")
-        mod = qx::BordroModu::OzelFark;
+        mod = qx::BordroModu::OzelFark, tur = qx::BordroTuruSecimi::OzelFark;
     else
         throw qx::Hata("Bilinmeyen bordro kipi: \"" + kip +
                        "\" (aylik, fark14 ya da ozelfark olmalı).");
@@ -67,14 +95,46 @@ int calistir(qxcli::Argumanlar& a) {
     const qx::Parametreler& p = kurumu.p;
     qx::Depo& veri = *kurumu.veri;
 
-    qx::Hesapla motor(p);
-    motor.AylikVarsayilanlar();
-    qx::BordroModuAyarla(motor, mod);
+    // The difference payroll's settings, as the screen's dialog would give them.
+    std::optional<qx::FarkAyarlari> fark;
+    if (qx::farkTuruMu(tur)) {
+        fark = qx::farkAyarlariVarsayilan(p, ay, yil, tur == qx::BordroTuruSecimi::OzelFark);
+        auto gun = [](const std::string& ad, const std::string& m) {
+            char* son = nullptr;
+            const long n = std::strtol(m.c_str(), &son, 10);
+            if (m.empty() || *son != '\0' || n < 1 || n > 100000)
+                throw qx::Hata(ad + " bir gün sayısı olmalıdır: \"" + m + "\"");
+            return static_cast<int>(n);
+        };
+        if (ayGun) {
+            fark->buAyinGunSayisi = gun("--ay-gun", *ayGun);
+            if (tur == qx::BordroTuruSecimi::OzelFark) fark->farkaEsGunSay = fark->buAyinGunSayisi;
+        }
+        if (farkGun) fark->farkaEsGunSay = gun("--fark-gun", *farkGun);
+        if (netYuzde) {
+            std::string m = *netYuzde;
+            for (char& c : m)
+                if (c == ',') c = '.';
+            char* son = nullptr;
+            fark->faiz = std::strtod(m.c_str(), &son);
+            if (m.empty() || *son != '\0' || !std::isfinite(fark->faiz))
+                throw qx::Hata("--fark-net-yuzde bir yüzde olmalıdır: \"" + *netYuzde + "\"");
+        }
+        if (dahil) qx::farkKutulariniSec(*fark, *dahil, true);
+        if (haric) qx::farkKutulariniSec(*fark, *haric, false);
+        qx::farkAyarlariDenetle(*fark);
+    } else if (farkGun || ayGun || netYuzde || dahil || haric) {
+        throw qx::Hata(
+            "--fark-gun, --ay-gun, --fark-net-yuzde, --dahil ve --haric yalnız fark "
+            "bordrolarında (--kip fark14 ya da ozelfark) kullanılır.");
+    }
+
     qx::MaasBordrosuSecenekleri s;
     s.seciliPersonel = secili;
     s.hesaplariKaydet = !kaydetme;
     s.odemeEmriDoldur = !kaydetme;
-    const qx::MaasBordrosuSonucu sonuc = qx::MaasBordrosuHazirla(veri, p, ay, yil, motor, s);
+    const qx::MaasBordrosuSonucu sonuc =
+        qx::bordroyuCalistir(*kurumu.bordro, veri, p, ay, yil, tur, fark, s);
 
     qxcli::belgeYaz(sonuc.belge, pdf, metin);
 
@@ -99,6 +159,9 @@ int calistir(qxcli::Argumanlar& a) {
     else
         std::printf("  Sonuçlar kaydedilmedi (--kaydetme).\n");
     if (s.odemeEmriDoldur) std::printf("  Ödeme emri satırı   %d\n", sonuc.odemeEmriSatiri);
+    if (fark)
+        std::printf("  Fark günleri        %d / %d, faiz %%%s\n", fark->farkaEsGunSay,
+                    fark->buAyinGunSayisi, qx::SayiBicimle("0.##", fark->faiz).c_str());
     if (pdf) std::printf("  PDF                 %s\n", pdf->c_str());
     if (metin) std::printf("  Metin               %s\n", metin->c_str());
     return 0;

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Komutlar.h"
 #include "Ortak.h"
@@ -26,6 +27,7 @@ constexpr const char* kYardim =
     "                                  [--tur aylik|ekders|nobet|yolluk|egitim]\n"
     "                                  [--cesit normal|aralik|ocak|avans]\n"
     "                                  [--aciklama aylik|terfi|fark|egitim]\n"
+    "                                  [--alan AD=DEGER ...]\n"
     "                                  [--duzenleme-tarihi T] [--onay-tarihi T]\n"
     "                                  [--muhasebe-tarihi T] [--tahakkuk-tarihi T]\n"
     "                                  [--pdf DOSYA] [--metin DOSYA] [--satirlar]\n"
@@ -41,6 +43,12 @@ constexpr const char* kYardim =
     "  --cesit     normal (varsayılan), aralik: Nakit Fişi ( 15-31 Aralık ),\n"
     "              ocak: Nakit Fişi (1-14 Ocak ), avans: Muhasebe İşlem Fişi\n"
     "  --aciklama  belgenin Açıklama ve Ekler metnini bordroya göre yazar\n"
+    "  --alan      bir başlık alanını kurumun satırına yazar (ekrandaki gibi büyük/küçük\n"
+    "              harf düzeniyle), örnek: --alan ItaAmiri=\"efe gül\"; birden çok verilebilir.\n"
+    "              Alanlar: SaymanlikKodu SaymanlikAdi KurKodu1..KurKodu4 BirimKodu KurumAdi\n"
+    "              DaireAdi NAdiSoyAdi NTcVerKimNo NSubeAdi NBankaHesNo NVergiDairesi\n"
+    "              TahakMem TahMemGor OdEsBeTuru OdEsBeTarihi OdEsBeNosu OdEsBeTutari\n"
+    "              Aciklama ButDaireBas ButDaireBasGor ItaAmiri ItaAmirGor Sayman SaymanGor\n"
     "  --...-tarihi  dört tarih (verilmezse \"......AA.YYYY\", elle doldurulur)\n"
     "  --satirlar  bordro çeşidinin bütün satırlarını (tutarsızlar dahil) listeler;\n"
     "              bir satır odeme-emri-satiri komutuyla değiştirilir";
@@ -72,6 +80,7 @@ int calistir(qxcli::Argumanlar& a) {
     const auto pdf = a.secenek("--pdf");
     const auto metin = a.secenek("--metin");
     const bool satirlar = a.bayrak("--satirlar");
+    const std::vector<std::string> alanlar = a.hepsi("--alan");
     a.bitir();
 
     if (ay < 1 || ay > 12) throw qx::Hata("Ay 1 ile 12 arasında olmalıdır.");
@@ -111,8 +120,16 @@ int calistir(qxcli::Argumanlar& a) {
 
     if (bordroTuru)
         qx::odemeEmriAlaniYaz(bordro, kurumAdi, "Aciklama", qx::odemeEmriAciklamasi(*bordroTuru));
+    for (const std::string& atama : alanlar) {
+        const auto [ad, deger] = qx::odemeEmriAlanAtamasiYaz(bordro, kurumAdi, atama);
+        std::printf("  %-15s \"%s\" yazıldı\n", ad.c_str(), deger.c_str());
+    }
     const qx::OdemeEmriSonucu o = qx::OdemeEmriBelgesiHazirla(bordro, veri, kurumAdi, s);
 
+    // Told before the document is written, so that an order that does not balance is not
+    // printed unnoticed.
+    const std::string denge = qx::dengeUyarisi(o.borcToplami, o.alacakToplami);
+    if (!denge.empty()) std::fprintf(stderr, "Uyarı: %s\n", denge.c_str());
     qxcli::belgeYaz(o.belge, pdf, metin);
 
     const auto aralik = qx::nakitAraligi(s.tur);
@@ -142,6 +159,7 @@ int calistir(qxcli::Argumanlar& a) {
                 o.belge.baski.olcek, o.belge.baski.kopya);
     std::printf("  Borç toplamı        %s\n", para(o.borcToplami).c_str());
     std::printf("  Alacak toplamı      %s\n", para(o.alacakToplami).c_str());
+    std::printf("  %s\n", denge.empty() ? "Borç ve alacak toplamları tutuyor." : denge.c_str());
     std::printf("  Tahakkuk eden       %s\n", para(o.toplamlar.ButceBorcT).c_str());
     std::printf("  Kesinti toplamı     %s\n", para(o.toplamlar.ButceAlacT).c_str());
     std::printf("  Ödenmesi gereken    %s\n", para(o.toplamlar.CekHes()).c_str());

@@ -15,14 +15,22 @@
 #include <functional>
 
 #include "foundation/Hata.h"
+#include "ui/pension/EmekliKomutlari.h"
 #include "shell/Donem.h"
 #include "shell/Kabuk.h"
 #include "store/Depo.h"
 #include "ui/DonemPaneli.h"
 #include "shell/PersonelListesi.h"
-#include "ui/MaasBordrosuDialogu.h"
+#include "ui/payroll/MaasBordrosuDialogu.h"
+#include "ui/payroll/MaasGosterDialogu.h"
 #include "ui/PersonelModeli.h"
 #include "ui/TerfiDialogu.h"
+#include "settings/ParametreYukle.h"
+#include "ui/health/IlacDialogu.h"
+#include "ui/health/MuayeneDialogu.h"
+#include "ui/settings/AyarDialogu.h"
+#include "ui/settings/ListeAyarDialogu.h"
+#include "ui/sidepayrolls/YanBordroDialogu.h"
 
 namespace qx::ui {
 
@@ -83,6 +91,7 @@ AnaPencere::AnaPencere(Kabuk& kabuk, QWidget* ebeveyn) : QMainWindow(ebeveyn), k
 
     menuleriKur();
     listeMenusunuKur();
+    emekliKomutlariniBagla(*this, kabuk_);
     // A submenu none of whose commands is built yet is greyed as a whole.
     std::function<bool(QMenu*)> etkinMi = [&etkinMi](QMenu* m) {
         bool var = false;
@@ -136,17 +145,25 @@ void AnaPencere::menuleriKur() {
         listeyiYenile();
         liste_->setFocus();
     });
-    dugmeEkle("tbEczane", QStringLiteral("Eczane Vs..."));
-    dugmeEkle("tbMuayene", QStringLiteral("Muayene Katılım Payı"));
+    auto* eczane = dugmeEkle("tbEczane", QStringLiteral("Eczane Vs..."));
+    eczane->defaultAction()->setEnabled(true);
+    connect(eczane->defaultAction(), &QAction::triggered, this, &AnaPencere::eczaneEkrani);
+    auto* muayene = dugmeEkle("tbMuayene", QStringLiteral("Muayene Katılım Payı"));
+    muayene->defaultAction()->setEnabled(true);
+    connect(muayene->defaultAction(), &QAction::triggered, this, &AnaPencere::muayeneEkrani);
 
     auto* bordrolar = new QMenu(this);
     QAction* maas = komutEkle(bordrolar, QStringLiteral("Maaş Bordroları ve Ekleri"), true);
     connect(maas, &QAction::triggered, this, &AnaPencere::maasBordrosu);
     iadeBordrosu_ = komutEkle(bordrolar, QStringLiteral("Asgari Geçim İndirimi Bordrosu"));
-    komutEkle(bordrolar, QStringLiteral("Ek Ders    Bordrosu"));
-    komutEkle(bordrolar, QStringLiteral("Ek Ödeme Bordrosu"));
-    komutEkle(bordrolar, QStringLiteral("Fazla Mesai Ücret Bordrosu ( Orm.İşl.Md. )"));
-    komutEkle(bordrolar, QStringLiteral("Nöbet Ücretleri Bordrosu"));
+    yanBordroKomutu(komutEkle(bordrolar, QStringLiteral("Ek Ders    Bordrosu"), true), YanBordro::EkDers);
+    yanBordroKomutu(komutEkle(bordrolar, QStringLiteral("Ek Ödeme Bordrosu"), true), YanBordro::EkOdeme);
+    // Overtime is not paid by the education payroll types.
+    const std::string& tur = kabuk_.parametreler().BordroTuru;
+    yanBordroKomutu(komutEkle(bordrolar, QStringLiteral("Fazla Mesai Ücret Bordrosu ( Orm.İşl.Md. )"),
+                              tur != "ME" && tur != "MH"),
+                    YanBordro::FazlaMesai);
+    yanBordroKomutu(komutEkle(bordrolar, QStringLiteral("Nöbet Ücretleri Bordrosu"), true), YanBordro::Nobet);
     komutEkle(bordrolar, QStringLiteral("Döner Sermaye Dağıtım Bordrosu"));
     komutEkle(bordrolar, QStringLiteral("Emekli Kesenekleri İcmal  Bordrosu"));
     dugmeEkle("tbBordrolar", QStringLiteral("  Bordrolar  "), bordrolar);
@@ -167,13 +184,46 @@ void AnaPencere::menuleriKur() {
         komutEkle(alt, QStringLiteral("     &Yazdır     "));
     }
     komutEkle(listeler, QStringLiteral("Özel Liste(1)"));
+    // The list settings entries work whether or not the list itself is built yet.
+    struct ListeAyari {
+        const char* menu;
+        const char* ad;
+        const char* baslik;
+    };
+    for (const ListeAyari& l : {ListeAyari{"Kı&dem  Listesi", "KidemLs1", "Kıdem Listesi"},
+                                ListeAyari{"Ek Ödeme  Listesi", "LojTazLs", "Lojman Tazminat Listesi"},
+                                ListeAyari{"Lojman K&ira      Listesi", "LojKirLs", "Lojman Kira Listesi"},
+                                ListeAyari{"Ö&zel  Sigorta    Listesi", "OzelSigLs", "Özel Sigorta Listesi"},
+                                ListeAyari{"&Vergi  Matrahı  Listesi", "VergiMaLs", "Vergi Matrah Listesi"}})
+        for (QAction* m : listeler->actions())
+            if (m->menu() && m->text() == QString::fromUtf8(l.menu))
+                for (QAction* a : m->menu()->actions())
+                    if (a->text() == QStringLiteral("     Liste Ayarları")) {
+                        a->setEnabled(true);
+                        const QString ad = QString::fromUtf8(l.ad), baslik = QString::fromUtf8(l.baslik);
+                        connect(a, &QAction::triggered, this,
+                                [this, ad, baslik] { listeAyarlari(ad, baslik, false); });
+                    }
     dugmeEkle("tbDigerLis", QStringLiteral(" Diğer Listeler "), listeler);
 
     auto* ayarlar = new QMenu(this);
-    for (const char* b : {"&Aylık  Maaş KatSayıları", "&Vergi ve Kesinti Oranları, Kira Tazminatları",
-                          "&Bordro  Onay  Bilgileri", "&Sendika  Bilgileri", "&Diğer Program Ayarları"})
-        komutEkle(ayarlar, QString::fromUtf8(b));
-    if (kabuk_.parametreler().BankaSayisi >= 2) komutEkle(ayarlar, QStringLiteral("Maaş Alınan Bankalar"));
+    struct Ayar {
+        const char* baslik;
+        AyarEkraniTuru tur;
+    };
+    for (const Ayar& b : {Ayar{"&Aylık  Maaş KatSayıları", AyarEkraniTuru::KatSayi},
+                          Ayar{"&Vergi ve Kesinti Oranları, Kira Tazminatları", AyarEkraniTuru::Vergi},
+                          Ayar{"&Bordro  Onay  Bilgileri", AyarEkraniTuru::Onay},
+                          Ayar{"&Sendika  Bilgileri", AyarEkraniTuru::Sendika},
+                          Ayar{"&Diğer Program Ayarları", AyarEkraniTuru::Diger}}) {
+        const AyarEkraniTuru tur = b.tur;
+        connect(komutEkle(ayarlar, QString::fromUtf8(b.baslik), true), &QAction::triggered, this,
+                [this, tur] { ayarEkrani(tur); });
+    }
+    // Shown only while the institution is paid through two banks or more.
+    bankalar_ = komutEkle(ayarlar, QStringLiteral("Maaş Alınan Bankalar"), true);
+    bankalar_->setVisible(kabuk_.parametreler().BankaSayisi >= 2);
+    connect(bankalar_, &QAction::triggered, this, [this] { ayarEkrani(AyarEkraniTuru::Banka); });
     dugmeEkle("tbKatSayi", QStringLiteral(" KatSayı Vs... "), ayarlar);
 
     dugmeEkle("tbGuncelKal", QStringLiteral(" Güncel Kal  "));
@@ -242,7 +292,9 @@ void AnaPencere::listeMenusunuKur() {
         a->setShortcutVisibleInContextMenu(true);
     };
     kisayol(komutEkle(listeMenusu_, QStringLiteral("Buraya  &Yeni  Personel  EKLE")), Qt::Key_F8);
-    kisayol(komutEkle(listeMenusu_, QStringLiteral("Maaşını  &Göster")), Qt::Key_F5);
+    QAction* maasGoster = komutEkle(listeMenusu_, QStringLiteral("Maaşını  &Göster"), true);
+    kisayol(maasGoster, Qt::Key_F5);
+    connect(maasGoster, &QAction::triggered, this, &AnaPencere::maasGoster);
     QMenu* kart = listeMenusu_->addMenu(QStringLiteral("Maaş Kartı  Yazdır"));
     for (const char* b : {"Yalnız Bu Personeli Yazdır", "Seçtiğim  Personeli Yazdır",
                           "Tüm        Personeli Yazdır"})
@@ -373,6 +425,10 @@ bool AnaPencere::eventFilter(QObject* nesne, QEvent* olay) {
             secimleriIptalEt();
             return true;
         }
+        if (k->key() == Qt::Key_F5) {
+            maasGoster();
+            return true;
+        }
         if (k->key() == Qt::Key_Backspace) {
             if (!arama_.isEmpty()) aramayiDegistir(arama_.left(arama_.size() - 1));
             return true;
@@ -433,6 +489,28 @@ void AnaPencere::maasBordrosu() {
     liste_->setFocus();
 }
 
+void AnaPencere::maasGoster() {
+    const int64_t kod = seciliPerKodu();
+    if (kod < 0 || !kabuk_.donem()) return;
+    try {
+        MaasGosterDialogu d(kabuk_, filtre(), kod, this);
+        d.exec();
+    } catch (const std::exception& e) {
+        hataGoster(e);
+    }
+    liste_->setFocus();
+}
+
+void AnaPencere::yanBordroKomutu(QAction* a, YanBordro b) {
+    connect(a, &QAction::triggered, this, [this, b] {
+        if (!kabuk_.donem()) return;
+        YanBordroDialogu d(kabuk_, b, this);
+        d.exec();
+        listeyiYenile();
+        liste_->setFocus();
+    });
+}
+
 void AnaPencere::donemSec() {
     DonemPaneli p(kabuk_, this);
     if (p.exec() == QDialog::Accepted) {
@@ -457,6 +535,71 @@ void AnaPencere::kurumSec(int k) {
                                         kabuk_.KurumKlasoru());
     arama_.clear();
     basligiGuncelle();
+    listeyiYenile();
+    liste_->setFocus();
+}
+
+void AnaPencere::parametreleriYenile() {
+    try {
+        Parametreler& p = kabuk_.parametreler();
+        SabitBilOku(kabuk_.bordro(), p);
+        VergiOrnOku(kabuk_.bordro(), p);
+        BnSnEdOnBilOku(kabuk_.bordro(), kabuk_.KurumKlasoru(), p);
+    } catch (const std::exception& e) {
+        hataGoster(e);
+    }
+    if (bankalar_) bankalar_->setVisible(kabuk_.parametreler().BankaSayisi >= 2);
+    basligiGuncelle();
+}
+
+void AnaPencere::ayarEkrani(AyarEkraniTuru tur) {
+    try {
+        AyarDialogu d(kabuk_, tur, this);
+        d.exec();
+    } catch (const std::exception& e) {
+        hataGoster(e);
+    }
+    // Every change applies at once.
+    parametreleriYenile();
+    listeyiYenile();
+    liste_->setFocus();
+}
+
+void AnaPencere::listeAyarlari(const QString& listeAdi, const QString& baslik, bool herAyGorunsun) {
+    try {
+        ListeAyarDialogu d(kabuk_.bordro(), listeAdi, baslik, herAyGorunsun, this);
+        d.exec();
+    } catch (const std::exception& e) {
+        hataGoster(e);
+    }
+    liste_->setFocus();
+}
+
+void AnaPencere::kisiyeGit(int64_t perKodu) {
+    const int satir = model_->satirBul(perKodu);
+    if (satir >= 0) liste_->setCurrentIndex(model_->index(satir, 0));
+}
+
+void AnaPencere::eczaneEkrani() {
+    if (!kabuk_.donem()) return;
+    try {
+        IlacDialogu d(kabuk_, [this](int64_t k) { kisiyeGit(k); }, this);
+        d.exec();
+    } catch (const std::exception& e) {
+        hataGoster(e);
+    }
+    listeyiYenile();
+    liste_->setFocus();
+}
+
+void AnaPencere::muayeneEkrani() {
+    if (!kabuk_.donem()) return;
+    try {
+        MuayeneDialogu d(kabuk_, [this](int64_t k) { kisiyeGit(k); }, this);
+        d.exec();
+    } catch (const std::exception& e) {
+        hataGoster(e);
+    }
     listeyiYenile();
     liste_->setFocus();
 }

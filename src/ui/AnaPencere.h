@@ -4,12 +4,16 @@
 #include <QMainWindow>
 #include <QString>
 
+#include "settings/AyarAlanlari.h"
+
 class QAction;
 class QLabel;
 class QMenu;
 class QTableView;
 class QToolBar;
 class QToolButton;
+
+#include "sidepayrolls/YanBordro.h"
 
 namespace qx {
 class Kabuk;
@@ -38,8 +42,15 @@ public slots:
     void secimleriIptalEt();        // "Seçimleri  İptal Et"
     void maasBordrosu();            // "Maaş Bordroları ve Ekleri"
     void terfiIslemleri();          // "&Terfi  İşlemleri" of the current person
+    void maasGoster();              // "Maaşını  &Göster" (F5): the pay slip view
     void donemSec();                // the period panel again
     void kurumSec(int k);
+    void ayarEkrani(qx::AyarEkraniTuru tur);  // a settings screen, then the parameters again
+    void listeAyarlari(const QString& listeAdi, const QString& baslik, bool herAyGorunsun);
+    void eczaneEkrani();            // "Eczane Vs..."
+    void muayeneEkrani();           // "Muayene Katılım Payı"
+    void parametreleriYenile();     // the three parameter tables read again
+    void kisiyeGit(int64_t perKodu);  // makes the person the list's current row
 
 protected:
     bool eventFilter(QObject* nesne, QEvent* olay) override;
@@ -53,6 +64,7 @@ private:
     std::string filtre() const;
     void hataGoster(const std::exception& e);
     int64_t seciliPerKodu() const;
+    void yanBordroKomutu(QAction* a, YanBordro b);  // opens the side payroll's screen
 
     Kabuk& kabuk_;
     QToolBar* arac_;
@@ -65,6 +77,7 @@ private:
     QMenu* listeMenusu_ = nullptr;
     QAction* iadeBordrosu_ = nullptr;
     QAction* yeniYil_ = nullptr;
+    QAction* bankalar_ = nullptr;
 };
 
 }  // namespace qx::ui

@@ -9,6 +9,8 @@
 #include <sstream>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "store/Depo.h"
 
 namespace fs = std::filesystem;
@@ -62,6 +64,27 @@ protected:
 };
 
 }  // namespace
+
+// A header field given on the command line is stored as the screen stores it and prints on
+// the document; the demo's December order balances, a line changed by hand is told.
+TEST_F(UcBirim, PaymentOrderHeaderFieldAndBalance) {
+    ASSERT_EQ(calistir("maas-bordrosu" + k() + " --ay 12 --yil 2026").kod, 0);
+    const fs::path metin = cikis_ / "odeme.txt";
+    Cikti c = calistir("odeme-emri" + k() + " --ay 12 --yil 2026 --alan \"itaamiri=ayşe nur yılmaz\"" +
+                       " --metin " + metin.string());
+    ASSERT_EQ(c.kod, 0) << c.metin;
+    EXPECT_NE(c.metin.find("\"Ayşe Nur YILMAZ\" yazıldı"), std::string::npos) << c.metin;
+    EXPECT_NE(c.metin.find("Borç ve alacak toplamları tutuyor."), std::string::npos) << c.metin;
+    EXPECT_NE(dosyaOku(metin).find("Ayşe Nur YILMAZ"), std::string::npos);
+
+    c = calistir("odeme-emri" + k() + " --ay 12 --yil 2026 --alan Yok=1");
+    EXPECT_NE(c.kod, 0);
+    EXPECT_NE(c.metin.find("\"Yok\" alanı yok"), std::string::npos) << c.metin;
+
+    ASSERT_EQ(calistir("odeme-emri-satiri" + k() + " --sira 1 --no 1 --hesap 830 --borc 1").kod, 0);
+    c = calistir("odeme-emri" + k() + " --ay 12 --yil 2026");
+    EXPECT_NE(c.metin.find("Uyarı: Borç ve alacak toplamları tutmuyor"), std::string::npos) << c.metin;
+}
 
 TEST_F(UcBirim, AMonthFromPeriodToBankFileAndIntoTheNextYear) {
     Cikti c = calistir("donem" + k() + " --ay 12 --yil 2026");
@@ -121,4 +144,79 @@ TEST_F(UcBirim, SeveralSalaryBanksNeedTheBankLetter) {
     c = calistir("banka-dosyasi" + k() + " --ay 12 --yil 2026 --banka 204 --banka-harfi A --klasor " +
                  cikis_.string());
     EXPECT_EQ(c.kod, 0) << c.metin;
+}
+
+TEST_F(UcBirim, PersonelEkleDuzeltVeBordroda) {
+    ASSERT_EQ(calistir("donem" + k() + " --ay 12 --yil 2026").kod, 0);
+    const fs::path per = kok_ / "KorvatYAZILIM" / "Bordro" / "DEMO" / "Per2026.DB";
+    const std::string once = dosyaOku(per);
+    // Refused values save nothing: a wrong date, a wrong identity number, a missing start date.
+    for (const std::string& a : {std::string(" Adi=ali SoyAdi=veli IseGirTar=31.02.2025"),
+                                 std::string(" Adi=ali SoyAdi=veli IseGirTar=01.02.2025 TcKimNo=12345678901"),
+                                 std::string(" Adi=ali SoyAdi=veli")}) {
+        const Cikti c = calistir("personel ekle" + k() + " --ay 12 --yil 2026" + a);
+        EXPECT_NE(c.kod, 0) << a;
+        EXPECT_NE(c.metin.find("Hata"), std::string::npos) << c.metin;
+    }
+    EXPECT_EQ(dosyaOku(per), once);
+
+    Cikti c = calistir("personel ekle" + k() +
+                       " --ay 12 --yil 2026 Adi='zehra nur' SoyAdi=çakır Gorevi=memur IseGirTar=01.09.2025"
+                       " MaDerece=9 MaKademe=1 Kidemi=1 MedeniHali=bekar YanOdTaz=800");
+    ASSERT_EQ(c.kod, 0) << c.metin;
+    EXPECT_NE(c.metin.find("Zehra Nur"), std::string::npos) << c.metin;
+    EXPECT_NE(c.metin.find("ÇAKIR"), std::string::npos) << c.metin;
+    EXPECT_NE(c.metin.find("Bekar"), std::string::npos) << c.metin;
+
+    // Raising seniority twice on a person on the payroll adds one year's increase.
+    c = calistir("personel duzelt" + k() + " --ay 12 --yil 2026 --kisi 2 Kidemi=20");
+    ASSERT_EQ(c.kod, 0) << c.metin;
+    c = calistir("personel duzelt" + k() + " --ay 12 --yil 2026 --kisi 2 Kidemi=20");
+    ASSERT_EQ(c.kod, 0) << c.metin;
+    EXPECT_NE(c.metin.find("KidemArt       20\n"), std::string::npos) << c.metin;
+
+    const fs::path metin = cikis_ / "bordro.txt";
+    c = calistir("maas-bordrosu" + k() + " --ay 12 --yil 2026 --kaydetme --metin " + metin.string());
+    ASSERT_EQ(c.kod, 0) << c.metin;
+    EXPECT_NE(dosyaOku(metin).find("Zehra Nur ÇAKIR"), std::string::npos);
+}
+
+// The side payrolls as a script drives them: hours typed in, the JSON of the run, printing
+// twice giving the same tax, and a bad value refused before anything is written.
+TEST_F(UcBirim, SidePayrollsHoursJsonAndRefusals) {
+    ASSERT_EQ(calistir("donem" + k() + " --ay 12 --yil 2026").kod, 0);
+    const std::string j1 = (cikis_ / "ekders1.json").string(), j2 = (cikis_ / "ekders2.json").string();
+
+    Cikti c = calistir("ek-ders" + k() + " --ay 12 --yil 2026 --saat 1:7,5:0");
+    EXPECT_NE(c.kod, 0);
+    EXPECT_NE(c.metin.find("\"Gündüz\" alanına yalnızca tam sayı"), std::string::npos) << c.metin;
+    c = calistir("ek-ders" + k() + " --ay 12 --yil 2026 --saat 1:3:0 --kaydetme");
+    EXPECT_NE(c.kod, 0);
+
+    c = calistir("ek-ders" + k() + " --ay 12 --yil 2026 --saat 1:3:1 --json " + j1);
+    ASSERT_EQ(c.kod, 0) << c.metin;
+    c = calistir("ek-ders" + k() + " --ay 12 --yil 2026 --json " + j2);
+    ASSERT_EQ(c.kod, 0) << c.metin;
+    const auto a = nlohmann::json::parse(dosyaOku(j1)), b = nlohmann::json::parse(dosyaOku(j2));
+    ASSERT_FALSE(a["kisiler"].empty());
+    const auto& kisi = a["kisiler"][0];
+    EXPECT_EQ(kisi["perKodu"], 1);
+    EXPECT_EQ(kisi["gunduzSaati"], 3);
+    EXPECT_EQ(kisi["geceSaati"], 1);
+    EXPECT_EQ(kisi["yazilan"]["EkDersVeEsT"], kisi["brut"]);
+    EXPECT_EQ(kisi["yazilan"]["EkDersUcreti"], kisi["net"]);
+    // The second print counts no extra lesson pay twice.
+    EXPECT_EQ(a["kisiler"], b["kisiler"]);
+    EXPECT_EQ(a["toplam"], b["toplam"]);
+
+    const std::string jn = (cikis_ / "nobet.json").string();
+    c = calistir("nobet" + k() + " --ay 12 --yil 2026 --icap --json " + jn);
+    ASSERT_EQ(c.kod, 0) << c.metin;
+    const auto n = nlohmann::json::parse(dosyaOku(jn));
+    ASSERT_FALSE(n["kisiler"].empty());
+    for (const auto& x : n["kisiler"]) {
+        EXPECT_GT(x["icapSaati"].get<int>(), 0);
+        EXPECT_EQ(x["yazilan"], nlohmann::json::object());  // the duty payroll stores nothing
+    }
+    EXPECT_EQ(n["toplam"]["odenecek"], n["toplam"]["icapTutari"]);
 }

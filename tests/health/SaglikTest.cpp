@@ -16,6 +16,7 @@
 #include "foundation/Hata.h"
 #include "health/Eczane.h"
 #include "health/IlacKesintisi.h"
+#include "health/KesintiAktarimi.h"
 #include "health/MuayeneKatilimPayi.h"
 #include "health/SaglikListeleri.h"
 #include "report/model/Belge.h"
@@ -377,7 +378,7 @@ TEST_F(Saglik, MuayeneKurumTusuVeTedaviOlan) {
         EXPECT_THROW(qx::tedaviOlanCoz(yanlis), qx::Hata) << yanlis;
 }
 
-TEST_F(Saglik, MuayeneToplamiAdlaVeListeler) {
+TEST_F(Saglik, MuayeneToplamiKimlikNumarasiylaVeListeler) {
     auto yaz = [&](int perKodu, const char* kurum, int tedavi, std::optional<double> pay = {}) {
         qx::MuayeneSatiri s = qx::yeniMuayeneSatiri();
         qx::kisiKopyala(s, *kisi(perKodu));
@@ -393,9 +394,10 @@ TEST_F(Saglik, MuayeneToplamiAdlaVeListeler) {
     yaz(3, "Üniversite Hastanesi", 1);
     yaz(1, "2.Basamak SK.", 1);
 
-    EXPECT_DOUBLE_EQ(qx::MuKatPayTop(*veri_, "Ayşe", "KARA"), 19);  // pharmacy line counts
-    EXPECT_DOUBLE_EQ(qx::MuKatPayTop(*veri_, "Ayşe", "Kara"), 0);   // matched by name as stored
-    EXPECT_DOUBLE_EQ((qx::MuKatPayToplamlari(*veri_).at({"Ayşe", "KARA"})), 19);
+    EXPECT_DOUBLE_EQ(qx::MuKatPayTop(*veri_, "11111111110"), 19);  // pharmacy line counts
+    EXPECT_DOUBLE_EQ(qx::MuKatPayTop(*veri_, " 11111111110 "), 19);
+    EXPECT_DOUBLE_EQ(qx::MuKatPayTop(*veri_, ""), 0);
+    EXPECT_DOUBLE_EQ((qx::MuKatPayToplamlari(*veri_).at("11111111110")), 19);
     EXPECT_EQ(qx::MuayeneSatiriBul(*veri_, sifir.satirNo).TCKimlikNO, "66666666660");
 
     const auto muayene =
@@ -432,6 +434,121 @@ TEST_F(Saglik, MuayeneToplamiAdlaVeListeler) {
     EXPECT_TRUE(qx::MuayeneSatirlari(*veri_).empty());
 }
 
+TEST_F(Saglik, SatirlarAylarinaAitListeVeToplamlarOAyinSatirlari) {
+    const int64_t a = eczane("4810023456", "Şifa Eczanesi", "Zeynep Kılınç");
+    qx::IlacKesintisiEkle(*veri_, *temel_, a, *kisi(1), 40, {11, 2026});
+    qx::IlacKesintisiEkle(*veri_, *temel_, a, *kisi(1), 12.5, {12, 2026});
+    qx::IlacKesintisiEkle(*veri_, *temel_, a, *kisi(2), 7, {12, 2026});
+    ilac(a, 2, 3);  // an undated line, as lines from before the month columns are
+    const qx::SaglikDonemi aralik{12, 2026};
+    EXPECT_DOUBLE_EQ(qx::IlacToplami(*veri_, 1, aralik), 12.5);
+    EXPECT_DOUBLE_EQ(qx::IlacToplami(*veri_, 2, aralik), 10);
+    EXPECT_DOUBLE_EQ(qx::IlacToplami(*veri_, 1), 52.5);  // no period: every line
+    EXPECT_EQ(qx::IlacKesintileri(*veri_, *temel_, aralik).size(), 3u);
+    EXPECT_EQ(qx::IlacKesintileri(*veri_, *temel_, {11, 2026}).size(), 2u);
+    const std::string ek2 = qx::rapor::belgeMetni(
+        qx::EczaneOdemeListesi(*veri_, kurum_, 12, 2026, qx::EczaneListesiTuru::Ek2));
+    EXPECT_TRUE(iceriyor(ek2, "| 22,50")) << ek2;
+    EXPECT_FALSE(iceriyor(ek2, "62,50")) << ek2;
+
+    qx::MuayeneSatiri m = qx::yeniMuayeneSatiri();
+    qx::kisiKopyala(m, *kisi(1));
+    m.Ay = 11;
+    m.Yil = 2026;
+    qx::MuayeneEkle(*veri_, m);
+    m.Ay = 12;
+    qx::MuayeneEkle(*veri_, m);
+    EXPECT_DOUBLE_EQ(qx::MuKatPayTop(*veri_, "11111111110", aralik), 3);
+    EXPECT_EQ(qx::MuayeneSatirlari(*veri_, aralik).size(), 1u);
+    EXPECT_EQ(qx::MuayeneSatirlari(*veri_, aralik)[0].Ay, 12);
+}
+
+TEST_F(Saglik, KesintilereAktarIlacToplaminiKesinti6yaYazar) {
+    const int64_t a = eczane("4810023456", "Şifa Eczanesi", "Zeynep Kılınç");
+    const qx::SaglikDonemi aralik{12, 2026};
+    qx::IlacKesintisiEkle(*veri_, *temel_, a, *kisi(1), 100.25, aralik);
+    qx::IlacKesintisiEkle(*veri_, *temel_, a, *kisi(1), 20, aralik);
+    qx::IlacKesintisiEkle(*veri_, *temel_, a, *kisi(2), 99, {11, 2026});  // last month
+    qx::HaritaSatir gitmis{{"PerKodu", Deger(99)}, {"Adi", Deger("Eski")},
+                           {"SoyAdi", Deger("PERSONEL")}};
+    qx::IlacKesintisiEkle(*veri_, *temel_, a, gitmis, 5, aralik);
+    {
+        qx::Imlec c(*veri_, qx::PersonelDosyaAdi(2026), "PerKodu = 6");
+        c.duzenle();
+        c.yaz("Kesinti6", 50.0);  // last month's deduction, no lines this month
+        c.kaydet();
+    }
+    const std::string per = qx::PersonelDosyaAdi(2026);
+    auto kesinti6 = [&](int perKodu) {
+        return qx::Imlec(*veri_, per, "PerKodu = " + std::to_string(perKodu)).sayi("Kesinti6");
+    };
+    const auto deneme = qx::KesintilereAktar(*veri_, per, aralik, qx::AktarimTuru::Ilac, false);
+    ASSERT_EQ(deneme.degisenler.size(), 2u);
+    EXPECT_DOUBLE_EQ(kesinti6(1), 0);  // nothing written on a trial
+    const auto sonuc = qx::KesintilereAktar(*veri_, per, aralik, qx::AktarimTuru::Ilac, true);
+    ASSERT_EQ(sonuc.degisenler.size(), 2u);
+    EXPECT_EQ(sonuc.degisenler[0].PerKodu, 1);
+    EXPECT_DOUBLE_EQ(sonuc.degisenler[0].yeni, 120.25);
+    EXPECT_EQ(sonuc.degisenler[1].PerKodu, 6);
+    EXPECT_DOUBLE_EQ(sonuc.degisenler[1].eski, 50);
+    EXPECT_DOUBLE_EQ(sonuc.toplam, 120.25);
+    ASSERT_EQ(sonuc.eslesmeyenler.size(), 1u);
+    EXPECT_TRUE(iceriyor(sonuc.eslesmeyenler[0], "Eski PERSONEL")) << sonuc.eslesmeyenler[0];
+    EXPECT_DOUBLE_EQ(kesinti6(1), 120.25);
+    EXPECT_DOUBLE_EQ(kesinti6(2), 0);  // November's line stays in November
+    EXPECT_DOUBLE_EQ(kesinti6(6), 0);
+    // Run again: nothing changes.
+    EXPECT_TRUE(qx::KesintilereAktar(*veri_, per, aralik, qx::AktarimTuru::Ilac, true)
+                    .degisenler.empty());
+    EXPECT_THROW(qx::KesintilereAktar(*veri_, per, {}, qx::AktarimTuru::Ilac, true), qx::Hata);
+}
+
+TEST_F(Saglik, KatilimPayiAdasaDegilKimlikNumarasinaAktarilir) {
+    {
+        qx::Imlec c(*veri_, qx::PersonelDosyaAdi(2026));
+        c.ekle();
+        c.yaz("PerKodu", 7);
+        c.yaz("SiraNo", 7);
+        c.yaz("Durum", "Evet");
+        c.yaz("Adi", "Ayşe");
+        c.yaz("SoyAdi", "KARA");  // a namesake of person 1
+        c.yaz("TcKimNo", "77777777770");
+        c.kaydet();
+    }
+    const qx::SaglikDonemi aralik{12, 2026};
+    qx::MuayeneSatiri m = qx::yeniMuayeneSatiri();
+    qx::kisiKopyala(m, *kisi(1));
+    m.Ay = 12;
+    m.Yil = 2026;
+    qx::kurumSec(m, "Özel Hastane");
+    qx::MuayeneEkle(*veri_, m);
+    qx::kurumSec(m, "Eczane");
+    qx::MuayeneEkle(*veri_, m);
+    qx::MuayeneSatiri kimsiz = m;
+    kimsiz.TCKimlikNO.clear();
+    qx::MuayeneEkle(*veri_, kimsiz);
+    const std::string per = qx::PersonelDosyaAdi(2026);
+    const auto sonuc = qx::KesintilereAktar(*veri_, per, aralik, qx::AktarimTuru::Muayene, true);
+    ASSERT_EQ(sonuc.degisenler.size(), 1u);
+    EXPECT_EQ(sonuc.degisenler[0].PerKodu, 1);
+    EXPECT_DOUBLE_EQ(sonuc.degisenler[0].yeni, 14);
+    EXPECT_DOUBLE_EQ(qx::Imlec(*veri_, per, "PerKodu = 7").sayi("Kesinti7"), 0);
+    ASSERT_EQ(sonuc.eslesmeyenler.size(), 1u);
+    EXPECT_TRUE(iceriyor(sonuc.eslesmeyenler[0], "kimlik numarası yok")) << sonuc.eslesmeyenler[0];
+}
+
+TEST_F(Saglik, EskiTabloAyAlanlariniKazanir) {
+    // A lines table made before the month columns existed.
+    qx::TabloTanimi eski = qx::IlacKesLsTablosu();
+    eski.alanlar.resize(eski.alanlar.size() - 2);
+    veri_->olustur(eski);
+    const int64_t a = eczane("4810023456", "Şifa Eczanesi", "Zeynep Kılınç");
+    const auto s = qx::IlacKesintisiEkle(*veri_, *temel_, a, *kisi(1), 10, {12, 2026});
+    EXPECT_EQ(s.Ay, 12);
+    EXPECT_EQ(s.Yil, 2026);
+    EXPECT_TRUE(veri_->sema("IlacKesLs.DB").alan("Yil"));
+}
+
 TEST(SaglikDemo, DemoKurumununListeleri) {
     const fs::path kok =
         fs::temp_directory_path() / ("qx_saglik_demo_" + std::to_string(::getpid()));
@@ -448,9 +565,15 @@ TEST(SaglikDemo, DemoKurumununListeleri) {
         EXPECT_TRUE(iceriyor(ek2, "Şifa Eczanesi | Aralık / 2026 | 184,60")) << ek2;
         const std::string kisi = qx::rapor::belgeMetni(qx::KisiKesintiListesi(
             veri, kurum, qx::kDemoAyi, qx::kDemoYili, qx::KisiListesiSirasi::Isim));
-        EXPECT_TRUE(iceriyor(kisi, "VOLKAN TEKİN")) << kisi;
+        EXPECT_TRUE(iceriyor(kisi, "Volkan TEKİN")) << kisi;
         EXPECT_DOUBLE_EQ(qx::IlacToplami(veri, 22), 184.60);
-        EXPECT_DOUBLE_EQ(qx::MuKatPayTop(veri, "VOLKAN", "TEKİN"), 2);
+        qx::Imlec volkan(veri, qx::PersonelDosyaAdi(qx::kDemoYili), "PerKodu = 22");
+        EXPECT_DOUBLE_EQ(qx::MuKatPayTop(veri, volkan.metin("TcKimNo"), {qx::kDemoAyi, qx::kDemoYili}), 2);
+        // The demo's Kesinti6 and Kesinti7 already hold the month's sums.
+        const auto bos = qx::KesintilereAktar(veri, qx::PersonelDosyaAdi(qx::kDemoYili),
+                                              {qx::kDemoAyi, qx::kDemoYili}, qx::AktarimTuru::Ilac, false);
+        EXPECT_TRUE(bos.degisenler.empty());
+        EXPECT_DOUBLE_EQ(bos.toplam, 184.60);
         EXPECT_THROW(qx::listeKurumuOku(temel, "YOK"), qx::Hata);
     }
     fs::remove_all(kok);

@@ -31,12 +31,13 @@ inline std::vector<std::pair<int, int>> nakitSatirlari() {
     for (int i :
          {85, 86, 87, 90, 95, 100, 101, 102, 103, 104, 105, 106, 107, 110, 125, 126, 127, 128})
         no.push_back(i);
+    for (int i : {11, 44, 45, 46, 129}) no.push_back(i);  // the lines that keep it balanced
     std::vector<std::pair<int, int>> v;
     int sira = 100;
     for (int n : no) v.emplace_back(sira++, n);
-    // The additional payment of current law and its closing mirror.
-    v.emplace_back(sira++, 11);
-    v.emplace_back(sira++, 111);
+    // The additional payment of current law and its reflection.
+    v.emplace_back(sira++, 9);
+    v.emplace_back(sira++, 109);
     v.emplace_back(7, 10);
     v.emplace_back(41, 108);
     for (int n = 50; n <= 54; ++n) v.emplace_back(26, n);

@@ -75,22 +75,18 @@ TEST(GuncelHukukBordrosu, DemoAralik2026IlaveOdemeVeIstisnalar) {
         for (const auto& [kodu, t] : diger) gv += t.GelirVergisi;
         EXPECT_NEAR(gv, T.GelirVergisiIstisnasi, 0.005);
 
-        // The payment order: the additional payment is an earning line and in the closing
-        // credit; the tax lines hold what is withheld.
+        // The payment order: the additional payment is an earning line and, through its
+        // reflection, in the closing credit; the tax lines hold what is withheld.
         const auto satirlar = qx::odemeEmriSatirlari(s.toplamlar, qx::kDemoYili, p.SendikaAdi, 0);
         auto bul = [&](const std::string& f) -> const qx::OdemeEmriSatiri* {
             for (const auto& x : satirlar)
                 if (x.filtre == f) return &x;
             return nullptr;
         };
-        ASSERT_NE(bul("NakitNo =  11"), nullptr);
-        EXPECT_DOUBLE_EQ(bul("NakitNo =  11")->borc, T.IlaveOdeme);
-        EXPECT_NEAR(bul("NakitNo = 126")->alacak,
-                    bul("NakitNo = 101")->borc + bul("NakitNo = 102")->borc +
-                        bul("NakitNo = 103")->borc + bul("NakitNo = 105")->borc +
-                        bul("NakitNo = 106")->borc + bul("NakitNo = 107")->borc +
-                        bul("NakitNo = 110")->borc + T.IlaveOdeme,
-                    0.005);
+        ASSERT_NE(bul("NakitNo =   9"), nullptr);
+        EXPECT_DOUBLE_EQ(bul("NakitNo =   9")->borc, T.IlaveOdeme);
+        ASSERT_NE(bul("NakitNo = 109"), nullptr);
+        EXPECT_DOUBLE_EQ(bul("NakitNo = 109")->borc, T.IlaveOdeme);
         EXPECT_DOUBLE_EQ(bul("NakitNo =  26")->alacak, T.GelirVergisi);
         EXPECT_DOUBLE_EQ(bul("NakitNo =  27")->alacak, T.DamgaVer);
     }

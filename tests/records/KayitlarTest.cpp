@@ -359,4 +359,14 @@ TEST(MutemetKesintisi, YuzdeVarsaTutarinYuzdesiYoksaKesintiler) {
     EXPECT_DOUBLE_EQ(qx::MutemetKesintisiTabani(true, 1000, p, per), 14.75);
 }
 
+TEST(MutemetKesintisi, IlacVeKatilimPayiIkinciKezKesilmez) {
+    // Kesinti6 and Kesinti7 are deducted by the salary itself.
+    qx::Parametreler p;
+    qx::HaritaSatir per{{"Kesinti1", qx::Deger(10.0)},
+                        {"Kesinti6", qx::Deger(184.6)},
+                        {"Kesinti7", qx::Deger(2.0)},
+                        {"Kesinti8", qx::Deger(3.0)}};
+    EXPECT_DOUBLE_EQ(qx::MutemetKesintisiTabani(true, 1000, p, per), 13.0);
+}
+
 }  // namespace

@@ -121,6 +121,11 @@ TEST(NakitBilOnar, SablonOnarilirOnarilmisTabloDegismez) {
     EXPECT_EQ(odenek.tamsayi("SayIsFisiKodu"), 1);
     // f.
     EXPECT_TRUE(d.sorgu("SELECT 1 FROM \"NakitBil.DB\" WHERE NakitNo = 100").bosMu());
+    // g. The deductions that had no line get one, with the radiology premium's debit.
+    EXPECT_EQ(satirBul(d, "NakitNo = 44").metin("BorcAlacTuru"), "İkraz Kesintisi");
+    EXPECT_EQ(satirBul(d, "NakitNo = 45").metin("HesapNo"), "333");
+    EXPECT_EQ(satirBul(d, "NakitNo = 46").tamsayi("SiraNo"), 28);
+    EXPECT_EQ(satirBul(d, "NakitNo = 11").metin("EkoK4"), "01");
 
     // The second run changes nothing at all.
     const auto once = qxtest::dokum(d, "NakitBil.DB");
@@ -140,6 +145,17 @@ TEST(NakitBilOnar, KaydedilemeyenSatirBirakilir) {
     NakitBilOnar(d);
     EXPECT_EQ(satirBul(d, "NakitNo = 9").tamsayi("SiraNo"), 3);
     EXPECT_EQ(satirBul(d, "NakitNo = 18").tamsayi("SiraNo"), 7);
+}
+
+TEST(NakitBilOnar, YeniKesintiSatiriVarsaDokunulmaz) {
+    Kurulum k("nakitkesinti");
+    Depo& d = k.kurumDepo();
+    qxtest::satirEkle(d, "NakitBil.DB", {{"SiraNo", 29}, {"NakitNo", 44}, {"HesapNo", "333"},
+                                         {"BorcAlacTuru", "Kredi Taksiti"}});
+    NakitBilOnar(d);
+    EXPECT_EQ(satirBul(d, "NakitNo = 44").metin("BorcAlacTuru"), "Kredi Taksiti");
+    EXPECT_EQ(satirBul(d, "NakitNo = 45").metin("BorcAlacTuru"), "İlaç Kesintisi");
+    EXPECT_EQ(NakitBilOnar(d), 0);
 }
 
 TEST(DataBaseNameDuzenle, EksikTablolarVeAlanlarTamamlanir) {

@@ -2,6 +2,8 @@
 // list search and selection, and the commands that are not built yet staying disabled.
 #include <gtest/gtest.h>
 
+#include "ui/EkranOrtak.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -36,33 +38,8 @@ using namespace qx;
 
 namespace {
 
-QApplication& uygulama() {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char ad[] = "test_ui";
-    static char* argv[] = {ad, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
-
-// Answers every message box that opens while it lives, keeping their texts.
-class MesajKapatici {
-public:
-    MesajKapatici() {
-        zamanlayici_.setInterval(20);
-        QObject::connect(&zamanlayici_, &QTimer::timeout, [this] {
-            if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                metinler << m->text();
-                m->accept();
-            }
-        });
-        zamanlayici_.start();
-    }
-    QStringList metinler;
-
-private:
-    QTimer zamanlayici_;
-};
+using ekran_testi::MesajKapatici;
+using ekran_testi::uygulama;
 
 class EkranTest : public ::testing::Test {
 protected:
@@ -219,14 +196,15 @@ TEST_F(EkranTest, InsertSecimIsaretiniKoyarVeKaldirir) {
 TEST_F(EkranTest, YapilmamisKomutlarGriDurur) {
     kabuk_->donemeGir(kDemoAyi, std::to_string(kDemoYili));
     ui::AnaPencere w(*kabuk_);
-    for (const char* ad : {"Ek Ders    Bordrosu", "Nöbet Ücretleri Bordrosu", "Eczane Vs...",
+    for (const char* ad : {"Fazla Mesai Ücret Bordrosu ( Orm.İşl.Md. )",
                            "Buraya  &Yeni  Personel  EKLE", "Bu  Personeli  &SİL", "Maaş Kartı  Yazdır",
                            "Asgari Geçim İndirimi Bordrosu"}) {
         QAction* a = w.komut(QString::fromUtf8(ad));
         ASSERT_NE(a, nullptr) << ad;
         EXPECT_FALSE(a->isEnabled()) << ad;
     }
-    for (const char* ad : {"Maaş Bordroları ve Ekleri", "Personeli  Seç / Seçme", "&Terfi  İşlemleri"}) {
+    for (const char* ad : {"Maaş Bordroları ve Ekleri", "Personeli  Seç / Seçme", "&Terfi  İşlemleri",
+                           "Eczane Vs...", "Ek Ders    Bordrosu", "Nöbet Ücretleri Bordrosu", "Ek Ödeme Bordrosu"}) {
         QAction* a = w.komut(QString::fromUtf8(ad));
         ASSERT_NE(a, nullptr) << ad;
         EXPECT_TRUE(a->isEnabled()) << ad;

@@ -6,6 +6,7 @@
 #include <random>
 #include <string>
 
+#include "DemoKok.h"
 #include "Fikstur.h"
 #include "demo/DemoKur.h"
 #include "engine/Hesapla.h"
@@ -310,25 +311,10 @@ TEST(OdemeEmri, HeaderFieldsAreStoredInTheirCase) {
 
 // The demo institution: the monthly payroll fills the lines, the document prints them.
 TEST(OdemeEmri, DemoPayrollLinesPrintAsThePaymentOrder) {
-    std::random_device r;
-    const auto kok = std::filesystem::temp_directory_path() /
-                     ("qx-vouchers-demo-" + std::to_string(r()) + std::to_string(r()));
-    qx::demoKur(kok);
-    struct Sil {
-        std::filesystem::path p;
-        ~Sil() {
-            std::error_code ec;
-            std::filesystem::remove_all(p, ec);
-        }
-    } sil{kok};
-    const qx::Klasorler kl{kok};
-    qx::Depo bordro(kl.bordroKlasoru());
-    qx::Depo veri(kl.kurumKlasoru(qx::kDemoKurumKlasoru));
-    const qx::Parametreler p = qx::parametreleriYukle(bordro, qx::kDemoKurumKlasoru);
-    qx::Hesapla motor(p);
-    motor.AylikVarsayilanlar();
-    qx::BordroModuAyarla(motor, qx::BordroModu::Aylik);
-    const auto bordroSonucu = qx::MaasBordrosuHazirla(veri, p, qx::kDemoAyi, qx::kDemoYili, motor);
+    vfikstur::DemoKok d;
+    qx::Depo& bordro = d.bordro;
+    qx::Depo& veri = d.veri;
+    const auto bordroSonucu = d.bordroCalistir();
     ASSERT_GT(bordroSonucu.odemeEmriSatiri, 0);
 
     const auto o = qx::OdemeEmriBelgesiHazirla(bordro, veri, qx::kDemoKurumKlasoru, secenek());

@@ -78,74 +78,74 @@ constexpr Tarih T(int y, int a, int g) { return Tarih{y, a, g}; }
 // The hand-made persons of the demo institution.
 // clang-format off
 const Kisi kKisiler[] = {
-    {.siraNo = 1, .adi = "AHMET", .soyAdi = "YILMAZ", .babaAdi = "HÜSEYİN", .dogum = T(1976, 3, 14),
+    {.siraNo = 1, .adi = "Ahmet", .soyAdi = "YILMAZ", .babaAdi = "Hüseyin", .dogum = T(1976, 3, 14),
      .unvanKodu = 6102, .bransKodu = 12, .iseGiris = T(2001, 9, 10), .burGorBas = T(2014, 9, 1),
      .kidemi = 22, .derece = 1, .kademe = 4, .ekGos = 3600, .kidTerTar = T(2027, 9, 10),
      .terfiTar = T(2027, 9, 10), .cocuk = 2, .topCocuk = 2, .aileYar = "Var",
      .esDurumu = "Çalışmıyor", .yanOdTaz = 600, .egHiz = 60, .ekOdemeOrani = 20, .ilksan = "E",
      .sendika = 'A'},
-    {.siraNo = 2, .adi = "AYŞE", .soyAdi = "KAYA", .babaAdi = "MEHMET", .dogum = T(1982, 7, 2),
+    {.siraNo = 2, .adi = "Ayşe", .soyAdi = "KAYA", .babaAdi = "Mehmet", .dogum = T(1982, 7, 2),
      .cinsiyet = "Kadın", .unvanKodu = 6102, .bransKodu = 4, .iseGiris = T(2006, 9, 15),
      .burGorBas = T(2016, 9, 12), .kidemi = 19, .derece = 3, .kademe = 2, .ekGos = 2200,
      .kidTerTar = T(2027, 9, 15), .terfiTar = T(2027, 9, 15), .cocuk = 1, .topCocuk = 1,
      .esDurumu = "Çalışıyor", .yanOdTaz = 600, .egHiz = 60, .ekOdemeOrani = 20, .ilksan = "I",
      .sendika = 'B'},
     // Seniority date falls due this month but 25 years is the ceiling.
-    {.siraNo = 3, .adi = "MEHMET", .soyAdi = "DEMİR", .babaAdi = "ALİ", .dogum = T(1971, 1, 20),
+    {.siraNo = 3, .adi = "Mehmet", .soyAdi = "DEMİR", .babaAdi = "Ali", .dogum = T(1971, 1, 20),
      .gorevi = "Okul Müdürü", .ogrenimi = "Yüksek Lisans", .unvanKodu = 6001, .bransKodu = 12,
      .iseGiris = T(1994, 12, 5), .burGorBas = T(2012, 2, 1), .kidemi = 25, .derece = 1,
      .kademe = 4, .ekGos = 3600, .muEkGos = 4800, .kidTerTar = T(2026, 12, 5),
      .terfiTar = T(2027, 12, 5), .cocuk = 3, .topCocuk = 3, .aileYar = "Emekl",
      .esDurumu = "Emekli", .yanOdTaz = 800, .egHiz = 60, .ekOdemeOrani = 40, .ilksan = "E",
      .sendika = 'A'},
-    {.siraNo = 4, .adi = "FATMA", .soyAdi = "ÇELİK", .babaAdi = "OSMAN", .dogum = T(1987, 5, 30),
+    {.siraNo = 4, .adi = "Fatma", .soyAdi = "ÇELİK", .babaAdi = "Osman", .dogum = T(1987, 5, 30),
      .cinsiyet = "Kadın", .medeni = "Bekar", .gorevi = "Şef", .ogrenimi = "Ön Lisans",
      .unvanKodu = 3050, .iseGiris = T(2009, 3, 2), .burGorBas = T(2019, 4, 15), .kidemi = 17,
      .derece = 5, .kademe = 3, .kidTerTar = T(2027, 3, 2), .terfiTar = T(2027, 3, 2),
      .cocukYar = "Yok", .yanOdTaz = 900, .ozHiz = 60, .ekOdemeOrani = 30},
     // New regime, four children, a garnishment in its third month.
-    {.siraNo = 5, .adi = "MUSTAFA", .soyAdi = "ŞAHİN", .babaAdi = "RAMAZAN",
+    {.siraNo = 5, .adi = "Mustafa", .soyAdi = "ŞAHİN", .babaAdi = "Ramazan",
      .dogum = T(1985, 11, 11), .gorevi = "Hizmetli", .ogrenimi = "Lise", .unvanKodu = 4010,
      .iseGiris = T(2012, 5, 14), .burGorBas = T(2012, 5, 14), .kidemi = 14, .derece = 12,
      .kademe = 5, .kidTerTar = T(2027, 5, 14), .terfiTar = T(2027, 5, 14), .cocuk = 4,
      .topCocuk = 4, .aileYar = "Var", .esDurumu = "Çalışmıyor", .yanOdTaz = 700, .ozHiz = 40,
      .ekOdemeOrani = 30, .icra = 2500, .kalanIcra = 17500, .icraAy = 3},
     // Widowed, third-degree disability.
-    {.siraNo = 6, .adi = "EMİNE", .soyAdi = "YILDIZ", .babaAdi = "HASAN", .dogum = T(1974, 2, 8),
+    {.siraNo = 6, .adi = "Emine", .soyAdi = "YILDIZ", .babaAdi = "Hasan", .dogum = T(1974, 2, 8),
      .cinsiyet = "Kadın", .medeni = "Dul", .unvanKodu = 6102, .bransKodu = 7,
      .iseGiris = T(1998, 9, 14), .burGorBas = T(2010, 9, 13), .kidemi = 25, .derece = 2,
      .kademe = 3, .ekGos = 2200, .kidTerTar = T(2027, 9, 14), .terfiTar = T(2027, 9, 14),
      .cocuk = 1, .topCocuk = 2, .sakat = "3", .yanOdTaz = 600, .egHiz = 60, .ekOdemeOrani = 20,
      .ilksan = "E"},
     // First-degree disability, union B (fee from the gross), a promotion entered by hand.
-    {.siraNo = 7, .adi = "ALİ", .soyAdi = "ÖZTÜRK", .babaAdi = "KEMAL", .dogum = T(1990, 4, 17),
+    {.siraNo = 7, .adi = "Ali", .soyAdi = "ÖZTÜRK", .babaAdi = "Kemal", .dogum = T(1990, 4, 17),
      .gorevi = "Teknisyen", .ogrenimi = "Ön Lisans", .unvanKodu = 3720, .iseGiris = T(2013, 11, 5),
      .burGorBas = T(2018, 2, 1), .kidemi = 12, .derece = 7, .kademe = 2,
      .kidTerTar = T(2027, 11, 5), .terfiTar = T(2027, 11, 5), .cocuk = 1, .topCocuk = 1,
      .aileYar = "Var", .esDurumu = "Çalışmıyor", .sakat = "1", .yanOdTaz = 850, .ozHiz = 50,
      .ekOdemeOrani = 30, .sendika = 'B'},
     // Separated, pays alimony.
-    {.siraNo = 8, .adi = "HÜSEYİN", .soyAdi = "AYDIN", .babaAdi = "İSMAİL",
+    {.siraNo = 8, .adi = "Hüseyin", .soyAdi = "AYDIN", .babaAdi = "İsmail",
      .dogum = T(1979, 9, 23), .medeni = "Ayrı", .gorevi = "V.H.K.İ.",
      .unvanKodu = 3110, .iseGiris = T(2004, 2, 16), .burGorBas = T(2015, 3, 2), .kidemi = 22,
      .derece = 4, .kademe = 3, .kidTerTar = T(2027, 2, 16), .terfiTar = T(2027, 2, 16),
      .cocuk = 1, .topCocuk = 1, .yanOdTaz = 850, .ozHiz = 55, .ekOdemeOrani = 30,
      .nafaka = 4000},
     // First month in service.
-    {.siraNo = 9, .adi = "ZEYNEP", .soyAdi = "ARSLAN", .babaAdi = "YUSUF", .dogum = T(2001, 6, 12),
+    {.siraNo = 9, .adi = "Zeynep", .soyAdi = "ARSLAN", .babaAdi = "Yusuf", .dogum = T(2001, 6, 12),
      .cinsiyet = "Kadın", .medeni = "Bekar", .unvanKodu = 6102, .bransKodu = 21,
      .iseGiris = T(2026, 12, 1), .burGorBas = T(2026, 12, 1), .kidemi = 0, .derece = 9,
      .kademe = 1, .kidTerTar = T(2027, 12, 1), .terfiTar = T(2027, 12, 1), .ilkGiris = true,
      .cocukYar = "Yok", .yanOdTaz = 600, .egHiz = 60, .ekOdemeOrani = 20, .oncekiMat = 0},
     // Joined this institution on the 11th: a partial month.
-    {.siraNo = 10, .adi = "İBRAHİM", .soyAdi = "DOĞAN", .babaAdi = "MUSA", .dogum = T(1988, 12, 1),
+    {.siraNo = 10, .adi = "İbrahim", .soyAdi = "DOĞAN", .babaAdi = "Musa", .dogum = T(1988, 12, 1),
      .gorevi = "Memur", .ogrenimi = "Lise", .unvanKodu = 3100, .iseGiris = T(2010, 6, 7),
      .burGorBas = T(2026, 12, 11), .kidemi = 16, .derece = 6, .kademe = 4,
      .kidTerTar = T(2027, 6, 7), .terfiTar = T(2027, 6, 7), .calGun = 20, .kist = true,
      .cocuk = 2, .topCocuk = 2, .aileYar = "Var", .esDurumu = "Çalışmıyor", .yanOdTaz = 800,
      .ozHiz = 50, .ekOdemeOrani = 30},
     // Sick leave this month.
-    {.siraNo = 11, .adi = "ELİF", .soyAdi = "KILIÇ", .babaAdi = "ERKAN", .dogum = T(1984, 10, 3),
+    {.siraNo = 11, .adi = "Elif", .soyAdi = "KILIÇ", .babaAdi = "Erkan", .dogum = T(1984, 10, 3),
      .cinsiyet = "Kadın", .unvanKodu = 6102, .bransKodu = 3, .iseGiris = T(2007, 9, 17),
      .burGorBas = T(2017, 9, 18), .kidemi = 19, .derece = 3, .kademe = 1, .ekGos = 2200,
      .kidTerTar = T(2027, 9, 17), .terfiTar = T(2027, 9, 17), .rapor = 4, .topRapor = 6,
@@ -153,48 +153,48 @@ const Kisi kKisiler[] = {
      .ekOdemeOrani = 20, .ilksan = "E", .sendika = 'A'},
     // Step and seniority promotions fall due in December (the 5th of December, and the
     // 20th of November: on or after the 15th of the previous month).
-    {.siraNo = 12, .adi = "HASAN", .soyAdi = "ASLAN", .babaAdi = "CEMAL", .dogum = T(1989, 8, 19),
+    {.siraNo = 12, .adi = "Hasan", .soyAdi = "ASLAN", .babaAdi = "Cemal", .dogum = T(1989, 8, 19),
      .unvanKodu = 6102, .bransKodu = 9, .iseGiris = T(2014, 11, 20), .burGorBas = T(2014, 11, 20),
      .kidemi = 12, .derece = 4, .kademe = 2, .kidTerTar = T(2026, 11, 20),
      .terfiTar = T(2026, 12, 5), .cocuk = 2, .topCocuk = 2, .aileYar = "Var",
      .esDurumu = "Çalışmıyor", .yanOdTaz = 600, .egHiz = 60, .ekOdemeOrani = 20, .ilksan = "E",
      .sendika = 'B'},
     // Salary and acquired-rights grades differ; a step promotion falls due.
-    {.siraNo = 13, .adi = "MERYEM", .soyAdi = "ÇETİN", .babaAdi = "SÜLEYMAN",
+    {.siraNo = 13, .adi = "Meryem", .soyAdi = "ÇETİN", .babaAdi = "Süleyman",
      .dogum = T(1983, 3, 3), .cinsiyet = "Kadın", .gorevi = "Memur", .unvanKodu = 3100,
      .iseGiris = T(2005, 12, 12), .burGorBas = T(2011, 1, 3), .kidemi = 20, .derece = 5,
      .kademe = 2, .muDerece = 4, .muKademe = 2, .kidTerTar = T(2027, 12, 12),
      .terfiTar = T(2026, 12, 12), .cocuk = 2, .topCocuk = 2, .esDurumu = "Çalışıyor",
      .yanOdTaz = 800, .ozHiz = 50, .ekOdemeOrani = 30},
     // Unpaid leave: not on this month's payroll.
-    {.siraNo = 14, .adi = "OSMAN", .soyAdi = "KARA", .babaAdi = "HALİL", .dogum = T(1980, 1, 1),
+    {.siraNo = 14, .adi = "Osman", .soyAdi = "KARA", .babaAdi = "Halil", .dogum = T(1980, 1, 1),
      .gorevi = "Hizmetli", .ogrenimi = "Lise", .unvanKodu = 4010, .iseGiris = T(2003, 4, 7),
      .burGorBas = T(2009, 1, 5), .kidemi = 23, .derece = 10, .kademe = 3,
      .kidTerTar = T(2027, 4, 7), .terfiTar = T(2027, 4, 7), .durum = "Hayır", .cocuk = 1,
      .topCocuk = 1, .aileYar = "Var", .esDurumu = "Çalışmıyor", .yanOdTaz = 700, .ozHiz = 40,
      .ekOdemeOrani = 30},
     // Transferred away: removed, kept until the January rollover.
-    {.siraNo = 15, .adi = "KEMAL", .soyAdi = "KOÇ", .babaAdi = "ZEKİ", .dogum = T(1978, 5, 5),
+    {.siraNo = 15, .adi = "Kemal", .soyAdi = "KOÇ", .babaAdi = "Zeki", .dogum = T(1978, 5, 5),
      .unvanKodu = 6102, .bransKodu = 5, .iseGiris = T(2002, 9, 9), .burGorBas = T(2008, 9, 1),
      .kidemi = 24, .derece = 2, .kademe = 1, .ekGos = 2200, .kidTerTar = T(2027, 9, 9),
      .terfiTar = T(2027, 9, 9), .durum = "NakEm", .cocuk = 2, .topCocuk = 2,
      .esDurumu = "Çalışıyor", .yanOdTaz = 600, .egHiz = 60, .ekOdemeOrani = 20, .ilksan = "E"},
     // Teachers' fund loan, personal debt, surety fund.
-    {.siraNo = 16, .adi = "SEDA", .soyAdi = "KURT", .babaAdi = "NURİ", .dogum = T(1991, 2, 14),
+    {.siraNo = 16, .adi = "Seda", .soyAdi = "KURT", .babaAdi = "Nuri", .dogum = T(1991, 2, 14),
      .cinsiyet = "Kadın", .medeni = "Bekar", .unvanKodu = 6102, .bransKodu = 15,
      .iseGiris = T(2015, 2, 9), .burGorBas = T(2020, 9, 7), .kidemi = 11, .derece = 6,
      .kademe = 1, .kidTerTar = T(2027, 2, 9), .terfiTar = T(2027, 2, 9), .cocukYar = "Yok",
      .yanOdTaz = 600, .egHiz = 60, .ekOdemeOrani = 20, .ilksan = "E", .sendika = 'B',
      .kisiBorcu = 750, .kefalet = 1, .ilksanIkrazi = 500},
     // Private pension and private insurance.
-    {.siraNo = 17, .adi = "BURAK", .soyAdi = "ÖZDEMİR", .babaAdi = "TAMER",
+    {.siraNo = 17, .adi = "Burak", .soyAdi = "ÖZDEMİR", .babaAdi = "Tamer",
      .dogum = T(1992, 9, 9), .unvanKodu = 6102, .bransKodu = 2, .iseGiris = T(2016, 11, 28),
      .burGorBas = T(2021, 9, 6), .kidemi = 10, .derece = 7, .kademe = 3,
      .kidTerTar = T(2027, 11, 28), .terfiTar = T(2027, 11, 28), .cocuk = 1, .topCocuk = 1,
      .aileYar = "Var", .esDurumu = "Çalışmıyor", .yanOdTaz = 600, .egHiz = 60,
      .ekOdemeOrani = 20, .ozelSigorta = 600, .bes = 3},
     // Loan and military service purchase instalments.
-    {.siraNo = 18, .adi = "SERKAN", .soyAdi = "ŞİMŞEK", .babaAdi = "ORHAN",
+    {.siraNo = 18, .adi = "Serkan", .soyAdi = "ŞİMŞEK", .babaAdi = "Orhan",
      .dogum = T(1986, 7, 7), .gorevi = "V.H.K.İ.", .ogrenimi = "Lise",
      .unvanKodu = 3110, .iseGiris = T(2011, 3, 21), .burGorBas = T(2011, 3, 21), .kidemi = 15,
      .derece = 8, .kademe = 2, .kidTerTar = T(2027, 3, 21), .terfiTar = T(2027, 3, 21),
@@ -202,49 +202,49 @@ const Kisi kKisiler[] = {
      .ozHiz = 50, .ekOdemeOrani = 30, .askBorcu = 1200, .kalanAsk = 6000, .askAy = 4,
      .ikraz = 1500, .kalanIkraz = 9000, .ikrazAy = 6},
     // Both spouses civil servants: the husband takes the child allowance.
-    {.siraNo = 19, .adi = "DERYA", .soyAdi = "ERDOĞAN", .babaAdi = "VEDAT",
+    {.siraNo = 19, .adi = "Derya", .soyAdi = "ERDOĞAN", .babaAdi = "Vedat",
      .dogum = T(1988, 4, 4), .cinsiyet = "Kadın", .unvanKodu = 6102, .bransKodu = 6,
      .iseGiris = T(2011, 9, 12), .burGorBas = T(2019, 9, 9), .kidemi = 15, .derece = 5,
      .kademe = 1, .kidTerTar = T(2027, 9, 12), .terfiTar = T(2027, 9, 12), .cocuk = 0,
      .topCocuk = 2, .cocukYar = "Yok", .esDurumu = "Memur", .yanOdTaz = 600, .egHiz = 60,
      .ekOdemeOrani = 20, .ilksan = "I", .sendika = 'A'},
     // Deputy head, lodging rent.
-    {.siraNo = 20, .adi = "CENGİZ", .soyAdi = "POLAT", .babaAdi = "RIZA", .dogum = T(1975, 10, 30),
+    {.siraNo = 20, .adi = "Cengiz", .soyAdi = "POLAT", .babaAdi = "Rıza", .dogum = T(1975, 10, 30),
      .gorevi = "Müdür Yardımcısı", .unvanKodu = 6010, .bransKodu = 1, .iseGiris = T(1999, 10, 4),
      .burGorBas = T(2013, 10, 1), .kidemi = 25, .derece = 1, .kademe = 1, .ekGos = 3600,
      .kidTerTar = T(2027, 10, 4), .terfiTar = T(2027, 10, 4), .cocuk = 2, .topCocuk = 2,
      .aileYar = "Var", .esDurumu = "Çalışmıyor", .yanOdTaz = 700, .egHiz = 60,
      .ekOdemeOrani = 30, .ilksan = "E", .sendika = 'A', .lojman = 850},
     // Second-degree disability, new regime.
-    {.siraNo = 21, .adi = "NURCAN", .soyAdi = "AKTAŞ", .babaAdi = "ŞÜKRÜ",
+    {.siraNo = 21, .adi = "Nurcan", .soyAdi = "AKTAŞ", .babaAdi = "Şükrü",
      .dogum = T(1993, 12, 24), .cinsiyet = "Kadın", .medeni = "Bekar", .gorevi = "Hizmetli",
      .ogrenimi = "Lise", .unvanKodu = 4010, .iseGiris = T(2018, 8, 13), .burGorBas = T(2018, 8, 13),
      .kidemi = 8, .derece = 13, .kademe = 2, .kidTerTar = T(2027, 8, 13),
      .terfiTar = T(2027, 8, 13), .cocukYar = "Yok", .sakat = "2", .yanOdTaz = 700, .ozHiz = 40,
      .ekOdemeOrani = 30},
     // Free deduction, medicine deduction and examination co-payment of the month.
-    {.siraNo = 22, .adi = "VOLKAN", .soyAdi = "TEKİN", .babaAdi = "ADNAN", .dogum = T(1987, 1, 29),
+    {.siraNo = 22, .adi = "Volkan", .soyAdi = "TEKİN", .babaAdi = "Adnan", .dogum = T(1987, 1, 29),
      .gorevi = "Teknisyen", .ogrenimi = "Ön Lisans", .unvanKodu = 3720, .iseGiris = T(2008, 10, 1),
      .burGorBas = T(2016, 5, 2), .kidemi = 18, .derece = 6, .kademe = 2,
      .kidTerTar = T(2027, 10, 1), .terfiTar = T(2027, 10, 1), .cocuk = 1, .topCocuk = 1,
      .aileYar = "Var", .esDurumu = "Çalışmıyor", .yanOdTaz = 850, .ozHiz = 50,
      .ekOdemeOrani = 30, .kesinti1 = 250, .kesinti6 = 184.60, .kesinti7 = 2},
     // Entered on 30 September 2008: the last day of the old regime. A fine this month.
-    {.siraNo = 23, .adi = "SİBEL", .soyAdi = "YAVUZ", .babaAdi = "CAHİT", .dogum = T(1983, 6, 6),
+    {.siraNo = 23, .adi = "Sibel", .soyAdi = "YAVUZ", .babaAdi = "Cahit", .dogum = T(1983, 6, 6),
      .cinsiyet = "Kadın", .unvanKodu = 6102, .bransKodu = 8, .iseGiris = T(2008, 9, 30),
      .burGorBas = T(2018, 9, 10), .kidemi = 18, .derece = 3, .kademe = 3, .ekGos = 2200,
      .kidTerTar = T(2027, 9, 30), .terfiTar = T(2027, 9, 30), .cocuk = 2, .topCocuk = 2,
      .esDurumu = "Çalışıyor", .yanOdTaz = 600, .egHiz = 60, .ekOdemeOrani = 20, .ilksan = "I",
      .pCezasi = 300},
     // Garnishment and alimony at once.
-    {.siraNo = 24, .adi = "MURAT", .soyAdi = "ÖZKAN", .babaAdi = "SABRİ", .dogum = T(1981, 8, 8),
+    {.siraNo = 24, .adi = "Murat", .soyAdi = "ÖZKAN", .babaAdi = "Sabri", .dogum = T(1981, 8, 8),
      .medeni = "Ayrı", .gorevi = "Memur", .ogrenimi = "Lise", .unvanKodu = 3100,
      .iseGiris = T(2006, 1, 16), .burGorBas = T(2012, 6, 4), .kidemi = 20, .derece = 5,
      .kademe = 4, .kidTerTar = T(2027, 1, 16), .terfiTar = T(2027, 1, 16), .cocuk = 2,
      .topCocuk = 2, .yanOdTaz = 800, .ozHiz = 50, .ekOdemeOrani = 30, .sendika = 'A',
      .icra = 1800, .kalanIcra = 5400, .icraAy = 7, .nafaka = 3500},
     // Extra lessons this month.
-    {.siraNo = 25, .adi = "ESRA", .soyAdi = "GÜNEŞ", .babaAdi = "TURGUT", .dogum = T(1990, 11, 15),
+    {.siraNo = 25, .adi = "Esra", .soyAdi = "GÜNEŞ", .babaAdi = "Turgut", .dogum = T(1990, 11, 15),
      .cinsiyet = "Kadın", .medeni = "Bekar", .unvanKodu = 6102, .bransKodu = 11,
      .iseGiris = T(2013, 9, 16), .burGorBas = T(2013, 9, 16), .kidemi = 13, .derece = 6,
      .kademe = 3, .kidTerTar = T(2027, 9, 16), .terfiTar = T(2027, 9, 16), .cocukYar = "Yok",
@@ -481,10 +481,10 @@ struct Uretec {
     }
 };
 
-const char* const kErkekAdlari[] = {"ALİ",  "VELİ",   "CAN",   "EMRE",  "OĞUZ",   "TUNCAY",
-                                    "ÖMER", "İSMAİL", "YUSUF", "SELİM", "GÖKHAN", "ŞAHİN"};
-const char* const kKadinAdlari[] = {"AYLA", "BÜŞRA", "CEREN", "DİLEK", "EBRU", "FİLİZ",
-                                    "GÜL",  "HANDE", "IŞIL",  "İPEK",  "ŞULE", "ÖZLEM"};
+const char* const kErkekAdlari[] = {"Ali",  "Veli",   "Can",   "Emre",  "Oğuz",   "Tuncay",
+                                    "Ömer", "İsmail", "Yusuf", "Selim", "Gökhan", "Şahin"};
+const char* const kKadinAdlari[] = {"Ayla", "Büşra", "Ceren", "Dilek", "Ebru", "Filiz",
+                                    "Gül",  "Hande", "Işıl",  "İpek",  "Şule", "Özlem"};
 const char* const kSoyAdlari[] = {"AKIN", "BAYRAK", "CAN",   "ÇAKIR", "DURMAZ", "ERTÜRK", "GÜLER",
                                   "IŞIK", "İNCE",   "KOÇAK", "ŞEN",   "ÜNAL",   "YAMAN",  "ZORLU"};
 const char* const kGorevler[] = {"Öğretmen", "Öğretmen",  "Öğretmen", "Memur",
@@ -555,6 +555,46 @@ Kisi sentetikKisi(int i) {
     return k;
 }
 
+// The side payrolls' inputs of the hand-made persons (by PerKodu): teachers' extra lesson
+// hours ("Y" and "D" at the raised rates, a master instructor "UsÖğr" who is not paid, a
+// removed teacher who is not paid), the on-call duty of the caretakers and technicians, the
+// overtime of the two clerks and the supplementary payment percentages.
+struct YanGirdi {
+    int perKodu;
+    const char* ekDers;  // nullptr: as the person has it
+    int gund, gece;
+    int nobetGost, icap, nobSira;
+    double ekOdeme;
+};
+const YanGirdi kYanGirdiler[] = {
+    {1, "Evet", 10, 2, 0, 0, 0, 0},    {2, "Y", 8, 4, 0, 0, 0, 0},
+    {6, "D", 6, 0, 0, 0, 0, 0},        {9, "Evet", 14, 6, 0, 0, 0, 0},
+    {16, "UsÖğr", 10, 0, 0, 0, 0, 0},  {15, "Evet", 6, 0, 0, 0, 0, 0},
+    {5, "Evet", 0, 0, 100, 24, 1, 0},  {7, "Evet", 0, 0, 120, 16, 2, 0},
+    {21, "Evet", 0, 0, 100, 32, 3, 0}, {22, "Evet", 0, 0, 120, 8, 4, 0},
+    {8, "Evet", 0, 10, 1500, 0, 0, 0}, {18, "Evet", 0, 6, 1200, 0, 0, 0},
+    {3, nullptr, 0, 0, 0, 0, 0, 40},   {20, nullptr, 0, 0, 0, 0, 0, 30},
+    {4, nullptr, 0, 0, 0, 0, 0, 20},   {10, nullptr, 0, 0, 0, 0, 0, 15},
+};
+
+void yanGirdileriYaz(Depo& kurum, const std::string& per) {
+    for (const YanGirdi& g : kYanGirdiler) {
+        Imlec c(kurum, per, "PerKodu = " + std::to_string(g.perKodu));
+        if (!c.ilk()) continue;
+        c.duzenle();
+        if (g.ekDers) c.yazDenetle("EkDersVar", g.ekDers);
+        if (g.gund || g.gece) {
+            c.yazDenetle("GundSaati", g.gund);
+            c.yazDenetle("GeceSaati", g.gece);
+        }
+        if (g.nobetGost) c.yazDenetle("NobetGost", g.nobetGost);
+        if (g.icap) c.yazDenetle("IcapSaati", g.icap);
+        if (g.nobSira) c.yazDenetle("NobSiraNo", g.nobSira);
+        if (g.ekOdeme) c.yazDenetle("EkOdeme", g.ekOdeme);
+        c.kaydet();
+    }
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, int>> kurumVerisiniYaz(Depo& kurum, int ekKisi) {
@@ -573,6 +613,7 @@ std::vector<std::pair<std::string, int>> kurumVerisiniYaz(Depo& kurum, int ekKis
             kisiYaz(c, sentetikKisi(i), ++perKodu);
             ++sayi;
         }
+        yanGirdileriYaz(kurum, per);
         islem.onayla();
     }
     v.emplace_back(per, sayi);
@@ -591,19 +632,23 @@ std::vector<std::pair<std::string, int>> kurumVerisiniYaz(Depo& kurum, int ekKis
                 {"EPerKodu", 22},
                 {"EPersonelNo", 100022},
                 {"EVergiKimNo", tcKimlikNo(22u * 2654435761u)},
-                {"EAdi", "VOLKAN"},
+                {"EAdi", "Volkan"},
                 {"ESoyAdi", "TEKİN"},
-                {"IlacTutari", 184.60}});
+                {"IlacTutari", 184.60},
+                {"Ay", kDemoAyi},
+                {"Yil", kDemoYili}});
         v.emplace_back("IlacKesLs.DB", y.sayi());
     }
     {
         SatirYazici y(kurum, "MuKatPay.DB");
-        y.ekle({{"Adi", "VOLKAN"},
+        y.ekle({{"Adi", "Volkan"},
                 {"SoyAdi", "TEKİN"},
                 {"TCKimlikNO", tcKimlikNo(22u * 2654435761u)},
                 {"MuOldKurum", "Eczane"},
                 {"TedaviOlan", 1},
-                {"KatilimPayi", 2.0}});
+                {"KatilimPayi", 2.0},
+                {"Ay", kDemoAyi},
+                {"Yil", kDemoYili}});
         v.emplace_back("MuKatPay.DB", y.sayi());
     }
     // Person 7's step promotion entered by hand on the promotion screen with start date

@@ -79,6 +79,7 @@ PersonelGirdisi PersonelOku(const Satir& s) {
     p.BuAyVeEsT = s.sayi("BuAyVeEsT");
     p.FarkVeEsT = s.sayi("FarkVeEsT");
     p.EkDersVeEsT = s.sayi("EkDersVeEsT");
+    p.FazMesVeEsT = s.sayi("FazMesVeEsT");
     p.DigVeEsT = s.sayi("DigVeEsT");
     p.DonSerMat = s.sayi("DonSerMat");
     p.OdNemaTut = s.sayi("OdNemaTut");
@@ -94,13 +95,14 @@ PersonelGirdisi PersonelOku(const Satir& s) {
 double OncekiMatrahToplami(const PersonelGirdisi& p) {
     using LD = long double;
     return static_cast<double>(LD(p.OncekiMat) + p.BuAyVeEsT + p.FarkVeEsT + p.EkDersVeEsT +
-                               p.DigVeEsT + p.DonSerMat);
+                               p.DigVeEsT + p.DonSerMat + p.FazMesVeEsT);
 }
 
 double OncekiMatrahToplami(const Satir& s) {
     using LD = long double;
     return static_cast<double>(LD(s.sayi("OncekiMat")) + s.sayi("BuAyVeEsT") + s.sayi("FarkVeEsT") +
-                               s.sayi("EkDersVeEsT") + s.sayi("DigVeEsT") + s.sayi("DonSerMat"));
+                               s.sayi("EkDersVeEsT") + s.sayi("DigVeEsT") + s.sayi("DonSerMat") +
+                               s.sayi("FazMesVeEsT"));
 }
 
 std::optional<AlanTuru> motorAlanTuru(std::string_view ad) {
@@ -135,6 +137,7 @@ std::optional<AlanTuru> motorAlanTuru(std::string_view ad) {
             {"OncekiMat", AlanTuru::Sayi},     {"BuAyVeEsT", AlanTuru::Sayi},
             {"FarkVeEsT", AlanTuru::Sayi},     {"EkDersVeEsT", AlanTuru::Sayi},
             {"DigVeEsT", AlanTuru::Sayi},      {"DonSerMat", AlanTuru::Sayi},
+            {"FazMesVeEsT", AlanTuru::Sayi},
             {"OdNemaTut", AlanTuru::Sayi},     {"OHalTaz", AlanTuru::Sayi},
             {"DonSerFisTut", AlanTuru::Sayi},  {"FisTutari", AlanTuru::Sayi},
             {"IadeEsasTutA", AlanTuru::Sayi},  {"IadeEsasTutB", AlanTuru::Sayi},

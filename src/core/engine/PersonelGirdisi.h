@@ -36,6 +36,7 @@ struct PersonelGirdisi {
            Kesinti6 = 0, Kesinti7 = 0;
     double OncekiMat = 0, BuAyVeEsT = 0, FarkVeEsT = 0, EkDersVeEsT = 0, DigVeEsT = 0,
            DonSerMat = 0;
+    double FazMesVeEsT = 0;  // the overtime payroll's stored base of the month
     double OdNemaTut = 0, OHalTaz = 0;
     std::array<double, 12> Aylar{};  // Ocak .. Aralik
     double DonSerFisTut = 0, FisTutari = 0, IadeEsasTutA = 0, IadeEsasTutB = 0;
@@ -52,7 +53,7 @@ enum class AlanTuru { Sayi, Metin, Tarih, Mantiksal };
 std::optional<AlanTuru> motorAlanTuru(std::string_view ad);
 
 // The year's cumulative income tax base from all payrolls:
-// OncekiMat + BuAyVeEsT + FarkVeEsT + EkDersVeEsT + DigVeEsT + DonSerMat.
+// OncekiMat + BuAyVeEsT + FarkVeEsT + EkDersVeEsT + DigVeEsT + DonSerMat + FazMesVeEsT.
 double OncekiMatrahToplami(const PersonelGirdisi& p);
 double OncekiMatrahToplami(const Satir& satir);
 

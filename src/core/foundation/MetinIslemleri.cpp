@@ -220,6 +220,9 @@ std::u32string kirp(std::u32string s) {
 
 }  // namespace
 
+char32_t TurkceKucukHarf(char32_t c) { return cift(c).kucuk; }
+char32_t TurkceBuyukHarf(char32_t c) { return cift(c).buyuk; }
+
 std::string HarfDuzenle(std::string_view metin, std::string_view kip, std::size_t azamiUzunluk) {
     std::u32string s = sagKirp(gevsekCoz(metin));
     if (s.size() > azamiUzunluk) s.resize(azamiUzunluk);

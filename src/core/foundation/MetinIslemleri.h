@@ -30,6 +30,11 @@ inline constexpr std::size_t kNakitHarfDuzenleUzunlugu = 100;  // the cash vouch
 std::string HarfDuzenle(std::string_view metin, std::string_view kip,
                         std::size_t azamiUzunluk = kHarfDuzenleUzunlugu);
 
+// One character's Turkish lower and upper case (the pairs HarfDuzenle uses, DOS code page
+// 857 letters included): TurkceBuyukHarf(U'i') is U'İ', TurkceKucukHarf(0x8D) is U'ı'.
+char32_t TurkceKucukHarf(char32_t c);
+char32_t TurkceBuyukHarf(char32_t c);
+
 // Each Turkish letter replaced by its plain Latin letter (Ç->C, ı->i, İ->I, ...). Bytes that
 // are not UTF-8 are read as Windows-1254, as in HarfDuzenle.
 std::string AsciiyeCevir(std::string_view metin);

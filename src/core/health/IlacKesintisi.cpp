@@ -19,10 +19,19 @@ namespace {
 
 constexpr const char* kSutunlar =
     "rowid AS SatirNo, EEczaneNo, EEczaneAdi, EEczaciAdi, EEczVergiNo, EEczBanSubKodu, "
-    "EEczBanHesNo, EBankaAdi, EPerKodu, EPersonelNo, EVergiKimNo, EAdi, ESoyAdi, IlacTutari";
+    "EEczBanHesNo, EBankaAdi, EPerKodu, EPersonelNo, EVergiKimNo, EAdi, ESoyAdi, IlacTutari, "
+    "Ay, Yil";
 
 void dosyaDenetle(Depo& veri) {
     if (!veri.varMi(kIlacKesintiDosyasi)) veri.olustur(IlacKesLsTablosu());
+    donemSutunlariniEkle(veri, kIlacKesintiDosyasi);
+}
+
+// An existing table, brought up to the month columns; false when there is none.
+bool dosyaVarMi(Depo& veri) {
+    if (!veri.varMi(kIlacKesintiDosyasi)) return false;
+    donemSutunlariniEkle(veri, kIlacKesintiDosyasi);
+    return true;
 }
 
 // Copies are cut to their columns, as the table always did.
@@ -53,11 +62,13 @@ IlacKesintiSatiri satirOku(const SorguSonucu& r, std::size_t i) {
     s.EAdi = r.deger(i, "EAdi").metin();
     s.ESoyAdi = r.deger(i, "ESoyAdi").metin();
     s.IlacTutari = r.deger(i, "IlacTutari").sayi();
+    s.Ay = static_cast<int>(r.deger(i, "Ay").tamsayi());
+    s.Yil = static_cast<int>(r.deger(i, "Yil").tamsayi());
     return s;
 }
 
 IlacKesintiSatiri satirBul(Depo& veri, int64_t satirNo) {
-    if (veri.varMi(kIlacKesintiDosyasi)) {
+    if (dosyaVarMi(veri)) {
         const SorguSonucu r = veri.sorgu(
             std::string("SELECT ") + kSutunlar + " FROM \"IlacKesLs.DB\" I WHERE rowid = :SatirNo",
             {{"SatirNo", satirNo}});
@@ -79,7 +90,9 @@ SqlParametreleri parametreler(const IlacKesintiSatiri& s) {
             {"EVergiKimNo", kes("EVergiKimNo", s.EVergiKimNo)},
             {"EAdi", kes("EAdi", s.EAdi)},
             {"ESoyAdi", kes("ESoyAdi", s.ESoyAdi)},
-            {"IlacTutari", s.IlacTutari}};
+            {"IlacTutari", s.IlacTutari},
+            {"Ay", s.Ay == 0 ? Deger() : Deger(s.Ay)},
+            {"Yil", s.Yil == 0 ? Deger() : Deger(s.Yil)}};
 }
 
 EczaneBilgisi eczaneGerekli(Depo& temel, int64_t eczaneNo) {
@@ -124,8 +137,11 @@ void kisiKopyala(IlacKesintiSatiri& s, const Satir& personel) {
 }
 
 IlacKesintiSatiri IlacKesintisiEkle(Depo& veri, Depo& temel, int64_t eczaneNo,
-                                    const Satir& personel, double tutar) {
+                                    const Satir& personel, double tutar,
+                                    const SaglikDonemi& donem) {
     IlacKesintiSatiri s;
+    s.Ay = donem.ay;
+    s.Yil = donem.yil;
     const EczaneBilgisi e = eczaneGerekli(temel, eczaneNo);
     eczaneKopyala(s, e);
     kisiKopyala(s, personel);
@@ -135,9 +151,9 @@ IlacKesintiSatiri IlacKesintisiEkle(Depo& veri, Depo& temel, int64_t eczaneNo,
     veri.calistir(
         "INSERT INTO \"IlacKesLs.DB\" (EEczaneNo, EEczaneAdi, EEczaciAdi, EEczVergiNo, "
         "EEczBanSubKodu, EEczBanHesNo, EBankaAdi, EPerKodu, EPersonelNo, EVergiKimNo, EAdi, "
-        "ESoyAdi, IlacTutari) VALUES (:EEczaneNo, :EEczaneAdi, :EEczaciAdi, :EEczVergiNo, "
+        "ESoyAdi, IlacTutari, Ay, Yil) VALUES (:EEczaneNo, :EEczaneAdi, :EEczaciAdi, :EEczVergiNo, "
         ":EEczBanSubKodu, :EEczBanHesNo, :EBankaAdi, :EPerKodu, :EPersonelNo, :EVergiKimNo, "
-        ":EAdi, :ESoyAdi, :IlacTutari)",
+        ":EAdi, :ESoyAdi, :IlacTutari, :Ay, :Yil)",
         parametreler(s));
     const SorguSonucu r = veri.sorgu("SELECT max(rowid) FROM \"IlacKesLs.DB\" I");
     IlacKesintiSatiri yeni = satirBul(veri, r.satirlar.at(0).at(0).tamsayi());
@@ -162,7 +178,8 @@ IlacKesintiSatiri IlacKesintisiDuzelt(Depo& veri, Depo& temel, int64_t satirNo,
         "EEczaciAdi = :EEczaciAdi, EEczVergiNo = :EEczVergiNo, EEczBanSubKodu = :EEczBanSubKodu, "
         "EEczBanHesNo = :EEczBanHesNo, EBankaAdi = :EBankaAdi, EPerKodu = :EPerKodu, "
         "EPersonelNo = :EPersonelNo, EVergiKimNo = :EVergiKimNo, EAdi = :EAdi, "
-        "ESoyAdi = :ESoyAdi, IlacTutari = :IlacTutari WHERE rowid = :SatirNo",
+        "ESoyAdi = :ESoyAdi, IlacTutari = :IlacTutari, Ay = :Ay, Yil = :Yil "
+        "WHERE rowid = :SatirNo",
         p);
     IlacKesintiSatiri yeni = satirBul(veri, satirNo);
     yeni.EczaneAdi = s.EczaneAdi;
@@ -178,13 +195,18 @@ void IlacKesintileriniSil(Depo& veri) {
     if (veri.varMi(kIlacKesintiDosyasi)) veri.bosalt(kIlacKesintiDosyasi);
 }
 
-std::vector<IlacKesintiSatiri> IlacKesintileri(Depo& veri, Depo& temel) {
+std::vector<IlacKesintiSatiri> IlacKesintileri(Depo& veri, Depo& temel,
+                                               const SaglikDonemi& donem) {
     std::vector<IlacKesintiSatiri> v;
-    if (!veri.varMi(kIlacKesintiDosyasi)) return v;
+    if (!dosyaVarMi(veri)) return v;
     std::map<int64_t, std::string> adlar;
     for (const auto& e : Eczaneler(temel)) adlar[e.EczaneNo] = e.EczaneAdi;
+    SqlParametreleri p;
+    const std::string kosul = donemKosulu(veri, kIlacKesintiDosyasi, donem, p);
     const SorguSonucu r =
-        veri.sorgu(std::string("SELECT ") + kSutunlar + " FROM \"IlacKesLs.DB\" I ORDER BY rowid");
+        veri.sorgu(std::string("SELECT ") + kSutunlar + " FROM \"IlacKesLs.DB\" I" +
+                       (kosul.empty() ? "" : " WHERE " + kosul) + " ORDER BY rowid",
+                   p);
     v.reserve(r.satirlar.size());
     for (std::size_t i = 0; i < r.satirlar.size(); ++i) {
         IlacKesintiSatiri s = satirOku(r, i);
@@ -195,22 +217,27 @@ std::vector<IlacKesintiSatiri> IlacKesintileri(Depo& veri, Depo& temel) {
     return v;
 }
 
-double IlacToplami(Depo& veri, int64_t perKodu) {
-    if (!veri.varMi(kIlacKesintiDosyasi)) return 0;
+double IlacToplami(Depo& veri, int64_t perKodu, const SaglikDonemi& donem) {
+    if (!dosyaVarMi(veri)) return 0;
+    SqlParametreleri p = {{"PerKodu", perKodu}};
+    const std::string kosul = donemKosulu(veri, kIlacKesintiDosyasi, donem, p);
     const SorguSonucu r = veri.sorgu(
         "SELECT  SUM(  I.IlacTutari   )  As IlacToplami\n"
         "FROM \"IlacKesLs.DB\" I\n"
-        "WHERE  (I.EPerKodu = :PerKodu) ",
-        {{"PerKodu", perKodu}});
+        "WHERE  (I.EPerKodu = :PerKodu) " + (kosul.empty() ? std::string() : " AND " + kosul),
+        p);
     return r.bosMu() ? 0 : r.deger(0, "IlacToplami").sayi();
 }
 
-std::map<int64_t, double> IlacToplamlari(Depo& veri) {
+std::map<int64_t, double> IlacToplamlari(Depo& veri, const SaglikDonemi& donem) {
     std::map<int64_t, double> m;
-    if (!veri.varMi(kIlacKesintiDosyasi)) return m;
+    if (!dosyaVarMi(veri)) return m;
+    SqlParametreleri p;
+    const std::string kosul = donemKosulu(veri, kIlacKesintiDosyasi, donem, p);
     const SorguSonucu r = veri.sorgu(
-        "SELECT EPerKodu, SUM(IlacTutari) AS IlacToplami FROM \"IlacKesLs.DB\" I "
-        "GROUP BY EPerKodu");
+        "SELECT EPerKodu, SUM(IlacTutari) AS IlacToplami FROM \"IlacKesLs.DB\" I " +
+            (kosul.empty() ? std::string() : "WHERE " + kosul + " ") + "GROUP BY EPerKodu",
+        p);
     for (std::size_t i = 0; i < r.satirlar.size(); ++i)
         m[r.deger(i, "EPerKodu").tamsayi()] = r.deger(i, "IlacToplami").sayi();
     return m;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "health/Eczane.h"
+#include "health/KesintiAktarimi.h"
 
 namespace qx {
 
@@ -29,6 +30,7 @@ struct IlacKesintiSatiri {
     std::optional<int64_t> EPersonelNo;  // empty when the person's PersonelNo is no number
     std::string EVergiKimNo, EAdi, ESoyAdi;
     double IlacTutari = 0;
+    int Ay = 0, Yil = 0;  // the payroll month the line was entered for
     // The grid's pharmacy column: the pharmacy's name as it is now (empty when the pharmacy
     // was removed), not the copy.
     std::string EczaneAdi;
@@ -43,9 +45,10 @@ void kisiKopyala(IlacKesintiSatiri& s, const Satir& personel);
 
 // Appends a line for the person of `personel` at the pharmacy `eczaneNo`, the amount
 // rounded to the cent. Returns the stored line. Hata for an unknown pharmacy or an amount
-// that is not a number.
+// that is not a number. The line belongs to the payroll month `donem`.
 IlacKesintiSatiri IlacKesintisiEkle(Depo& veri, Depo& temel, int64_t eczaneNo,
-                                    const Satir& personel, double tutar);
+                                    const Satir& personel, double tutar,
+                                    const SaglikDonemi& donem = {});
 
 // Stores a line again, as moving off it in the grid does: the pharmacy copies are refreshed
 // from the pharmacy row (eczaneNo, or the line's own pharmacy), the person copies only when
@@ -58,13 +61,15 @@ void IlacKesintisiSil(Depo& veri, int64_t satirNo);
 // Empties the whole table ("Tüm Personele Ait İlaç Bilgilerini   SİL"), once a month.
 void IlacKesintileriniSil(Depo& veri);
 
-// The lines in table order, the grid's pharmacy column looked up in `temel`.
-std::vector<IlacKesintiSatiri> IlacKesintileri(Depo& veri, Depo& temel);
+// The lines in table order, the grid's pharmacy column looked up in `temel`; with a period,
+// only that month's lines (and undated ones).
+std::vector<IlacKesintiSatiri> IlacKesintileri(Depo& veri, Depo& temel,
+                                               const SaglikDonemi& donem = {});
 
 // The per-person sum of the main screen: SUM(IlacTutari) of the lines with EPerKodu.
-double IlacToplami(Depo& veri, int64_t perKodu);
+double IlacToplami(Depo& veri, int64_t perKodu, const SaglikDonemi& donem = {});
 // The same for everybody at once: PerKodu -> sum.
-std::map<int64_t, double> IlacToplamlari(Depo& veri);
+std::map<int64_t, double> IlacToplamlari(Depo& veri, const SaglikDonemi& donem = {});
 
 // The person list's filter while the clerk types a name into a line: active persons whose
 // first name (word-capitalised), surname (upper case) or pension number begins with the

@@ -16,7 +16,14 @@ namespace {
 
 constexpr const char* kSutunlar =
     "rowid AS SatirNo, Adi, SoyAdi, TCKimlikNO, MuOldKurum, TedaviOlan, KatilimPayi, "
-    "HastaneNo, HastaneAdi";
+    "HastaneNo, HastaneAdi, Ay, Yil";
+
+// An existing table, brought up to the month columns; false when there is none.
+bool dosyaVarMi(Depo& veri) {
+    if (!veri.varMi(kMuayeneDosyasi)) return false;
+    donemSutunlariniEkle(veri, kMuayeneDosyasi);
+    return true;
+}
 
 std::string kes(const char* alan, const std::string& metin) {
     const AlanTanimi* a = MuKatPayTablosu().alan(alan);
@@ -34,6 +41,8 @@ MuayeneSatiri satirOku(const SorguSonucu& r, std::size_t i) {
     s.KatilimPayi = r.deger(i, "KatilimPayi").sayi();
     s.HastaneNo = r.deger(i, "HastaneNo").tamsayi();
     s.HastaneAdi = r.deger(i, "HastaneAdi").metin();
+    s.Ay = static_cast<int>(r.deger(i, "Ay").tamsayi());
+    s.Yil = static_cast<int>(r.deger(i, "Yil").tamsayi());
     return s;
 }
 
@@ -49,7 +58,9 @@ SqlParametreleri parametreler(const MuayeneSatiri& s) {
         {"TedaviOlan", s.TedaviOlan},
         {"KatilimPayi", s.KatilimPayi},
         {"HastaneNo", s.HastaneNo == 0 ? Deger() : Deger(s.HastaneNo)},
-        {"HastaneAdi", s.HastaneAdi.empty() ? Deger() : Deger(kes("HastaneAdi", s.HastaneAdi))}};
+        {"HastaneAdi", s.HastaneAdi.empty() ? Deger() : Deger(kes("HastaneAdi", s.HastaneAdi))},
+        {"Ay", s.Ay == 0 ? Deger() : Deger(s.Ay)},
+        {"Yil", s.Yil == 0 ? Deger() : Deger(s.Yil)}};
 }
 
 }  // namespace
@@ -126,10 +137,11 @@ void kisiKopyala(MuayeneSatiri& s, const Satir& personel) {
 MuayeneSatiri MuayeneEkle(Depo& veri, const MuayeneSatiri& s) {
     SqlParametreleri p = parametreler(s);
     if (!veri.varMi(kMuayeneDosyasi)) veri.olustur(MuKatPayTablosu());
+    donemSutunlariniEkle(veri, kMuayeneDosyasi);
     veri.calistir(
         "INSERT INTO \"MuKatPay.DB\" (Adi, SoyAdi, TCKimlikNO, MuOldKurum, TedaviOlan, "
-        "KatilimPayi, HastaneNo, HastaneAdi) VALUES (:Adi, :SoyAdi, :TCKimlikNO, :MuOldKurum, "
-        ":TedaviOlan, :KatilimPayi, :HastaneNo, :HastaneAdi)",
+        "KatilimPayi, HastaneNo, HastaneAdi, Ay, Yil) VALUES (:Adi, :SoyAdi, :TCKimlikNO, "
+        ":MuOldKurum, :TedaviOlan, :KatilimPayi, :HastaneNo, :HastaneAdi, :Ay, :Yil)",
         p);
     const SorguSonucu r = veri.sorgu("SELECT max(rowid) FROM \"MuKatPay.DB\" M");
     return MuayeneSatiriBul(veri, r.satirlar.at(0).at(0).tamsayi());
@@ -142,13 +154,14 @@ MuayeneSatiri MuayeneDuzelt(Depo& veri, const MuayeneSatiri& s) {
     veri.calistir(
         "UPDATE \"MuKatPay.DB\" SET Adi = :Adi, SoyAdi = :SoyAdi, TCKimlikNO = :TCKimlikNO, "
         "MuOldKurum = :MuOldKurum, TedaviOlan = :TedaviOlan, KatilimPayi = :KatilimPayi, "
-        "HastaneNo = :HastaneNo, HastaneAdi = :HastaneAdi WHERE rowid = :SatirNo",
+        "HastaneNo = :HastaneNo, HastaneAdi = :HastaneAdi, Ay = :Ay, Yil = :Yil "
+        "WHERE rowid = :SatirNo",
         p);
     return MuayeneSatiriBul(veri, s.satirNo);
 }
 
 MuayeneSatiri MuayeneSatiriBul(Depo& veri, int64_t satirNo) {
-    if (veri.varMi(kMuayeneDosyasi)) {
+    if (dosyaVarMi(veri)) {
         const SorguSonucu r = veri.sorgu(
             std::string("SELECT ") + kSutunlar + " FROM \"MuKatPay.DB\" M WHERE rowid = :SatirNo",
             {{"SatirNo", satirNo}});
@@ -166,34 +179,47 @@ void MuayeneleriSil(Depo& veri) {
     if (veri.varMi(kMuayeneDosyasi)) veri.bosalt(kMuayeneDosyasi);
 }
 
-std::vector<MuayeneSatiri> MuayeneSatirlari(Depo& veri) {
+std::vector<MuayeneSatiri> MuayeneSatirlari(Depo& veri, const SaglikDonemi& donem) {
     std::vector<MuayeneSatiri> v;
-    if (!veri.varMi(kMuayeneDosyasi)) return v;
+    if (!dosyaVarMi(veri)) return v;
+    SqlParametreleri p;
+    const std::string kosul = donemKosulu(veri, kMuayeneDosyasi, donem, p);
     const SorguSonucu r =
-        veri.sorgu(std::string("SELECT ") + kSutunlar + " FROM \"MuKatPay.DB\" M ORDER BY rowid");
+        veri.sorgu(std::string("SELECT ") + kSutunlar + " FROM \"MuKatPay.DB\" M" +
+                       (kosul.empty() ? "" : " WHERE " + kosul) + " ORDER BY rowid",
+                   p);
     for (std::size_t i = 0; i < r.satirlar.size(); ++i) v.push_back(satirOku(r, i));
     return v;
 }
 
-double MuKatPayTop(Depo& veri, std::string_view adi, std::string_view soyAdi) {
-    if (!veri.varMi(kMuayeneDosyasi)) return 0;
+double MuKatPayTop(Depo& veri, std::string_view tcKimNo, const SaglikDonemi& donem) {
+    std::string tc(tcKimNo);
+    while (!tc.empty() && tc.back() == ' ') tc.pop_back();
+    while (!tc.empty() && tc.front() == ' ') tc.erase(0, 1);
+    if (tc.empty() || !dosyaVarMi(veri)) return 0;
+    SqlParametreleri p = {{"TcKimNo", tc}};
+    const std::string kosul = donemKosulu(veri, kMuayeneDosyasi, donem, p);
     const SorguSonucu r = veri.sorgu(
         "SELECT  SUM(M.KatilimPayi) As MuKatPayTop\n"
         "FROM  \"MuKatPay.DB\" M\n"
-        "WHERE   ((M.Adi= :Adi) And (M.Soyadi= :SoyAdi))",
-        {{"Adi", std::string(adi)}, {"SoyAdi", std::string(soyAdi)}});
+        "WHERE   (trim(M.TCKimlikNO) = :TcKimNo)" +
+            (kosul.empty() ? std::string() : " AND " + kosul),
+        p);
     return r.bosMu() ? 0 : r.deger(0, "MuKatPayTop").sayi();
 }
 
-std::map<std::pair<std::string, std::string>, double> MuKatPayToplamlari(Depo& veri) {
-    std::map<std::pair<std::string, std::string>, double> m;
-    if (!veri.varMi(kMuayeneDosyasi)) return m;
+std::map<std::string, double> MuKatPayToplamlari(Depo& veri, const SaglikDonemi& donem) {
+    std::map<std::string, double> m;
+    if (!dosyaVarMi(veri)) return m;
+    SqlParametreleri p;
+    const std::string kosul = donemKosulu(veri, kMuayeneDosyasi, donem, p);
     const SorguSonucu r = veri.sorgu(
-        "SELECT Adi, SoyAdi, SUM(KatilimPayi) AS MuKatPayTop FROM \"MuKatPay.DB\" M "
-        "GROUP BY Adi, SoyAdi");
+        "SELECT trim(TCKimlikNO) AS Tc, SUM(KatilimPayi) AS MuKatPayTop FROM \"MuKatPay.DB\" M "
+        "WHERE trim(coalesce(TCKimlikNO, '')) <> ''" +
+            (kosul.empty() ? std::string() : " AND " + kosul) + " GROUP BY trim(TCKimlikNO)",
+        p);
     for (std::size_t i = 0; i < r.satirlar.size(); ++i)
-        m[{r.deger(i, "Adi").metin(), r.deger(i, "SoyAdi").metin()}] =
-            r.deger(i, "MuKatPayTop").sayi();
+        m[r.deger(i, "Tc").metin()] = r.deger(i, "MuKatPayTop").sayi();
     return m;
 }
 

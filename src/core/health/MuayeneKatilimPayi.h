@@ -1,8 +1,9 @@
 #pragma once
 // The month's examination co-payment lines ("MuKatPay.DB", institution folder). A line is
-// matched to its person by first name and surname, not by a key; pharmacy co-payments are
-// lines of the kind "Eczane". The amount the salary engine deducts is the personnel field
-// Kesinti7, which the clerk keeps; the per-person sum is only shown next to it.
+// matched to its person by the identity number copied into it (two persons of one name
+// never share their co-payments); pharmacy co-payments are lines of the kind "Eczane". The
+// amount the salary engine deducts is the personnel field Kesinti7, which "Kesintilere
+// Aktar" fills from the month's lines.
 #include <array>
 #include <cstdint>
 #include <map>
@@ -11,6 +12,8 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "health/KesintiAktarimi.h"
 
 namespace qx {
 
@@ -39,6 +42,7 @@ struct MuayeneSatiri {
     double KatilimPayi = 0;
     int64_t HastaneNo = 0;
     std::string HastaneAdi;
+    int Ay = 0, Yil = 0;  // the payroll month the line was entered for
 };
 
 // A new line: "2.Basamak SK.", the person treated, co-payment 3 (set as such, not by kind).
@@ -65,13 +69,15 @@ MuayeneSatiri MuayeneSatiriBul(Depo& veri, int64_t satirNo);
 void MuayeneSil(Depo& veri, int64_t satirNo);
 // Empties the table ("Tüm Personele Ait Bilgileri   SİL"), once a month.
 void MuayeneleriSil(Depo& veri);
-std::vector<MuayeneSatiri> MuayeneSatirlari(Depo& veri);  // table order
+// Table order; with a period, only that month's lines (and undated ones).
+std::vector<MuayeneSatiri> MuayeneSatirlari(Depo& veri, const SaglikDonemi& donem = {});
 
-// The per-person sum of the main screen, by name: SUM(KatilimPayi) of the lines with this
-// Adi and SoyAdi, pharmacy lines included.
-double MuKatPayTop(Depo& veri, std::string_view adi, std::string_view soyAdi);
-// The same for every name at once: (Adi, SoyAdi) -> sum.
-std::map<std::pair<std::string, std::string>, double> MuKatPayToplamlari(Depo& veri);
+// The per-person sum of the main screen, by identity number: SUM(KatilimPayi) of the lines
+// with this TCKimlikNO (blanks around it ignored), pharmacy lines included. An empty
+// number matches nothing.
+double MuKatPayTop(Depo& veri, std::string_view tcKimNo, const SaglikDonemi& donem = {});
+// The same for every identity number at once.
+std::map<std::string, double> MuKatPayToplamlari(Depo& veri, const SaglikDonemi& donem = {});
 
 // The person list's filter while the clerk types a name: active persons whose first name
 // (word-capitalised) or surname (upper case) begins with the text; with no text every

@@ -150,14 +150,19 @@ ListeKurumu listeKurumuOku(Depo& temel, const std::string& kurumKlasoru) {
 
 // ---- pharmacy payment lists ----
 
-std::vector<EczaneOdemeSatiri> eczaneOdemeSatirlari(Depo& veri) {
+std::vector<EczaneOdemeSatiri> eczaneOdemeSatirlari(Depo& veri, const SaglikDonemi& donem) {
     std::vector<EczaneOdemeSatiri> v;
     if (!veri.varMi(kIlacKesintiDosyasi)) return v;
+    SqlParametreleri p;
+    const std::string kosul = donemKosulu(veri, kIlacKesintiDosyasi, donem, p);
     const SorguSonucu r = veri.sorgu(
         "SELECT SUM( IlacTutari ) Toplam, EEczaneNo     , EEczVergiNo , EEczaneAdi,  "
-        "EEczaciAdi, EEczBanSubKodu, EEczBanHesNo, EBankaAdi    FROM \"IlacKesLs.DB\" I GROUP "
-        "BY     EEczaneNo , EEczVergiNo   , EEczaneAdi  , EEczaciAdi,  EEczBanSubKodu, "
-        "EEczBanHesNo, EBankaAdi   ORDER BY  EEczVergiNo COLLATE TR, EEczaneNo");
+        "EEczaciAdi, EEczBanSubKodu, EEczBanHesNo, EBankaAdi    FROM \"IlacKesLs.DB\" I " +
+            (kosul.empty() ? std::string() : "WHERE " + kosul + " ") +
+            "GROUP "
+            "BY     EEczaneNo , EEczVergiNo   , EEczaneAdi  , EEczaciAdi,  EEczBanSubKodu, "
+            "EEczBanHesNo, EBankaAdi   ORDER BY  EEczVergiNo COLLATE TR, EEczaneNo",
+        p);
     for (std::size_t i = 0; i < r.satirlar.size(); ++i) {
         EczaneOdemeSatiri s;
         s.Toplam = r.deger(i, "Toplam").sayi();
@@ -178,7 +183,7 @@ rapor::Belge EczaneOdemeListesi(Depo& veri, const ListeKurumu& kurum, int ay, in
     donemDenetle(ay, yil);
     const bool banka = tur == EczaneListesiTuru::Ek2D;
     const auto satirlar =
-        std::make_shared<std::vector<EczaneOdemeSatiri>>(eczaneOdemeSatirlari(veri));
+        std::make_shared<std::vector<EczaneOdemeSatiri>>(eczaneOdemeSatirlari(veri, {ay, yil}));
     const std::string donem = banka ? ikiHaneliDonem(ay, yil) : donemMetni(ay, yil);
 
     std::vector<Sutun> sutunlar;
@@ -245,7 +250,8 @@ rapor::Belge EczaneOdemeListesi(Depo& veri, const ListeKurumu& kurum, int ay, in
 
 // ---- personal lists ----
 
-std::vector<KisiKesintiSatiri> kisiKesintiSatirlari(Depo& veri, KisiListesiSirasi sira) {
+std::vector<KisiKesintiSatiri> kisiKesintiSatirlari(Depo& veri, KisiListesiSirasi sira,
+                                                   const SaglikDonemi& donem) {
     std::vector<KisiKesintiSatiri> v;
     if (!veri.varMi(kIlacKesintiDosyasi)) return v;
     // Text columns sort in Turkish order (Ç after C); the key columns break ties.
@@ -265,14 +271,18 @@ std::vector<KisiKesintiSatiri> kisiKesintiSatirlari(Depo& veri, KisiListesiSiras
                 "EEczaneNo, EPerKodu";
             break;
     }
+    SqlParametreleri p;
+    const std::string kosul = donemKosulu(veri, kIlacKesintiDosyasi, donem, p);
     const SorguSonucu r = veri.sorgu(
         std::string("SELECT SUM( IlacTutari ) Toplam, EEczaneNo     , EEczVergiNo , EEczaneAdi,  "
                     "EEczaciAdi,  EEczBanSubKodu, EEczBanHesNo, EBankaAdi ,  ESoyAdi   ,  EAdi    "
-                    "      , EVergiKimNo , EPersonelNo, EPerKodu     FROM \"IlacKesLs.DB\" I  "
-                    "GROUP BY     EEczaneNo ,  EEczVergiNo   , EEczaneAdi  , EEczaciAdi, "
+                    "      , EVergiKimNo , EPersonelNo, EPerKodu     FROM \"IlacKesLs.DB\" I  ") +
+            (kosul.empty() ? std::string() : "WHERE " + kosul + " ") +
+        std::string("GROUP BY     EEczaneNo ,  EEczVergiNo   , EEczaneAdi  , EEczaciAdi, "
                     "EEczBanSubKodu, EEczBanHesNo, EBankaAdi   , ESoyAdi, EAdi, EVergiKimNo, "
                     "EPersonelNo , EPerKodu    ") +
-        siralama);
+            siralama,
+        p);
     std::string onceki;
     int grup = 0;
     for (std::size_t i = 0; i < r.satirlar.size(); ++i) {
@@ -304,7 +314,7 @@ rapor::Belge KisiKesintiListesi(Depo& veri, const ListeKurumu& kurum, int ay, in
                                 KisiListesiSirasi sira, int kopya, int olcek) {
     donemDenetle(ay, yil);
     const auto satirlar =
-        std::make_shared<std::vector<KisiKesintiSatiri>>(kisiKesintiSatirlari(veri, sira));
+        std::make_shared<std::vector<KisiKesintiSatiri>>(kisiKesintiSatirlari(veri, sira, {ay, yil}));
     // Identity and personnel numbers as the personnel rows hold them now.
     std::map<int64_t, std::pair<std::string, std::string>> kisiler;
     if (!satirlar->empty()) {
@@ -385,10 +395,14 @@ rapor::Belge KatilimPayiListesi(Depo& veri, const ListeKurumu& kurum, int ay, in
     const bool eczane = tur == KatilimListesiTuru::Eczane;
     auto satirlar = std::make_shared<std::vector<MuayeneSatiri>>();
     if (veri.varMi(kMuayeneDosyasi)) {
+        SqlParametreleri p;
+        const std::string kosul = donemKosulu(veri, kMuayeneDosyasi, {ay, yil}, p);
         const SorguSonucu q = veri.sorgu(
             "SELECT Adi, SoyAdi, TCKimlikNO, MuOldKurum, TedaviOlan, KatilimPayi, HastaneNo, "
-            "HastaneAdi\nFROM \"MuKatPay.DB\" M\n\nWHERE KatilimPayi>0 ORDER BY SoyAdi COLLATE TR, "
-            "Adi COLLATE TR, TedaviOlan");
+            "HastaneAdi\nFROM \"MuKatPay.DB\" M\n\nWHERE KatilimPayi>0 " +
+                (kosul.empty() ? std::string() : "AND " + kosul + " ") +
+                "ORDER BY SoyAdi COLLATE TR, Adi COLLATE TR, TedaviOlan",
+            p);
         for (std::size_t i = 0; i < q.satirlar.size(); ++i) {
             std::string kurumAdi = q.deger(i, "MuOldKurum").metin();
             while (!kurumAdi.empty() && kurumAdi.back() == ' ') kurumAdi.pop_back();

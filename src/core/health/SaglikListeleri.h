@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "health/KesintiAktarimi.h"
 #include "report/model/Belge.h"
 
 namespace qx {
@@ -35,7 +36,9 @@ struct EczaneOdemeSatiri {
     int64_t EEczaneNo = 0;
     std::string EEczVergiNo, EEczaneAdi, EEczaciAdi, EEczBanSubKodu, EEczBanHesNo, EBankaAdi;
 };
-std::vector<EczaneOdemeSatiri> eczaneOdemeSatirlari(Depo& veri);
+// With a period, only that month's lines (and undated ones); the documents below print
+// the lines of their own month.
+std::vector<EczaneOdemeSatiri> eczaneOdemeSatirlari(Depo& veri, const SaglikDonemi& donem = {});
 
 rapor::Belge EczaneOdemeListesi(Depo& veri, const ListeKurumu& kurum, int ay, int yil,
                                 EczaneListesiTuru tur, int kopya = 1, int olcek = 100);
@@ -56,7 +59,8 @@ struct KisiKesintiSatiri {
     std::string ESoyAdi, EAdi, EVergiKimNo;
     int64_t EPersonelNo = 0, EPerKodu = 0;
 };
-std::vector<KisiKesintiSatiri> kisiKesintiSatirlari(Depo& veri, KisiListesiSirasi sira);
+std::vector<KisiKesintiSatiri> kisiKesintiSatirlari(Depo& veri, KisiListesiSirasi sira,
+                                                   const SaglikDonemi& donem = {});
 
 // The personal list; the identity and personnel numbers come from the person's row of the
 // personnel table of `yil` as it is now (empty when the person is no longer there).

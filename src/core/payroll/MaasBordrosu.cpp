@@ -610,11 +610,7 @@ MaasBordrosuSonucu Calisma::calistir() {
 
     motor_.Ay = ay_;
     motor_.Yil = yil_;
-    motor_.Ayarlar.TerfiIlksanKesme = s_.terfiIlksanKesme;
-    motor_.Ayarlar.ArtisDamgaKesme = s_.artisDamgaKesme;
-    motor_.Ayarlar.SendikaVergidenDus = s_.sendikaVergidenDus;
-    motor_.Ayarlar.EkOdemedenSendikaKes = s_.ekOdemedenSendikaKes;
-    motor_.Ayarlar.SendikaOdemesiDahil = s_.sendikaOdemesiDahil;
+    BordroSecenekleriniUygula(motor_, s_);
 
     std::vector<std::string> dosyalar = {perDosya};
     if (veri_.varMi(kTerfiDosyasi)) dosyalar.push_back(kTerfiDosyasi);
@@ -700,6 +696,14 @@ void BordroModuAyarla(Hesapla& motor, BordroModu mod) {
     motor.Kip.AylikBordro = mod == BordroModu::Aylik;
     motor.Kip.FarkBordrosu = mod != BordroModu::Aylik;
     motor.Kip.OzelFarkBordrosu = mod == BordroModu::OzelFark;
+}
+
+void BordroSecenekleriniUygula(Hesapla& motor, const MaasBordrosuSecenekleri& s) {
+    motor.Ayarlar.TerfiIlksanKesme = s.terfiIlksanKesme;
+    motor.Ayarlar.ArtisDamgaKesme = s.artisDamgaKesme;
+    motor.Ayarlar.SendikaVergidenDus = s.sendikaVergidenDus;
+    motor.Ayarlar.EkOdemedenSendikaKes = s.ekOdemedenSendikaKes;
+    motor.Ayarlar.SendikaOdemesiDahil = s.sendikaOdemesiDahil;
 }
 
 const char* bordroModuBasligi(BordroModu mod) {

@@ -53,6 +53,9 @@ struct MaasBordrosuSecenekleri {
     int kopya = 1, olcek = 100;     // the main screen's copy count and scale
 };
 
+// Copies the screen's check boxes into the engine's settings.
+void BordroSecenekleriniUygula(Hesapla& motor, const MaasBordrosuSecenekleri& s);
+
 struct MaasBordrosuSonucu {
     rapor::Belge belge;
     BordroToplamlari toplamlar;  // the report's grand totals

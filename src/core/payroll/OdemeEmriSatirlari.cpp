@@ -1,5 +1,7 @@
 #include "payroll/OdemeEmriSatirlari.h"
 
+#include <cstdlib>
+
 #include "records/NakitSatiri.h"
 #include "store/Depo.h"
 #include "store/Imlec.h"
@@ -33,6 +35,37 @@ OdemeEmriTutarlari tutarlar(const MaasSonucu& T, int yil) {
     a.Iade = yil < 2008 ? T.BuAyIade : 0;
     a.Net = d(LD(a.Iade) + T.NetMaas);
     return a;
+}
+
+// ---- What keeps the order balanced ----
+// Every deduction the payroll takes goes to a credit line, or the payment order's credit
+// side falls short of its debit side by it. These lines came later than the payroll's own
+// list (the table upgrade adds them to older catalogues); they are written after it, so the
+// co-payment line 90, which the list leaves at 0, carries the co-payments. The radiology
+// premium is paid by the state and taken back at once: it is both a debit and a credit.
+//
+// The reflection part (101 on) is an entry of its own: line 126 credits the sum of the
+// budget lines copied there (the health premium at 108 included), and line 129 debits the
+// stamp duty, the rent and the refund list that line 127 credits besides the income tax
+// of line 128.
+int satirNo(const std::string& filtre) {
+    const auto p = filtre.find("NakitNo =");
+    return p == std::string::npos ? 0 : std::atoi(filtre.c_str() + p + 9);
+}
+
+template <class Satirlar>
+void dengeSatirlariniEkle(Satirlar& v, const MaasSonucu& T, double iadeListesiToplami) {
+    LD yansitma = 0;
+    for (const auto& s : v)
+        if (const int n = satirNo(s.filtre); n > 100 && n < 125) yansitma += s.borc;
+    for (auto& s : v)
+        if (satirNo(s.filtre) == 126) s.alacak = d(yansitma);
+    v.push_back({"NakitNo =  11", T.RontgenPr5, 0, {}});
+    v.push_back({"NakitNo =  44", 0, T.Ikraz, {}});
+    v.push_back({"NakitNo =  45", 0, T.IlacKesTop, {}});
+    v.push_back({"NakitNo =  46", 0, T.RontgenPr5, {}});
+    v.push_back({"NakitNo =  90", 0, T.MuaKatPayTop, {}});
+    v.push_back({"NakitNo = 129", d(LD(T.DamgaVer) + iadeListesiToplami + T.LojmanKirasi), 0, {}});
 }
 
 }  // namespace
@@ -115,16 +148,13 @@ std::vector<OdemeEmriSatiri> odemeEmriSatirlari(const BordroToplamlari& t, int y
         {"NakitNo = 128", T.GelirVergisi, 0, {}},
     };
     v.insert(v.end(), son.begin(), son.end());
-    // Current law. The additional payment is an earning of its own (line 11, its closing
-    // mirror 111, and in the closing credit 126 with the other earnings). The exemptions
-    // need no line: the tax lines already hold what is withheld after them, and the net
-    // holds what they left to the person.
-    if (T.IlaveOdeme != 0) {
-        v.push_back({"NakitNo =  11", T.IlaveOdeme, 0, {}});
-        v.push_back({"NakitNo = 111", T.IlaveOdeme, 0, {}});
-        for (OdemeEmriSatiri& s : v)
-            if (s.filtre == "NakitNo = 126") s.alacak = d(LD(s.alacak) + T.IlaveOdeme);
-    }
+    // Current law. The additional payment is an earning of its own: budget line 9 and its
+    // reflection 109 (which the closing credit 126 sums with the other reflections). The
+    // exemptions need no line: the tax lines already hold what is withheld after them, and
+    // the net holds what they left to the person.
+    v.push_back({"NakitNo =   9", T.IlaveOdeme, 0, {}});
+    v.push_back({"NakitNo = 109", T.IlaveOdeme, 0, {}});
+    dengeSatirlariniEkle(v, T, iadeListesiToplami);
     return v;
 }
 

@@ -461,4 +461,14 @@ EmekliIcmalSonucu EmekliIcmalBordrosuHazirla(Depo& veri, const Parametreler& p,
     return c.calistir();
 }
 
+EmekliIcmalSonucu EmekliIcmalBordrosuHazirla(Depo& bordro, Depo& veri, const Parametreler& p,
+                                             const std::string& kurumKlasorAdi, int yil, int ay) {
+    const KurumBilgisi bilgi = kurumBilgisiOku(bordro, kurumKlasorAdi);
+    EmekliIcmalSecenekleri s;
+    s.ay = ay;
+    ListeAyarOku(bordro, s.liste);
+    s.imzalar = listeImzalariOku(bordro, kEmekliIcmalListeAdi);
+    return EmekliIcmalBordrosuHazirla(veri, p, bilgi, yil, s);
+}
+
 }  // namespace qx

@@ -95,4 +95,11 @@ EmekliIcmalSonucu EmekliIcmalBordrosuHazirla(Depo& kurumKlasoru, const Parametre
                                              const KurumBilgisi& kurum, int yil,
                                              const EmekliIcmalSecenekleri& s = {});
 
+// The same as the screen and the command line run it: the institution's row, the list
+// settings and signatures of the list read from the base data folder; `ay` dates the
+// signatures.
+EmekliIcmalSonucu EmekliIcmalBordrosuHazirla(Depo& bordroKlasoru, Depo& kurumKlasoru,
+                                             const Parametreler& p,
+                                             const std::string& kurumKlasorAdi, int yil, int ay);
+
 }  // namespace qx

@@ -9,7 +9,10 @@ double MutemetKesintisiTabani(bool bayrak, double tutar, const Parametreler& p,
     if (!bayrak) return 0;
     if (p.MutemedKesYuz > 0) return tutar * p.MutemedKesYuzde() / 100.0;
     double toplam = 0;
-    for (int i = 1; i <= 8; ++i) toplam += personel.sayi("Kesinti" + std::to_string(i));
+    // Kesinti6 (medicine) and Kesinti7 (co-payments) are already taken by the salary
+    // itself; counting them here too would charge the staff twice.
+    for (int i = 1; i <= 8; ++i)
+        if (i != 6 && i != 7) toplam += personel.sayi("Kesinti" + std::to_string(i));
     return toplam;
 }
 

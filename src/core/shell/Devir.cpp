@@ -80,11 +80,13 @@ DevirSonucu YeniAyYilIslemleriniYap(YazilirSatir& per, int ay, int yil, double m
     const long double donSer = per.sayi("DonSerMat");
     const long double toplam = static_cast<long double>(per.sayi("OncekiMat")) +
                                per.sayi("BuAyVeEsT") + per.sayi("FarkVeEsT") +
-                               per.sayi("EkDersVeEsT") + per.sayi("DigVeEsT") + donSer;
+                               per.sayi("EkDersVeEsT") + per.sayi("DigVeEsT") + donSer +
+                               per.sayi("FazMesVeEsT");
     per.yaz("OncekiMat", Deger(static_cast<double>(toplam - donSer)));
     per.yaz("DonSerMat", Deger(static_cast<double>(donSer + per.sayi("DonSerVeEsT"))));
     sifirla(per, {"BuAyVeEsT", "FarkVeEsT", "EkDersVeEsT", "DigVeEsT", "DonSerVeEsT", "NetMaasi",
                   "FarkNetUcr", "FarkNetUcr2", "GecAyFarki"});
+    if (per.alanVarMi("FazMesVeEsT")) per.yaz("FazMesVeEsT", Deger(0.0));
 
     // 9. The turn of the year.
     if (ay == 1) {

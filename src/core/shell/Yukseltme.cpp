@@ -181,6 +181,9 @@ std::vector<std::string> DataBaseNameDuzenle(Depo& bordro, Depo& veri,
     for (const auto& alan : kPersonelEkAlanlari)
         AlanEkle(veri,
                  "ALTER TABLE \"" + perTabloAdi + "\"   ADD " + sagaDoldur(alan[0], 13) + alan[1]);
+    // The overtime payroll's own base and net.
+    AlanEkle(veri, "ALTER TABLE \"" + perTabloAdi +
+                       "\"   ADD FazMesVeEsT   NUMERIC, ADD FazMesUcreti  NUMERIC");
 
     // 6. Promotion rows, voucher lines, travel.
     AlanEkle(veri,
@@ -192,6 +195,10 @@ std::vector<std::string> DataBaseNameDuzenle(Depo& bordro, Depo& veri,
     AlanEkle(veri,
              "ALTER TABLE \"GecGorYo.DB\"  ADD Gun    CHAR(5), ADD Cinsi   CHAR(3), "
              "ADD DovizKuru     NUMERIC");
+
+    // The health deduction lines carry their payroll month.
+    AlanEkle(veri, "ALTER TABLE \"IlacKesLs.DB\"  ADD Ay SMALLINT, ADD Yil INTEGER");
+    AlanEkle(veri, "ALTER TABLE \"MuKatPay.DB\"  ADD Ay SMALLINT, ADD Yil INTEGER");
 
     // 7.
     NakitBilOnar(veri);
@@ -343,6 +350,39 @@ int NakitBilOnar(Depo& veri) {
     if (c.kayitSayisi() == 1) {
         c.sil();
         ++degisen;
+    }
+    // g. Lines for the deductions and the premium that had none, so that the payment
+    // order's credit side takes everything the payroll deducts, and the reflection part's
+    // debit for the stamp duty and rent its tax line credits. Only added when the line
+    // number is missing: a clerk's own text or account on it is kept.
+    struct YeniSatir {
+        int siraNo, nakitNo;
+        const char* hesapNo;
+        const char* metin;
+        const char* eko;
+    };
+    for (const YeniSatir& y : {YeniSatir{7, 11, "830", "Röntgen Primi Ödemeleri", "02.01.06.01"},
+                               YeniSatir{29, 44, "333", "İkraz Kesintisi", ""},
+                               YeniSatir{29, 45, "333", "İlaç Kesintisi", ""},
+                               YeniSatir{28, 46, "361", "% 5 Röntgen Primi", ""},
+                               YeniSatir{46, 129, "360", "Damga Vergisi ve Kira Terkini", ""},
+                               // the additional payment of current law and its reflection
+                               YeniSatir{2, 9, "830", "İlave Ödeme", "01.01.02.01"},
+                               YeniSatir{37, 109, "830", "İlave Ödeme", "01.01.02.01"}}) {
+        c.filtreKoy("NakitNo = " + std::to_string(y.nakitNo));
+        if (!c.bosMu()) continue;
+        c.ekle();
+        c.yaz("SiraNo", Deger(y.siraNo));
+        c.yaz("NakitNo", Deger(y.nakitNo));
+        c.yaz("HesapNo", Deger(y.hesapNo));
+        c.yaz("BorcAlacTuru", Deger(y.metin));
+        const std::string e = y.eko;
+        for (int k = 0; k < 4 && e.size() >= static_cast<std::size_t>(k * 3 + 2); ++k)
+            c.yaz("EkoK" + std::to_string(k + 1), Deger(e.substr(k * 3, 2)));
+        c.yaz("Borc", Deger(0.0));
+        c.yaz("Alacak", Deger(0.0));
+        c.yaz("SayIsFisiKodu", Deger(0));
+        if (kaydetVeyaBirak(c)) ++degisen;
     }
     islem.onayla();
     return degisen;

@@ -94,6 +94,8 @@ TabloTanimi personelTanimi() {
           "DssSGK:N",       "DssIssizSGK:N",    "yEkOdemeOR:N", "FiHizGun:N",     "FiHizAyi:N",
           "FiHizZam:N",     "ItHizGun:N",       "ItHizAyi:N",   "ItHizZam:N",     "FisTutari:N",
           "IadeEsasTutA:N", "IadeEsasTutB:N"});
+    // The overtime payroll's own stored base and net, apart from the extra lessons'.
+    ekle(v, {"FazMesVeEsT:N", "FazMesUcreti:N"});
     aylar(v);
     return tanim(kPersonelSablonu, std::move(v), {"SiraNo", "PerKodu"});
 }
@@ -210,13 +212,16 @@ TabloTanimi ilacKesLsTanimi() {
         "IlacKesLs.DB",
         alanlar({"EEczaneNo:I", "EEczVergiNo:A15", "EEczaneAdi:A50", "EEczaciAdi:A50",
                  "EBankaAdi:A50", "EEczBanSubKodu:A15", "EEczBanHesNo:A15", "EPerKodu:I",
-                 "EPersonelNo:I", "EVergiKimNo:A15", "EAdi:A25", "ESoyAdi:A25", "IlacTutari:N"}));
+                 "EPersonelNo:I", "EVergiKimNo:A15", "EAdi:A25", "ESoyAdi:A25", "IlacTutari:N",
+                 // The payroll month a line belongs to (0 on lines from before the column).
+                 "Ay:S", "Yil:I"}));
 }
 
 TabloTanimi muKatPayTanimi() {
     return tanim("MuKatPay.DB",
                  alanlar({"Adi:A20", "SoyAdi:A20", "TCKimlikNO:A20", "MuOldKurum:A25",
-                          "TedaviOlan:S", "KatilimPayi:N", "HastaneNo:I", "HastaneAdi:A50"}));
+                          "TedaviOlan:S", "KatilimPayi:N", "HastaneNo:I", "HastaneAdi:A50",
+                          "Ay:S", "Yil:I"}));
 }
 
 TabloTanimi nakitBilTanimi() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <tuple>
 
@@ -386,7 +387,7 @@ void Belge::olustur() {
     rapor::Rapor r(duzen, baski);
     baslik(r.baslik(48.5));
     sutunBasligi(r.sutunBasligi(9));
-    o_.govdeSatiri = std::max<int>(kEnAzGovdeSatiri, static_cast<int>(n));
+    o_.govdeSatiri = odemeEmriGovdeSatiri(s_.cesit, n);
     long i = -1;
     r.veriVarMi = [&] { return ++i < o_.govdeSatiri; };
     r.detay(kSatirYuk).oncesinde = [&](BantCizimi& c, const RaporDurumu&) {
@@ -430,6 +431,21 @@ int odemeEmriOlcegi(std::size_t satirSayisi) {
     return static_cast<int>(std::max(10L, 100 - yuzde));
 }
 
+int odemeEmriGovdeSatiri(OdemeEmriCesidi c, std::size_t satirSayisi) {
+    auto n = static_cast<long>(satirSayisi);
+    if (c == OdemeEmriCesidi::Ocak1_14) n = 2 * n - 3;
+    return static_cast<int>(std::max<long>(kEnAzGovdeSatiri, n));
+}
+
+std::string dengeUyarisi(double borcToplami, double alacakToplami) {
+    const int64_t fark = onBinde(Yuvarla(borcToplami)) - onBinde(Yuvarla(alacakToplami));
+    if (std::llabs(fark) < 100) return {};
+    const auto para = [](double x) { return SayiBicimle("#,##0.00", x); };
+    return "Borç ve alacak toplamları tutmuyor: borç " + para(borcToplami) + ", alacak " +
+           para(alacakToplami) + ", fark " + para(liraya(fark)) + " TL (" +
+           (fark > 0 ? "borç fazla" : "alacak fazla") + ").";
+}
+
 std::string bosTarihMetni(const Tarih& gun) {
     const std::string t = gun.noktali();
     return "......" + (t.size() >= 7 ? t.substr(t.size() - 7) : t);
@@ -467,14 +483,24 @@ OdemeEmriSonucu OdemeEmriBelgesiHazirla(Depo& bordro, Depo& kurum, const std::st
     l.SeciliListeAdi = kOdemeEmriListeAdi;
     ListeAyarOku(bordro, l);
 
-    // The year-end halves of lines 1 to 8, summed before any line is shown, so that lines
-    // 18 and 126 carry the whole sums wherever they stand in the list.
+    // The year-end halves. Split are the budget expense lines (every line of the budget part
+    // but the advances 18 and 95 and the tax relief 25) and, in the monthly range, their
+    // reflection copies (101-124); lines 18 and 126 carry the sums of the budget lines'
+    // halves, summed before any line is shown so that they do wherever they stand. The tax
+    // lines (25, and 125 on with 127) stay whole: halving their debits while their credit
+    // 127 stays whole left the voucher out of balance by half the taxes.
     const bool aralik = s.cesit == OdemeEmriCesidi::Aralik15_31;
     const bool ocak = s.cesit == OdemeEmriCesidi::Ocak1_14;
+    const auto butceGideri = [&](int64_t n) {
+        return n > a->alt && n < a->ayrim && n != 18 && n != 25 && n != 95;
+    };
+    const auto bolunur = [&](int64_t n) {
+        return butceGideri(n) || (a->tur == 1 && n > 100 && n < 125);
+    };
     int64_t ustToplam = 0, altToplam = 0, vergiIndirimi = 0;
     for (const NakitSatiri& n : satirlar) {
         if (n.NakitNo == 25) vergiIndirimi = onBinde(n.Borc);
-        if ((aralik || ocak) && n.NakitNo >= 1 && n.NakitNo <= 8) {
+        if ((aralik || ocak) && butceGideri(n.NakitNo)) {
             ustToplam += ustYari(onBinde(n.Borc));
             altToplam += altYari(onBinde(n.Borc));
         }
@@ -489,7 +515,7 @@ OdemeEmriSonucu OdemeEmriBelgesiHazirla(Depo& bordro, Depo& kurum, const std::st
         r.tutarsiz = n.NakitNo == a->ust - 1;
         r.borc = onBinde(n.Borc);
         r.alacak = onBinde(n.Alacak);
-        if ((aralik || ocak) && n.NakitNo != 127)
+        if ((aralik || ocak) && bolunur(n.NakitNo))
             r.borc = aralik ? ustYari(r.borc) : altYari(r.borc);
         if (aralik && n.NakitNo == 18) r.borc = altToplam;
         if (aralik && n.NakitNo == 126) r.alacak = ustToplam;
@@ -505,6 +531,7 @@ OdemeEmriSonucu OdemeEmriBelgesiHazirla(Depo& bordro, Depo& kurum, const std::st
     }
     o.borcToplami = liraya(borcT);
     o.alacakToplami = liraya(alacakT);
+    o.fark = borcT - alacakT;
 
     const auto para = [](int64_t x) {
         const auto [tl, krs] = tlKurus(x);

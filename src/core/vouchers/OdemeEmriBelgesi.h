@@ -35,6 +35,11 @@ inline constexpr int kOlceksizSatir = 28;                   // more lines than t
 // 100 for up to 28 lines, else 100 - ceil((lines - 28) x 1.15).
 int odemeEmriOlcegi(std::size_t satirSayisi);
 
+// The body rows the form prints for `satirSayisi` selected lines: the lines themselves, or
+// 2 x lines - 3 on the 1-14 January voucher (its lower half is completed by hand), and never
+// fewer than 27. Rows past the lines are printed empty.
+int odemeEmriGovdeSatiri(OdemeEmriCesidi c, std::size_t satirSayisi);
+
 // "......" and the month and year of the day: the dates the clerk completes by hand.
 std::string bosTarihMetni(const Tarih& gun);
 
@@ -67,7 +72,13 @@ struct OdemeEmriSonucu {
     std::string tahakkukToplami, kesintiToplami, odenecek, vergiIndirimi;
     std::string yalnizCumlesi, tahakkukCumlesi;
     int duzeltilenHesap = 0;  // lines whose account 103 was rewritten as 320
+    // Printed debit total less printed credit total, in ten-thousandths of a lira.
+    int64_t fark = 0;
 };
+
+// The warning the screen and the command line show before printing when the debit and
+// credit totals differ by a kuruş or more; empty when they balance.
+std::string dengeUyarisi(double borcToplami, double alacakToplami);
 
 // Applies the account rewrite to the range's lines (written to the table), reads the lines
 // of the variant, the institution's header fields and the list settings of "Nakit", and lays

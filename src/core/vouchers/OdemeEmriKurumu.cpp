@@ -104,6 +104,33 @@ std::string odemeEmriAlaniYaz(Depo& bordro, const std::string& klasorAdi, std::s
     return deger;
 }
 
+const std::vector<const char*>& odemeEmriAlanAdlari() {
+    static const std::vector<const char*> adlar = [] {
+        std::vector<const char*> v;
+        for (const Alan& a : kAlanlar) v.push_back(a.ad);
+        return v;
+    }();
+    return adlar;
+}
+
+const std::string& odemeEmriAlani(const OdemeEmriKurumu& k, std::string_view alan) {
+    const Alan* a = alanBul(alan);
+    if (!a) throw Hata("Ödeme emri belgesinde \"" + std::string(alan) + "\" alanı yok.");
+    return k.*a->uye;
+}
+
+std::pair<std::string, std::string> odemeEmriAlanAtamasiYaz(Depo& bordro,
+                                                            const std::string& klasorAdi,
+                                                            std::string_view atama) {
+    const auto esit = atama.find('=');
+    if (esit == std::string_view::npos || esit == 0)
+        throw Hata("Alan AD=DEGER biçiminde yazılmalı: \"" + std::string(atama) + "\"");
+    const std::string_view ad = atama.substr(0, esit);
+    const Alan* a = alanBul(ad);
+    if (!a) throw Hata("Ödeme emri belgesinde \"" + std::string(ad) + "\" alanı yok.");
+    return {a->ad, odemeEmriAlaniYaz(bordro, klasorAdi, a->ad, atama.substr(esit + 1))};
+}
+
 const char* odemeEmriAciklamasi(OdemeEmriBordrosu b) {
     switch (b) {
         case OdemeEmriBordrosu::Aylik:

@@ -4,6 +4,8 @@
 // edits them one by one; each is stored after the case conversion its kind asks for.
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace qx {
 
@@ -17,6 +19,17 @@ struct OdemeEmriKurumu {
         SaymanGor;
     std::string OdEsBeTuru, OdEsBeTarihi, OdEsBeNosu, OdEsBeTutari, Aciklama;
 };
+
+// The 27 header fields in the screen's order (Enter moves along it, from the last back to the
+// first), and one field's value by name (an unknown name is an error).
+const std::vector<const char*>& odemeEmriAlanAdlari();
+const std::string& odemeEmriAlani(const OdemeEmriKurumu& k, std::string_view alan);
+
+// Stores "AD=DEGER" as typed on the command line: the name is matched without regard to
+// case, the value gets the field's case conversion. Returns the stored field's name and text.
+std::pair<std::string, std::string> odemeEmriAlanAtamasiYaz(Depo& bordro,
+                                                            const std::string& klasorAdi,
+                                                            std::string_view atama);
 
 // bordro: the base data folder. A missing table or row is an error naming the folder.
 OdemeEmriKurumu odemeEmriKurumuOku(Depo& bordro, const std::string& klasorAdi);

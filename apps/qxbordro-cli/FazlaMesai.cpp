@@ -1,0 +1,43 @@
+// qxbordro-cli fazla-mesai: the FazlaMesai side payroll.
+#include "Komutlar.h"
+#include "YanBordroKomutu.h"
+
+namespace {
+
+constexpr const char* kYardim =
+    "Kullanım: qxbordro-cli fazla-mesai --kok KLASÖR [--kurum KLASÖR] --ay AY --yil YIL\n"
+    "                                   [--saat PERKODU:GOSTERGE:SAAT ...]\n"
+    "                                   [--secili] [--pdf DOSYA] [--metin DOSYA] [--kaydetme] [--json DOSYA]\n"
+    "                                   [--banka ANAHTAR [--klasor KLASÖR]] [--kesinti] [--banka-listesi DOSYA]\n"
+    "                               [--nakit-fisi DOSYA]\n"
+    "\n"
+    "Fazla mesai ücreti bordrosu: NobetGost x KatSayı x Saat x 2 / 100. Gelir vergisi maaş ve ek\n"
+    "dersle aynı yıllık matrah üzerinden hesaplanır. Kişinin brüt ve net ücreti fazla mesainin\n"
+    "kendi alanlarına (FazMesVeEsT, FazMesUcreti) yazılır; ek ders ücretini değiştirmez. Ödeme emri\n"
+    "satırları (NakitBil.DB 200..275) doldurulur.\n"
+    "\n"
+    "  --saat PERKODU:GOSTERGE:SAAT  kişinin fazla mesai göstergesini ve saatini yazar (tam\n"
+    "                               sayı); birden çok verilebilir\n"
+    "\n"
+    "  --kok             veri kökü (KorvatYAZILIM klasörünün bulunduğu klasör)\n"
+    "  --kurum           kurum klasörü (verilmezse BnSnEdOn.DB'deki ilk kurum)\n"
+    "  --ay, --yil       bordro dönemi; dönemin personel tablosu (PerYYYY.DB) açılmış olmalıdır\n"
+    "  --secili          \"Seçtiklerimi Yazdır\": yalnızca ana ekranda seçilen (J) personel\n"
+    "  --pdf, --metin    bordroyu PDF ve/veya metin olarak yazar\n"
+    "  --kaydetme        hiçbir tabloya yazmadan yalnızca hesaplar\n"
+    "  --banka ANAHTAR   banka dosyasını yazar (anahtarlar aşağıda), --klasor KLASÖR içine\n"
+    "                    (varsayılan: kurum klasörü)\n"
+    "  --kesinti         \"Kesintileri  Düş\": KesintileriGos açıkken mutemet kesintisini düşer\n"
+    "                    (ilaç ve muayene katılım payı düşülmez)\n"
+    "  --banka-listesi F banka listesi (.txt uzantısıyla metin, başka uzantıyla PDF)\n"
+    "  --json F          her kişinin brüt, matrah, vergiler, net ve tabloya yazılanlarıyla\n"
+    "                    toplamlar\n"
+    "  --nakit-fisi F    \"Nakit Fişi\": bordronun ödeme emri belgesi (PDF)\n"
+    "\n"
+    "Banka anahtarları: 1..10.";
+
+const qxcli::KomutKaydi kayit({"fazla-mesai", "Fazla mesai ücreti bordrosu: saatler, hesap, kayıt, PDF, banka listesi ve dosyası", kYardim, [](qxcli::Argumanlar& a) {
+                                   return qxcli::yanBordroCalistir(qx::YanBordro::FazlaMesai, a);
+                               }});
+
+}  // namespace

@@ -1,0 +1,77 @@
+#include "ui/pension/EmekliKomutlari.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QTableView>
+#include <algorithm>
+#include <vector>
+
+#include "shell/Kabuk.h"
+#include "ui/AnaPencere.h"
+#include "ui/PersonelModeli.h"
+#include "ui/pension/EmekliKisiDialogu.h"
+#include "ui/pension/EmekliToplamDialogu.h"
+
+namespace qx::ui {
+
+namespace {
+
+// Ctrl+E in the list runs the command, whether or not the window holds the keyboard focus
+// for shortcuts at that moment.
+class KisayolSuzgeci : public QObject {
+public:
+    KisayolSuzgeci(QAction* komut, QObject* ebeveyn) : QObject(ebeveyn), komut_(komut) {}
+
+protected:
+    bool eventFilter(QObject* nesne, QEvent* olay) override {
+        if (olay->type() == QEvent::KeyPress) {
+            auto* k = static_cast<QKeyEvent*>(olay);
+            if (QKeySequence(k->keyCombination()) == komut_->shortcut()) {
+                komut_->trigger();
+                return true;
+            }
+        }
+        return QObject::eventFilter(nesne, olay);
+    }
+
+private:
+    QAction* komut_;
+};
+
+}  // namespace
+
+void emekliKomutlariniBagla(AnaPencere& w, Kabuk& kabuk) {
+    if (QAction* toplam = w.komut(QStringLiteral("Emekli Kesenekleri İcmal  Bordrosu"))) {
+        toplam->setEnabled(true);
+        QObject::connect(toplam, &QAction::triggered, &w, [&w, &kabuk] {
+            if (!kabuk.donem()) return;
+            EmekliToplamDialogu d(kabuk, &w);
+            d.exec();
+            w.liste()->setFocus();
+        });
+    }
+    QAction* kisi = w.komut(QStringLiteral("&Emekli Kesenekleri - Para Cezası"));
+    if (!kisi) return;
+    kisi->setEnabled(true);
+    // The key works in the list; the list menu shows it.
+    w.liste()->installEventFilter(new KisayolSuzgeci(kisi, w.liste()));
+    QObject::connect(kisi, &QAction::triggered, &w, [&w, &kabuk] {
+        PersonelModeli& m = *w.model();
+        if (!kabuk.donem() || m.rowCount() == 0) return;
+        // "Sonraki " and "Önceki" follow the list as it is shown.
+        std::vector<int64_t> kisiler;
+        for (int r = 0; r < m.rowCount(); ++r) kisiler.push_back(m.perKodu(r));
+        const int satir = std::max(0, w.liste()->currentIndex().row());
+        try {
+            EmekliKisiDialogu d(kabuk, kisiler, std::min(satir, m.rowCount() - 1), &w);
+            d.exec();
+        } catch (const std::exception& e) {
+            QMessageBox::warning(&w, w.windowTitle(), QString::fromUtf8(e.what()));
+        }
+        w.listeyiYenile();
+        w.liste()->setFocus();
+    });
+}
+
+}  // namespace qx::ui
