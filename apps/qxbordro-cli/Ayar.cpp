@@ -13,16 +13,17 @@
 #include "settings/AyarAlanlari.h"
 #include "settings/AyarKaydi.h"
 #include "settings/ListeAyari.h"
+#include "settings/ParametreYukle.h"
 #include "shell/Sifre.h"
 #include "store/Depo.h"
 
 namespace {
 
 constexpr const char* kYardim =
-    "Kullanım: qxbordro-cli ayar goster --kok KLASÖR [--kurum KLASÖR] [--ekran EKRAN]\n"
-    "          qxbordro-cli ayar yaz    --kok KLASÖR [--kurum KLASÖR] [--sifre] ALAN=DEĞER ...\n"
-    "          qxbordro-cli ayar goster --kok KLASÖR --liste LİSTEADI\n"
-    "          qxbordro-cli ayar yaz    --kok KLASÖR --liste LİSTEADI ALAN=DEĞER ...\n"
+    "Kullanım: qxbordro-cli ayar goster [--kok KLASÖR] [--kurum KLASÖR] [--ekran EKRAN]\n"
+    "          qxbordro-cli ayar yaz    [--kok KLASÖR] [--kurum KLASÖR] [--sifre] ALAN=DEĞER ...\n"
+    "          qxbordro-cli ayar goster [--kok KLASÖR] --liste LİSTEADI\n"
+    "          qxbordro-cli ayar yaz    [--kok KLASÖR] --liste LİSTEADI ALAN=DEĞER ...\n"
     "\n"
     "Ayar ekranlarının alanlarını (SabitBil.DB, VergiOrn.DB ve kurumun BnSnEdOn.DB satırı)\n"
     "gösterir ve değiştirir. Ekranlardaki denetimler aynen uygulanır: sayı olmayan değer,\n"
@@ -38,6 +39,7 @@ constexpr const char* kYardim =
     "            oluşturulur\n"
     "  --sifre   program şifresini QXBORDRO_YENI_SIFRE ortam değişkenindeki değere\n"
     "            çevirir (boşsa şifre kaldırılır); şifre özet olarak saklanır\n"
+    "  Program şifre istiyorsa \"yaz\" geçerli şifreyi QXBORDRO_SIFRE'den okur.\n"
     "  DEĞER     sayılar 0,05 ya da 1234,57 biçiminde; işaretler Evet/Hayır\n"
     "\n"
     "Örnek: qxbordro-cli ayar yaz --kok $K KatSayi=0,05 EnYukMemGos=9000";
@@ -71,6 +73,17 @@ void listeYaz(const qx::ListeAyari& a) {
     std::printf("  Sigdir           %d  (%s)\n", a.Sigdir, qx::SigdirEtiketi(a.Sigdir).c_str());
 }
 
+// Whoever may not start the program may not change its settings (nor its password).
+void sifreDenetle(qx::Depo& bordro) {
+    qx::Parametreler p;
+    qx::SabitBilOku(bordro, p);
+    if (!p.SifreSor) return;
+    const char* s = std::getenv("QXBORDRO_SIFRE");
+    if (!s)
+        throw qx::Hata("Program şifre istiyor: şifreyi QXBORDRO_SIFRE ortam değişkenine yazınız.");
+    if (!qx::SifreDogruMu(bordro, s)) throw qx::Hata("Yanlış  Şifre ...  LÜTFEN  Tekrar  Yazınız.");
+}
+
 int listeCalistir(qx::Depo& bordro, const std::string& listeAdi, const std::string& islem,
                   const std::vector<std::string>& atamalar) {
     qx::ListeAyari a = qx::ListeAyariAc(bordro, listeAdi);
@@ -79,6 +92,7 @@ int listeCalistir(qx::Depo& bordro, const std::string& listeAdi, const std::stri
         listeYaz(a);
         return 0;
     }
+    sifreDenetle(bordro);
     for (const auto& s : atamalar) {
         const auto [ad, deger] = atamaAyir(s);
         auto tamsayi = [&](const char* baslik) {
@@ -106,7 +120,7 @@ int listeCalistir(qx::Depo& bordro, const std::string& listeAdi, const std::stri
 }
 
 int calistir(qxcli::Argumanlar& a) {
-    const std::string kok = a.gerekli("--kok");
+    const std::string kok = qxcli::kokBul(a);
     const auto kurum = a.secenek("--kurum");
     const auto ekranAdi = a.secenek("--ekran");
     const auto liste = a.secenek("--liste");
@@ -127,6 +141,7 @@ int calistir(qxcli::Argumanlar& a) {
 
     auto k = qxcli::kurumAc(kok, kurum, {.parametreler = false, .tabloDenetle = true});
     qx::AyarKaydi kayit(*k.bordro, k.kurumAdi);
+    if (islem == "yaz") sifreDenetle(*k.bordro);
 
     if (islem == "goster") {
         if (!konum.empty() || sifre) throw qx::Hata("\"goster\" ALAN=DEĞER ya da --sifre almaz.");

@@ -25,7 +25,7 @@ std::string tutarMetni(int64_t kurus) {
 }
 
 int calistir(qxcli::Argumanlar& a) {
-    const std::string kok = a.gerekli("--kok");
+    const std::string kok = qxcli::kokBul(a);
     auto kurumSecenegi = a.secenek("--kurum");
     const int ay = a.tamsayi("--ay");
     const int yil = a.tamsayi("--yil");
@@ -39,6 +39,7 @@ int calistir(qxcli::Argumanlar& a) {
     s.birlesik = a.bayrak("--birlesik");
     s.kesinti = a.bayrak("--kesinti");
     const std::string kip = a.secenek("--kip").value_or("aylik");
+    const bool uzerineYaz = a.bayrak("--uzerine-yaz");
     a.bitir();
 
     if (ay < 1 || ay > 12) throw qx::Hata("--ay 1 ile 12 arasında olmalı.");
@@ -68,9 +69,15 @@ int calistir(qxcli::Argumanlar& a) {
     if (s.kesinti) qx::SabitBilOku(bordro, p);
     const auto sonuc = qx::maasBankaDosyasiHazirla(*kurumDeposu, kurum, anahtar, s,
                                                    qx::mutemetKesintisiHesabi(p), qx::bugun());
+    const std::filesystem::path hedefKlasor =
+        klasor ? std::filesystem::path(*klasor) : kurumDeposu->klasor();
+    std::error_code ec;
+    if (!uzerineYaz && std::filesystem::exists(hedefKlasor / sonuc.dosyaAdi, ec))
+        throw qx::Hata("Banka dosyası zaten var: " + (hedefKlasor / sonuc.dosyaAdi).string() +
+                       ". Başka bir bankanın aynı adlı dosyası olabilir; başka bir --klasor "
+                       "veriniz ya da üzerine yazmak için --uzerine-yaz ekleyiniz.");
     const auto yol =
-        qx::bankaDosyasiKaydet(klasor ? std::filesystem::path(*klasor) : kurumDeposu->klasor(),
-                               sonuc.dosyaAdi, sonuc.dosya.icerik);
+        qx::bankaDosyasiKaydet(hedefKlasor, sonuc.dosyaAdi, sonuc.dosya.icerik, uzerineYaz);
     for (const auto& b : sonuc.bankasizlar)
         std::fprintf(stderr,
                      "Uyarı: %s dosyaya alınmadı: banka harfi \"%s\" kurumun bankalarından biri "
@@ -84,14 +91,14 @@ int calistir(qxcli::Argumanlar& a) {
 const qxcli::KomutKaydi kayit{{
     "banka-dosyasi",
     "maaş bordrosunun banka ödeme dosyasını yazar",
-    "Kullanım: qxbordro-cli banka-dosyasi --kok KLASÖR [--kurum KURUM] --ay AY --yil YIL\n"
+    "Kullanım: qxbordro-cli banka-dosyasi [--kok KLASÖR] [--kurum KURUM] --ay AY --yil YIL\n"
     "          --banka ANAHTAR [--banka-harfi HARF] [--klasor KLASÖR] [--secili]\n"
-    "          [--birlesik] [--kesinti] [--kip aylik|fark]\n\n"
+    "          [--birlesik] [--kesinti] [--kip aylik|fark] [--uzerine-yaz]\n\n"
     "Dönemin personel tablosundan bankanın ödeme dosyasını yazar (Windows-1254, CR LF).\n"
     "  --banka        201 Ak Bank, 202 Finans Bank, 203 HSBC, 204 İş Bankası,\n"
     "                 205 Yeni Yapı Kredi (Koç Bank), 206 Halk Bank, 207 Vakıf Bank,\n"
     "                 208 Yapı Kredi, 209 Ziraat Bankası, 210 Garanti Bankası,\n"
-    "                 211 ????  Bankası\n"
+    "                 211 Diğer Banka (adı verilmemiş banka, sekmeli düzen)\n"
     "  --banka-harfi  kurum birden çok bankayla çalışıyorsa: dosya bu harfin (A..F)\n"
     "                 kişilerini öder; o zaman gereklidir\n"
     "  --klasor       dosyanın yazılacağı klasör (varsayılan: kurum klasörü)\n"
@@ -99,6 +106,9 @@ const qxcli::KomutKaydi kayit{{
     "  --birlesik     maaş ve fark birlikte (Birleşik Liste)\n"
     "  --kesinti      mutemet kesintisi düşülür\n"
     "  --kip          aylik (NetMaasi, varsayılan) ya da fark (FarkNetUcr)\n"
+    "  --uzerine-yaz  klasörde aynı adlı bir dosya varsa (ör. başka bir bankanın\n"
+    "                 \"Maaslar.Txt\" dosyası) üzerine yazar; verilmezse reddedilir\n"
+    "  --kok          veri kökü (verilmezse QXBORDRO_KOK, o da yoksa varsayılan klasör)\n"
     "  --kurum        kurum klasörünün adı (varsayılan: BnSnEdOn.DB'deki ilk kurum)",
     calistir,
 }};

@@ -13,11 +13,12 @@
 #include "foundation/SayiBicim.h"
 #include "report/model/Belge.h"
 #include "store/Depo.h"
+#include "shell/BosBelge.h"
 
 namespace {
 
 constexpr const char* kYardim =
-    "Kullanım: qxbordro-cli banka-listesi --kok KLASÖR [--kurum KLASÖR] --ay AY --yil YIL\n"
+    "Kullanım: qxbordro-cli banka-listesi [--kok KLASÖR] [--kurum KLASÖR] --ay AY --yil YIL\n"
     "                                     [--kip aylik|fark] [--birlesik] [--kesinti]\n"
     "                                     [--secili] [--pdf DOSYA] [--metin DOSYA]\n"
     "\n"
@@ -39,7 +40,7 @@ constexpr const char* kYardim =
 std::string para(double x) { return qx::SayiBicimle("#,##0.00", x); }
 
 int calistir(qxcli::Argumanlar& a) {
-    const std::string kokMetni = a.gerekli("--kok");
+    const std::string kokMetni = qxcli::kokBul(a);
     const auto kurum = a.secenek("--kurum");
     qx::BankaListesiSecenekleri s;
     s.ay = a.tamsayi("--ay");
@@ -76,7 +77,7 @@ int calistir(qxcli::Argumanlar& a) {
                      "değil.\n",
                      b.adSoyad.c_str(), b.bankaHarfi.c_str());
     if (sonuc.listeler.empty()) {
-        std::printf("Listeye girecek personel yok (%s / %d).\n", qx::AyAdi(s.ay).c_str(), s.yil);
+        std::printf("%s (%s / %d)\n", qx::kListelenecekKayitYok, qx::AyAdi(s.ay).c_str(), s.yil);
         return 0;
     }
     const qx::rapor::Belge belge = qx::bankaListeleriniBirlestir(sonuc);

@@ -7,10 +7,13 @@
 #include <string>
 
 #include "Komutlar.h"
+#include "Ortak.h"
 #include "foundation/Hata.h"
 #include "foundation/MetinIslemleri.h"
 #include "foundation/Utf8.h"
+#include "shell/DonemDenetimi.h"
 #include "shell/Kabuk.h"
+#include "shell/Sifre.h"
 
 namespace {
 
@@ -34,13 +37,8 @@ std::unique_ptr<qx::Kabuk> kabukAc(const std::string& kok,
                                    const std::optional<std::string>& kurum) {
     auto kabuk = std::make_unique<qx::Kabuk>(qx::Klasorler(kok), qx::bugun());
     for (const auto& u : kabuk->uyarilar()) std::fprintf(stderr, "Uyarı: %s\n", u.c_str());
-    if (kabuk->sifreSorulacakMi()) {
-        const char* s = std::getenv("QXBORDRO_SIFRE");
-        if (!s)
-            throw qx::Hata(
-                "Program şifre istiyor: şifreyi QXBORDRO_SIFRE ortam değişkenine yazınız.");
-        if (!kabuk->sifreDene(s)) throw qx::Hata("Yanlış  Şifre ...  LÜTFEN  Tekrar  Yazınız.");
-    }
+    if (kabuk->sifreSorulacakMi() && !kabuk->sifreDene(sifreAl()))
+        throw qx::Hata(qx::kYanlisSifre);
     if (kurum) kabuk->kurumKlasorunuSec(*kurum);
     return kabuk;
 }
@@ -50,19 +48,31 @@ std::unique_ptr<qx::Kabuk> kabukAc(const std::string& kok,
 namespace {
 
 int calistir(qxcli::Argumanlar& a) {
-    const std::string kok = a.gerekli("--kok");
+    const std::string kok = qxcli::kokBul(a);
     const auto kurum = a.secenek("--kurum");
     const int ay = a.tamsayi("--ay");
     const std::string yil = a.gerekli("--yil");
+    const bool zorla = a.bayrak("--zorla");
     a.bitir();
 
     auto kabuk = qxcli::kabukAc(kok, kurum);
+    const qx::DonemDenetimi denetim = qx::donemiDenetle(*kabuk, ay, yil);
+    if (denetim.sira.durum != qx::DonemSirasi::Durum::Uygun) {
+        if (!zorla)
+            throw qx::Hata(denetim.sira.mesaj +
+                           " Yine de bu döneme girmek için --zorla veriniz.");
+        std::fprintf(stderr, "Uyarı: %s\n", denetim.sira.mesaj.c_str());
+    }
+    if (!denetim.eksikler.empty())
+        std::fprintf(stderr, "Uyarı: %s\n", denetim.eksikMesaji(std::atoi(yil.c_str())).c_str());
     const qx::DonemGirisi g = kabuk->donemeGir(ay, yil);
     for (const auto& u : g.uyarilar) std::fprintf(stderr, "Uyarı: %s\n", u.c_str());
     const qx::Donem& d = g.donem;
     if (!g.tabloVar)
         throw qx::Hata(d.PerTabloAdi + " bulunamadı (" + kabuk->VeriKlasoru().string() +
                        "). Bu yılın personel tablosu yok; başka bir yıl seçiniz.");
+
+    qx::yilBilgileriniKaydet(*kabuk, yil);
 
     std::printf("%s\n", qx::donemBasligi(kabuk->parametreler().DaireAdi, d).c_str());
     std::printf("Kurum klasörü: %s\n", kabuk->VeriKlasoru().string().c_str());
@@ -94,19 +104,27 @@ int calistir(qxcli::Argumanlar& a) {
 const qxcli::KomutKaydi kayit({
     "donem",
     "Bordro dönemine girer: kayıtları yeni aya taşır, terfisi gelenleri bulur",
-    "Kullanım: qxbordro-cli donem --kok KLASÖR [--kurum KLASÖR_ADI] --ay AY --yil YIL\n"
+    "Kullanım: qxbordro-cli donem [--kok KLASÖR] [--kurum KLASÖR_ADI] --ay AY --yil YIL\n"
+    "                             [--zorla]\n"
     "\n"
     "Seçilen ay ve yılın bordro dönemine girer, programın dönem panelindeki TAMAM gibi:\n"
     "tabloları günceller, Ocak ayında geçen yılın personel tablosundan yeni yılın\n"
     "tablosunu hazırlar, önceki dönemde kalan her kaydı yeni aya taşır ve terfisi gelenleri\n"
     "bulur. Hepsi tek işlemde yapılır: bir hata olursa hiçbir kayıt değişmez.\n"
     "\n"
-    "  --kok      veri kökü (içinde KorvatYAZILIM/Bordro bulunan klasör)\n"
+    "  --kok      veri kökü (içinde KorvatYAZILIM/Bordro bulunan klasör; verilmezse\n"
+    "             QXBORDRO_KOK, o da yoksa programın varsayılan klasörü)\n"
     "  --kurum    kurum klasörü (verilmezse personel tablosu olan ilk kurum)\n"
     "  --ay       1..12\n"
     "  --yil      dört haneli yıl\n"
+    "  --zorla    kayıtların bulunduğu dönemden önceki bir aya ya da bir ay atlayarak\n"
+    "             girmeye izin verir (verilmezse böyle bir giriş reddedilir)\n"
     "\n"
-    "Program şifresi isteniyorsa şifre QXBORDRO_SIFRE ortam değişkeninden okunur.",
+    "Ocak ayında yeni yılın brüt asgari ücreti, gelir vergisi dilimleri ya da Ocak\n"
+    "katsayıları girilmemişse eksik olanlar uyarı olarak yazılır.\n"
+    "\n"
+    "Program şifresi isteniyorsa şifre QXBORDRO_SIFRE ortam değişkeninden okunur; o yoksa\n"
+    "uçbirimde sorulur.",
     calistir,
 });
 

@@ -24,6 +24,7 @@
 #include "foundation/Utf8.h"
 #include "health/IlacKesintisi.h"
 #include "health/KesintiAktarimi.h"
+#include "health/KisiArama.h"
 #include "health/MuayeneKatilimPayi.h"
 #include "health/SaglikListeleri.h"
 #include "report/model/Belge.h"
@@ -140,43 +141,38 @@ std::string doldur(const std::string& s, std::size_t n) {
 // The person of a line: by PerKodu, or by the search text of the person list (which must
 // then find exactly one person).
 std::unique_ptr<qx::Imlec> kisiSec(qx::Depo& veri, int yil, std::optional<int> perKodu,
-                                   const std::optional<std::string>& ara,
-                                   const std::string& aramaFiltresi) {
+                                   const std::optional<std::string>& ara, qx::KisiAramaTuru tur) {
     const std::string per = qx::PersonelDosyaAdi(yil);
     if (perKodu && ara) throw qx::Hata("--perkodu ile --ara birlikte verilemez.");
-    if (perKodu) {
-        auto c = std::make_unique<qx::Imlec>(veri, per, "PerKodu = " + std::to_string(*perKodu));
+    auto kisi = [&](int64_t kod) {
+        auto c = std::make_unique<qx::Imlec>(veri, per, "PerKodu = " + std::to_string(kod));
         if (!c->ilk())
-            throw qx::Hata(std::to_string(*perKodu) + " kodlu personel " + per +
-                           " tablosunda yok.");
+            throw qx::Hata(std::to_string(kod) + " kodlu personel " + per + " tablosunda yok.");
         return c;
-    }
+    };
+    if (perKodu) return kisi(*perKodu);
     if (!ara) throw qx::Hata("Personeli --perkodu ya da --ara ile seçiniz.");
     if (ara->empty()) throw qx::Hata("--ara için aranacak metni yazınız.");
-    auto c = std::make_unique<qx::Imlec>(veri, per, aramaFiltresi, "SoyAdi, Adi, PerKodu");
-    if (c->kayitSayisi() == 1) {
-        c->ilk();
-        return c;
-    }
-    if (c->bosMu()) throw qx::Hata("\"" + *ara + "\" ile başlayan personel bulunamadı.");
+    const auto adaylar = qx::KisiAra(veri, per, *ara, tur);
+    if (adaylar.size() == 1) return kisi(adaylar[0].PerKodu);
+    if (adaylar.empty()) throw qx::Hata("\"" + *ara + "\" ile başlayan personel bulunamadı.");
     std::string liste;
-    for (bool var = c->ilk(); var; var = c->sonraki())
-        liste += "\n  " + doldur(std::to_string(c->tamsayi("PerKodu")), 7) +
-                 doldur(c->metin("Adi") + " " + c->metin("SoyAdi"), 30) + c->metin("EmSicNo");
+    for (const auto& a : adaylar)
+        liste += "\n  " + doldur(std::to_string(a.PerKodu), 7) + doldur(a.Adi + " " + a.SoyAdi, 30) +
+                 a.EmSicNo;
     throw qx::Hata("\"" + *ara +
                    "\" ile başlayan birden çok personel var; --perkodu ile seçiniz:" + liste);
 }
 
 // The persons the search text finds, as the person list shows them.
-void kisiListesiYaz(qx::Depo& veri, int yil, const std::string& filtre) {
-    qx::Imlec c(veri, qx::PersonelDosyaAdi(yil), filtre, "SoyAdi, Adi, PerKodu");
+void kisiListesiYaz(qx::Depo& veri, int yil, const std::string& aranan, qx::KisiAramaTuru tur) {
+    const auto adaylar = qx::KisiAra(veri, qx::PersonelDosyaAdi(yil), aranan, tur);
     std::printf("%s%s%s\n", doldur("PerKodu", 8).c_str(), doldur("Adı Soyadı", 32).c_str(),
                 "Emekli Sicil No");
-    for (bool var = c.ilk(); var; var = c.sonraki())
-        std::printf("%s%s%s\n", doldur(std::to_string(c.tamsayi("PerKodu")), 8).c_str(),
-                    doldur(c.metin("Adi") + " " + c.metin("SoyAdi"), 32).c_str(),
-                    c.metin("EmSicNo").c_str());
-    std::printf("%zu kişi\n", c.kayitSayisi());
+    for (const auto& a : adaylar)
+        std::printf("%s%s%s\n", doldur(std::to_string(a.PerKodu), 8).c_str(),
+                    doldur(a.Adi + " " + a.SoyAdi, 32).c_str(), a.EmSicNo.c_str());
+    std::printf("%zu kişi\n", adaylar.size());
 }
 
 // The payroll month of the lines: --ay with the personnel table's year; no --ay, no
@@ -217,10 +213,10 @@ int aktar(const Secenekler& s, qx::Depo& veri, qx::AktarimTuru tur) {
 namespace {
 
 constexpr const char* kYardim =
-    "Kullanım: qxbordro-cli eczane liste  --kok KLASÖR\n"
-    "          qxbordro-cli eczane ekle   --kok KLASÖR --adi AD [--no NO] [ALANLAR]\n"
-    "          qxbordro-cli eczane duzelt --kok KLASÖR --no NO [--adi AD] [ALANLAR]\n"
-    "          qxbordro-cli eczane sil    --kok KLASÖR --no NO\n"
+    "Kullanım: qxbordro-cli eczane liste  [--kok KLASÖR]\n"
+    "          qxbordro-cli eczane ekle   [--kok KLASÖR] --adi AD [--no NO] [ALANLAR]\n"
+    "          qxbordro-cli eczane duzelt [--kok KLASÖR] --no NO [--adi AD] [ALANLAR]\n"
+    "          qxbordro-cli eczane sil    [--kok KLASÖR] --no NO\n"
     "\n"
     "Anlaşmalı eczaneleri (ana veri klasöründeki EczaneBi.DB) listeler, ekler, düzeltir\n"
     "ve siler. Eczanenin, eczacının ve bankanın adı her kelimesi büyük harfle başlayacak\n"
@@ -260,7 +256,7 @@ int calistir(qxcli::Argumanlar& a) {
                                      {}, "liste, ekle, duzelt ya da sil");
     const std::string& islem = s.islem;
     const auto temelDepo =
-        qxcli::anaVeriAc(qx::Klasorler{std::filesystem::path(s.gerekli("--kok"))});
+        qxcli::anaVeriAc(qx::Klasorler{std::filesystem::path(qxcli::kokBul(s.al("--kok")))});
     qx::Depo& temel = *temelDepo;
     const auto alanlar = {"--kok",     "--no",        "--adi",      "--eczaci", "--vergi-no",
                           "--kisi-no", "--sube-kodu", "--hesap-no", "--banka"};
@@ -324,21 +320,21 @@ using qxcli::saglik::doldur;
 std::string para(double x) { return qx::SayiBicimle("#,0.00", x); }
 
 constexpr const char* kIlacYardim =
-    "Kullanım: qxbordro-cli ilac-kesintisi liste    --kok KLASÖR [--kurum KLASÖR] [--ay AY]\n"
+    "Kullanım: qxbordro-cli ilac-kesintisi liste    [--kok KLASÖR] [--kurum KLASÖR] [--ay AY]\n"
     "                                               [--yil YIL]\n"
-    "          qxbordro-cli ilac-kesintisi ekle     --kok KLASÖR [--kurum KLASÖR] --eczane NO\n"
+    "          qxbordro-cli ilac-kesintisi ekle     [--kok KLASÖR] [--kurum KLASÖR] --eczane NO\n"
     "                                               (--perkodu KOD | --ara METİN) --tutar TUTAR\n"
     "                                               --ay AY [--yil YIL]\n"
-    "          qxbordro-cli ilac-kesintisi duzelt   --kok KLASÖR [--kurum KLASÖR] --satir NO\n"
+    "          qxbordro-cli ilac-kesintisi duzelt   [--kok KLASÖR] [--kurum KLASÖR] --satir NO\n"
     "                                               [--eczane NO] [--perkodu KOD | --ara METİN]\n"
     "                                               [--tutar TUTAR] [--yil YIL]\n"
-    "          qxbordro-cli ilac-kesintisi sil      --kok KLASÖR [--kurum KLASÖR] --satir NO\n"
-    "          qxbordro-cli ilac-kesintisi bosalt   --kok KLASÖR [--kurum KLASÖR] --evet\n"
-    "          qxbordro-cli ilac-kesintisi toplam   --kok KLASÖR [--kurum KLASÖR] [--perkodu KOD]\n"
+    "          qxbordro-cli ilac-kesintisi sil      [--kok KLASÖR] [--kurum KLASÖR] --satir NO\n"
+    "          qxbordro-cli ilac-kesintisi bosalt   [--kok KLASÖR] [--kurum KLASÖR] --evet\n"
+    "          qxbordro-cli ilac-kesintisi toplam   [--kok KLASÖR] [--kurum KLASÖR] [--perkodu KOD]\n"
     "                                               [--ay AY] [--yil YIL]\n"
-    "          qxbordro-cli ilac-kesintisi aktar    --kok KLASÖR [--kurum KLASÖR] --ay AY\n"
+    "          qxbordro-cli ilac-kesintisi aktar    [--kok KLASÖR] [--kurum KLASÖR] --ay AY\n"
     "                                               [--yil YIL] [--deneme]\n"
-    "          qxbordro-cli ilac-kesintisi kisi-ara --kok KLASÖR [--kurum KLASÖR] [--ara METİN]\n"
+    "          qxbordro-cli ilac-kesintisi kisi-ara [--kok KLASÖR] [--kurum KLASÖR] [--ara METİN]\n"
     "                                               [--yil YIL]\n"
     "\n"
     "Ayın ilaç kesintisi satırlarını (kurum klasöründeki IlacKesLs.DB) tutar: hangi personel\n"
@@ -402,7 +398,7 @@ int ilacCalistir(qxcli::Argumanlar& a) {
          "--ay"},
         {"--evet", "--deneme"}, "liste, ekle, duzelt, sil, bosalt, toplam, aktar ya da kisi-ara");
     const std::string& islem = s.islem;
-    auto k = qxcli::kurumAc(s.gerekli("--kok"), s.al("--kurum"), kKurumAcma);
+    auto k = qxcli::kurumAc(qxcli::kokBul(s.al("--kok")), s.al("--kurum"), kKurumAcma);
     qx::Depo& temel = *k.bordro;
     qx::Depo& veri = *k.veri;
 
@@ -427,7 +423,7 @@ int ilacCalistir(qxcli::Argumanlar& a) {
         const auto perKodu = s.tamsayi("--perkodu");
         if (islem == "ekle" || ara || perKodu) {
             const int yil = personelYili(veri, s.tamsayi("--yil"));
-            kisi = kisiSec(veri, yil, perKodu, ara, qx::IlacKisiAramaFiltresi(ara.value_or("")));
+            kisi = kisiSec(veri, yil, perKodu, ara, qx::KisiAramaTuru::Ilac);
         }
         std::optional<double> tutar;
         if (auto t = s.al("--tutar")) tutar = tutarOku("--tutar", *t);
@@ -492,7 +488,7 @@ int ilacCalistir(qxcli::Argumanlar& a) {
     if (islem == "kisi-ara") {
         s.yalniz({"--kok", "--kurum", "--ara", "--yil"});
         const int yil = personelYili(veri, s.tamsayi("--yil"));
-        kisiListesiYaz(veri, yil, qx::IlacKisiAramaFiltresi(s.al("--ara").value_or("")));
+        kisiListesiYaz(veri, yil, s.al("--ara").value_or(""), qx::KisiAramaTuru::Ilac);
         return 0;
     }
     throw qx::Hata("Bilinmeyen işlem: \"" + islem +
@@ -507,7 +503,7 @@ const qxcli::KomutKaydi ilacKaydi({"ilac-kesintisi",
 // ---- eczane-listesi ----
 
 constexpr const char* kListeYardim =
-    "Kullanım: qxbordro-cli eczane-listesi --kok KLASÖR [--kurum KLASÖR] --tur TÜR --ay AY\n"
+    "Kullanım: qxbordro-cli eczane-listesi [--kok KLASÖR] [--kurum KLASÖR] --tur TÜR --ay AY\n"
     "                                      --yil YIL [--pdf DOSYA] [--metin DOSYA]\n"
     "                                      [--kopya N] [--olcek YÜZDE]\n"
     "\n"
@@ -525,7 +521,7 @@ constexpr const char* kListeYardim =
 
 int listeCalistir(qxcli::Argumanlar& a) {
     using namespace qxcli::saglik;
-    const std::string kok = a.gerekli("--kok");
+    const std::string kok = qxcli::kokBul(a);
     const auto kurum = a.secenek("--kurum");
     const std::string tur = a.gerekli("--tur");
     const int ay = a.tamsayi("--ay");
@@ -569,20 +565,20 @@ const qxcli::KomutKaydi listeKaydi({"eczane-listesi",
 // ---- muayene ----
 
 constexpr const char* kMuayeneYardim =
-    "Kullanım: qxbordro-cli muayene liste    --kok KLASÖR [--kurum KLASÖR] [--ay AY] [--yil YIL]\n"
-    "          qxbordro-cli muayene ekle     --kok KLASÖR [--kurum KLASÖR]\n"
+    "Kullanım: qxbordro-cli muayene liste    [--kok KLASÖR] [--kurum KLASÖR] [--ay AY] [--yil YIL]\n"
+    "          qxbordro-cli muayene ekle     [--kok KLASÖR] [--kurum KLASÖR]\n"
     "                                        (--perkodu KOD | --ara METİN) [--yer YER]\n"
     "                                        [--tedavi N] [--pay TUTAR] --ay AY [--yil YIL]\n"
-    "          qxbordro-cli muayene duzelt   --kok KLASÖR [--kurum KLASÖR] --satir NO\n"
+    "          qxbordro-cli muayene duzelt   [--kok KLASÖR] [--kurum KLASÖR] --satir NO\n"
     "                                        [--perkodu KOD | --ara METİN] [--yer YER]\n"
     "                                        [--tedavi N] [--pay TUTAR] [--yil YIL]\n"
-    "          qxbordro-cli muayene sil      --kok KLASÖR [--kurum KLASÖR] --satir NO\n"
-    "          qxbordro-cli muayene bosalt   --kok KLASÖR [--kurum KLASÖR] --evet\n"
-    "          qxbordro-cli muayene toplam   --kok KLASÖR [--kurum KLASÖR] [--perkodu KOD]\n"
+    "          qxbordro-cli muayene sil      [--kok KLASÖR] [--kurum KLASÖR] --satir NO\n"
+    "          qxbordro-cli muayene bosalt   [--kok KLASÖR] [--kurum KLASÖR] --evet\n"
+    "          qxbordro-cli muayene toplam   [--kok KLASÖR] [--kurum KLASÖR] [--perkodu KOD]\n"
     "                                        [--ay AY] [--yil YIL]\n"
-    "          qxbordro-cli muayene aktar    --kok KLASÖR [--kurum KLASÖR] --ay AY [--yil YIL]\n"
+    "          qxbordro-cli muayene aktar    [--kok KLASÖR] [--kurum KLASÖR] --ay AY [--yil YIL]\n"
     "                                        [--deneme]\n"
-    "          qxbordro-cli muayene kisi-ara --kok KLASÖR [--kurum KLASÖR] [--ara METİN]\n"
+    "          qxbordro-cli muayene kisi-ara [--kok KLASÖR] [--kurum KLASÖR] [--ara METİN]\n"
     "                                        [--yil YIL]\n"
     "\n"
     "Ayın muayene katılım payı satırlarını (kurum klasöründeki MuKatPay.DB) tutar. Yeni\n"
@@ -619,7 +615,7 @@ int muayeneCalistir(qxcli::Argumanlar& a) {
                       {"--evet", "--deneme"},
                       "liste, ekle, duzelt, sil, bosalt, toplam, aktar ya da kisi-ara");
     const std::string& islem = s.islem;
-    auto k = qxcli::kurumAc(s.gerekli("--kok"), s.al("--kurum"), kKurumAcma);
+    auto k = qxcli::kurumAc(qxcli::kokBul(s.al("--kok")), s.al("--kurum"), kKurumAcma);
     qx::Depo& veri = *k.veri;
 
     if (islem == "liste") {
@@ -656,7 +652,7 @@ int muayeneCalistir(qxcli::Argumanlar& a) {
         if (islem == "ekle" || ara || perKodu) {
             const int yil = personelYili(veri, s.tamsayi("--yil"));
             auto kisi =
-                kisiSec(veri, yil, perKodu, ara, qx::MuayeneKisiAramaFiltresi(ara.value_or("")));
+                kisiSec(veri, yil, perKodu, ara, qx::KisiAramaTuru::Muayene);
             qx::kisiKopyala(x, *kisi);
         }
         if (auto yer = s.al("--yer")) {
@@ -721,7 +717,7 @@ int muayeneCalistir(qxcli::Argumanlar& a) {
     if (islem == "kisi-ara") {
         s.yalniz({"--kok", "--kurum", "--ara", "--yil"});
         const int yil = personelYili(veri, s.tamsayi("--yil"));
-        kisiListesiYaz(veri, yil, qx::MuayeneKisiAramaFiltresi(s.al("--ara").value_or("")));
+        kisiListesiYaz(veri, yil, s.al("--ara").value_or(""), qx::KisiAramaTuru::Muayene);
         return 0;
     }
     throw qx::Hata("Bilinmeyen işlem: \"" + islem +
@@ -736,7 +732,7 @@ const qxcli::KomutKaydi muayeneKaydi({"muayene",
 // ---- muayene-listesi ----
 
 constexpr const char* kMuayeneListeYardim =
-    "Kullanım: qxbordro-cli muayene-listesi --kok KLASÖR [--kurum KLASÖR] --tur TÜR --ay AY\n"
+    "Kullanım: qxbordro-cli muayene-listesi [--kok KLASÖR] [--kurum KLASÖR] --tur TÜR --ay AY\n"
     "                                       --yil YIL [--pdf DOSYA] [--metin DOSYA]\n"
     "                                       [--kopya N] [--olcek YÜZDE]\n"
     "\n"
@@ -749,7 +745,7 @@ constexpr const char* kMuayeneListeYardim =
 
 int muayeneListeCalistir(qxcli::Argumanlar& a) {
     using namespace qxcli::saglik;
-    const std::string kok = a.gerekli("--kok");
+    const std::string kok = qxcli::kokBul(a);
     const auto kurum = a.secenek("--kurum");
     const std::string tur = a.gerekli("--tur");
     const int ay = a.tamsayi("--ay");

@@ -5,11 +5,11 @@
 namespace {
 
 constexpr const char* kYardim =
-    "Kullanım: qxbordro-cli ek-ders --kok KLASÖR [--kurum KLASÖR] --ay AY --yil YIL\n"
+    "Kullanım: qxbordro-cli ek-ders [--kok KLASÖR] [--kurum KLASÖR] --ay AY --yil YIL\n"
     "                               [--saat PERKODU:GUNDUZ:GECE ...] [--once-saat]\n"
     "                               [--odeme-tarihi GG.AA.YYYY]\n"
     "                               [--secili] [--pdf DOSYA] [--metin DOSYA] [--kaydetme] [--json DOSYA]\n"
-    "                               [--banka ANAHTAR [--klasor KLASÖR]] [--kesinti] [--banka-listesi DOSYA]\n"
+    "                               [--banka ANAHTAR [--klasor KLASÖR]] [--kesinti] [--uzerine-yaz] [--banka-listesi DOSYA]\n"
     "                               [--nakit-fisi DOSYA]\n"
     "\n"
     "Ek ders ücreti bordrosu. EkDersVar alanı \"E\", \"D\" (%40 fazla) ya da \"Y\" (%25 fazla) ile\n"

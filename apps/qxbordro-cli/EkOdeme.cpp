@@ -5,10 +5,10 @@
 namespace {
 
 constexpr const char* kYardim =
-    "Kullanım: qxbordro-cli ek-odeme --kok KLASÖR [--kurum KLASÖR] --ay AY --yil YIL\n"
+    "Kullanım: qxbordro-cli ek-odeme [--kok KLASÖR] [--kurum KLASÖR] --ay AY --yil YIL\n"
     "                                [--saat PERKODU:YUZDE ...]\n"
     "                                [--secili] [--pdf DOSYA] [--metin DOSYA] [--kaydetme] [--json DOSYA]\n"
-    "                                [--banka ANAHTAR [--klasor KLASÖR]] [--kesinti] [--banka-listesi DOSYA]\n"
+    "                                [--banka ANAHTAR [--klasor KLASÖR]] [--kesinti] [--uzerine-yaz] [--banka-listesi DOSYA]\n"
     "\n"
     "Ek ödeme bordrosu: EkOdeme% x EnYukMemAyl / 100; damga vergisi ve kişinin sendikasının\n"
     "aidatı kesilir. Personel tablosuna sonuç yazılmaz, ödeme emri satırı yoktur.\n"

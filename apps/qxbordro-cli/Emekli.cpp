@@ -23,6 +23,7 @@
 #include "settings/ParametreYukle.h"
 #include "store/Depo.h"
 #include "tables/Tablolar.h"
+#include "shell/BosBelge.h"
 
 namespace {
 
@@ -90,12 +91,12 @@ void ayBasligi(const char* ilk) {
 }
 
 constexpr const char* kKesintiYardim =
-    "Kullanım: qxbordro-cli emekli-kesinti [liste] --kok KLASÖR [--kurum KLASÖR] --yil YIL\n"
+    "Kullanım: qxbordro-cli emekli-kesinti [liste] [--kok KLASÖR] [--kurum KLASÖR] --yil YIL\n"
     "                                      [--kisi PERKODU | --pdf DOSYA --metin DOSYA]\n"
-    "          qxbordro-cli emekli-kesinti hazirla --kok KLASÖR --yil YIL --kisi PERKODU\n"
-    "          qxbordro-cli emekli-kesinti inceleme --kok KLASÖR --yil YIL --tur TÜR\n"
+    "          qxbordro-cli emekli-kesinti hazirla [--kok KLASÖR] --yil YIL --kisi PERKODU\n"
+    "          qxbordro-cli emekli-kesinti inceleme [--kok KLASÖR] --yil YIL --tur TÜR\n"
     "                                      [--ay AY]\n"
-    "          qxbordro-cli emekli-kesinti duzelt --kok KLASÖR --yil YIL --kisi PERKODU\n"
+    "          qxbordro-cli emekli-kesinti duzelt [--kok KLASÖR] --yil YIL --kisi PERKODU\n"
     "                                      --tur TÜR --ay AY --tutar TUTAR\n"
     "\n"
     "Yıllık kesinti kayıtlarını (Kesinti.DB) emekli kesenekleri ekranlarının gösterdiği gibi\n"
@@ -117,7 +118,7 @@ constexpr const char* kKesintiYardim =
     "  --kisi      kişinin PerKodu değeri";
 
 int kesintiCalistir(qxcli::Argumanlar& a) {
-    const std::string kok = a.gerekli("--kok");
+    const std::string kok = qxcli::kokBul(a);
     const auto kurum = a.secenek("--kurum");
     const int yil = a.tamsayi("--yil");
     const auto kisi = a.secenek("--kisi");
@@ -263,7 +264,7 @@ int kesintiCalistir(qxcli::Argumanlar& a) {
 }
 
 constexpr const char* kIcmalYardim =
-    "Kullanım: qxbordro-cli emekli-icmal --kok KLASÖR [--kurum KLASÖR] --yil YIL [--ay AY]\n"
+    "Kullanım: qxbordro-cli emekli-icmal [--kok KLASÖR] [--kurum KLASÖR] --yil YIL [--ay AY]\n"
     "                                    [--pdf DOSYA] [--metin DOSYA]\n"
     "\n"
     "Yılın şahıs emekli kesenekleri icmal bordrosunu hazırlar: ana ekranda seçilen (J\n"
@@ -281,7 +282,7 @@ constexpr const char* kIcmalYardim =
     "  --metin     bordronun metin dökümünü dosyaya yazar";
 
 int icmalCalistir(qxcli::Argumanlar& a) {
-    const std::string kok = a.gerekli("--kok");
+    const std::string kok = qxcli::kokBul(a);
     const auto kurum = a.secenek("--kurum");
     const int yil = a.tamsayi("--yil");
     const int ay = a.tamsayi("--ay", 12);
@@ -296,6 +297,10 @@ int icmalCalistir(qxcli::Argumanlar& a) {
     const qx::EmekliIcmalSonucu r =
         qx::EmekliIcmalBordrosuHazirla(*k.bordro, *k.veri, k.p, k.kurumAdi, yil, ay);
 
+    if (r.kisiSayisi == 0) {
+        std::printf("%s\n", qx::kListelenecekKayitYok);
+        return 0;
+    }
     qxcli::belgeYaz(r.belge, pdf, metin);
 
     const qx::Parametreler& p = k.p;

@@ -5,10 +5,10 @@
 namespace {
 
 constexpr const char* kYardim =
-    "Kullanım: qxbordro-cli fazla-mesai --kok KLASÖR [--kurum KLASÖR] --ay AY --yil YIL\n"
+    "Kullanım: qxbordro-cli fazla-mesai [--kok KLASÖR] [--kurum KLASÖR] --ay AY --yil YIL\n"
     "                                   [--saat PERKODU:GOSTERGE:SAAT ...]\n"
     "                                   [--secili] [--pdf DOSYA] [--metin DOSYA] [--kaydetme] [--json DOSYA]\n"
-    "                                   [--banka ANAHTAR [--klasor KLASÖR]] [--kesinti] [--banka-listesi DOSYA]\n"
+    "                                   [--banka ANAHTAR [--klasor KLASÖR]] [--kesinti] [--uzerine-yaz] [--banka-listesi DOSYA]\n"
     "                               [--nakit-fisi DOSYA]\n"
     "\n"
     "Fazla mesai ücreti bordrosu: NobetGost x KatSayı x Saat x 2 / 100. Gelir vergisi maaş ve ek\n"

@@ -31,6 +31,11 @@ void yardimYaz(std::FILE* f) {
         return std::string(a.ad) < std::string(b.ad);
     });
     for (const auto& k : t) std::fprintf(f, "  %-16s %s\n", k.ad, k.ozet);
+    std::fprintf(f,
+                 "\n--kok verilmezse veri kökü masaüstü programındaki gibi bulunur: QXBORDRO_KOK,\n"
+                 "o da yoksa $XDG_DATA_HOME/QXBordro ya da ~/.local/share/QXBordro.\n"
+                 "Program şifresi açıksa her veri komutu şifreyi QXBORDRO_SIFRE ortam\n"
+                 "değişkeninden okur, o yoksa uçbirimde sorar.\n");
 }
 
 Argumanlar::Argumanlar(std::vector<std::string> a) : a_(std::move(a)), kullanildi_(a_.size()) {}

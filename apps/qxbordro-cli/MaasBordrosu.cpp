@@ -20,11 +20,12 @@
 #include "payroll/MaasBordroEkrani.h"
 #include "report/model/Belge.h"
 #include "store/Depo.h"
+#include "shell/BosBelge.h"
 
 namespace {
 
 constexpr const char* kYardim =
-    "Kullanım: qxbordro-cli maas-bordrosu --kok KLASÖR [--kurum KLASÖR] --ay AY --yil YIL\n"
+    "Kullanım: qxbordro-cli maas-bordrosu [--kok KLASÖR] [--kurum KLASÖR] --ay AY --yil YIL\n"
     "                                     [--secili] [--kip aylik|fark14|ozelfark]\n"
     "                                     [--pdf DOSYA] [--metin DOSYA] [--kaydetme]\n"
     "                                     [--fark-gun N] [--ay-gun N] [--fark-net-yuzde P]\n"
@@ -59,7 +60,7 @@ constexpr const char* kYardim =
 std::string para(double x) { return qx::SayiBicimle("#,##0.00", x); }
 
 int calistir(qxcli::Argumanlar& a) {
-    const std::string kokMetni = a.gerekli("--kok");
+    const std::string kokMetni = qxcli::kokBul(a);
     const auto kurum = a.secenek("--kurum");
     const int ay = a.tamsayi("--ay");
     const int yil = a.tamsayi("--yil");
@@ -136,6 +137,11 @@ int calistir(qxcli::Argumanlar& a) {
     const qx::MaasBordrosuSonucu sonuc =
         qx::bordroyuCalistir(*kurumu.bordro, veri, p, ay, yil, tur, fark, s);
 
+    if (sonuc.kisiSayisi == 0) {
+        // No empty payroll page: the files asked for are not written.
+        std::printf("%s\n", qx::kListelenecekKayitYok);
+        return 0;
+    }
     qxcli::belgeYaz(sonuc.belge, pdf, metin);
 
     const qx::MaasSonucu& T = sonuc.toplamlar.Toplam;

@@ -5,10 +5,10 @@
 namespace {
 
 constexpr const char* kYardim =
-    "Kullanım: qxbordro-cli nobet --kok KLASÖR [--kurum KLASÖR] --ay AY --yil YIL\n"
+    "Kullanım: qxbordro-cli nobet [--kok KLASÖR] [--kurum KLASÖR] --ay AY --yil YIL\n"
     "                             [--saat PERKODU:GOSTERGE:SAAT:ICAPSAATI ...] [--icap]\n"
     "                             [--secili] [--pdf DOSYA] [--metin DOSYA] [--kaydetme] [--json DOSYA]\n"
-    "                             [--banka ANAHTAR [--klasor KLASÖR]] [--kesinti] [--banka-listesi DOSYA]\n"
+    "                             [--banka ANAHTAR [--klasor KLASÖR]] [--kesinti] [--uzerine-yaz] [--banka-listesi DOSYA]\n"
     "                               [--nakit-fisi DOSYA]\n"
     "\n"
     "Nöbet ücreti bordrosu (NobSiraNo sırasıyla). Nöbet saati (GundSaati) ya da --icap ile icap\n"

@@ -23,7 +23,7 @@
 namespace {
 
 constexpr const char* kYardim =
-    "Kullanım: qxbordro-cli odeme-emri --kok KLASÖR [--kurum KLASÖR] --ay AY --yil YIL\n"
+    "Kullanım: qxbordro-cli odeme-emri [--kok KLASÖR] [--kurum KLASÖR] --ay AY --yil YIL\n"
     "                                  [--tur aylik|ekders|nobet|yolluk|egitim]\n"
     "                                  [--cesit normal|aralik|ocak|avans]\n"
     "                                  [--aciklama aylik|terfi|fark|egitim]\n"
@@ -65,7 +65,7 @@ int turNo(const std::string& t) {
 }
 
 int calistir(qxcli::Argumanlar& a) {
-    const std::string kokMetni = a.gerekli("--kok");
+    const std::string kokMetni = qxcli::kokBul(a);
     const auto kurum = a.secenek("--kurum");
     const int ay = a.tamsayi("--ay");
     const int yil = a.tamsayi("--yil");
@@ -173,7 +173,7 @@ int calistir(qxcli::Argumanlar& a) {
 }
 
 constexpr const char* kSatirYardimi =
-    "Kullanım: qxbordro-cli odeme-emri-satiri --kok KLASÖR [--kurum KLASÖR]\n"
+    "Kullanım: qxbordro-cli odeme-emri-satiri [--kok KLASÖR] [--kurum KLASÖR]\n"
     "          [--tur aylik|ekders|nobet|yolluk|egitim] --sira S --no N [--hesap H]\n"
     "          [--borc TUTAR] [--alacak TUTAR] [--yeni-sira S] [--yeni-hesap H]\n"
     "          [--kurumsal I.II.III.IV] [--fonksiyonel I.II.III.IV]\n"
@@ -213,7 +213,7 @@ void kodOku(const std::string& m, std::array<std::optional<std::string>, N>& hed
 }
 
 int satirCalistir(qxcli::Argumanlar& a) {
-    const std::string kokMetni = a.gerekli("--kok");
+    const std::string kokMetni = qxcli::kokBul(a);
     const auto kurum = a.secenek("--kurum");
     const int tur = turNo(a.secenek("--tur").value_or("aylik"));
     const int sira = a.tamsayi("--sira");

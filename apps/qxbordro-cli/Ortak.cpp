@@ -1,11 +1,14 @@
 #include "Ortak.h"
 
+#include <termios.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
 
+#include "Komutlar.h"
 #include "foundation/Hata.h"
+#include "shell/Sifre.h"
 #include "settings/ParametreYukle.h"
 #include "store/Imlec.h"
 
@@ -17,10 +20,47 @@
 
 namespace qxcli {
 
+std::string kokBul(const std::optional<std::string>& kok) {
+    return kok ? *kok : qx::varsayilanKok().string();
+}
+
+std::string kokBul(Argumanlar& a) { return kokBul(a.secenek("--kok")); }
+
+std::string sifreAl() {
+    if (const char* s = std::getenv("QXBORDRO_SIFRE")) return s;
+    if (!::isatty(STDIN_FILENO))
+        throw qx::Hata(
+            "Program şifre istiyor: şifreyi QXBORDRO_SIFRE ortam değişkenine yazınız.");
+    std::fprintf(stderr, "%s: ", qx::kSifreIstegi);
+    std::fflush(stderr);
+    // Typed without echo, as on the screen.
+    termios eski{};
+    const bool ayarli = ::tcgetattr(STDIN_FILENO, &eski) == 0;
+    if (ayarli) {
+        termios yeni = eski;
+        yeni.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+        ::tcsetattr(STDIN_FILENO, TCSANOW, &yeni);
+    }
+    std::string s;
+    for (int c; (c = std::fgetc(stdin)) != EOF && c != '\n';) s += static_cast<char>(c);
+    if (ayarli) ::tcsetattr(STDIN_FILENO, TCSANOW, &eski);
+    std::fprintf(stderr, "\n");
+    return s;
+}
+
+void sifreDenetle(qx::Depo& bordro) {
+    if (!bordro.varMi("SabitBil.DB")) return;
+    qx::Imlec c(bordro, "SabitBil.DB");
+    if (!c.mantiksal("SifreSor")) return;
+    if (!qx::SifreDogruMu(bordro, sifreAl())) throw qx::Hata(qx::kYanlisSifre);
+}
+
 std::unique_ptr<qx::Depo> anaVeriAc(const qx::Klasorler& k, const char* yokMesaji) {
     if (!std::filesystem::is_directory(k.bordroKlasoru()))
         throw qx::Hata(yokMesaji + k.bordroKlasoru().string());
-    return std::make_unique<qx::Depo>(k.bordroKlasoru());
+    auto bordro = std::make_unique<qx::Depo>(k.bordroKlasoru());
+    sifreDenetle(*bordro);
+    return bordro;
 }
 
 std::string kurumAdiBul(qx::Depo& bordro, const std::optional<std::string>& kurum,

@@ -17,7 +17,21 @@ inline constexpr const char* kAnaVeriYok = "Ana veri klasörü bulunamadı: ";
 inline constexpr const char* kKurumYok =
     "BnSnEdOn.DB tablosunda kurum yok; --kurum ile bir kurum klasörü verin.";
 
-// The base data folder of a root, opened; `yokMesaji` + its path when it does not exist.
+class Argumanlar;
+
+// The data root of a command: `--kok` when given, else the desktop program's root
+// (QXBORDRO_KOK, else the default folder). A relative root is taken from the working folder.
+std::string kokBul(Argumanlar& a);
+std::string kokBul(const std::optional<std::string>& kok);
+
+// The program password, when it is switched on in the base data folder: QXBORDRO_SIFRE, or
+// asked on the terminal. Missing or wrong is an error; without a password it does nothing.
+void sifreDenetle(qx::Depo& bordro);
+// The password text alone (environment or terminal); an error when neither gives one.
+std::string sifreAl();
+
+// The base data folder of a root, opened and the password checked; `yokMesaji` + its path
+// when it does not exist.
 std::unique_ptr<qx::Depo> anaVeriAc(const qx::Klasorler& k, const char* yokMesaji = kAnaVeriYok);
 
 // The institution folder's name: `kurum` when given, else the first row of "BnSnEdOn.DB"

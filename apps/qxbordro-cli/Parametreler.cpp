@@ -21,7 +21,7 @@ void satir(const char* ad, const std::string& v) { std::printf("  %-18s %s\n", a
 void satir(const char* ad, bool v) { std::printf("  %-18s %s\n", ad, v ? "Evet" : "Hayır"); }
 
 int calistir(qxcli::Argumanlar& a) {
-    const std::string kokMetni = a.gerekli("--kok");
+    const std::string kokMetni = qxcli::kokBul(a);
     auto kurum = a.secenek("--kurum");
     const int ay = a.tamsayi("--ay", 0);
     const int yil = a.tamsayi("--yil", 0);
@@ -154,7 +154,7 @@ int calistir(qxcli::Argumanlar& a) {
 }
 
 qxcli::KomutKaydi kayit{{"parametreler", "Yüklenen parametreleri okunur biçimde yazar",
-                         "Kullanım: qxbordro-cli parametreler --kok KLASÖR [--kurum KLASÖR_ADI] "
+                         "Kullanım: qxbordro-cli parametreler [--kok KLASÖR] [--kurum KLASÖR_ADI] "
                          "[--ay AY --yil YIL]\n"
                          "Ana veri klasöründeki parametre tablolarını programın yüklediği gibi "
                          "okur ve yazar; --ay ve --yil ile o dönemde yürürlükteki asgari ücret, "

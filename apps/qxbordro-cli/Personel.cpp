@@ -88,7 +88,7 @@ void alanaYaz(PersonelKaydi& k, const GorunenAlan& g, const std::string& deger) 
 }
 
 int calistir(qxcli::Argumanlar& a) {
-    const std::string kok = a.gerekli("--kok");
+    const std::string kok = qxcli::kokBul(a);
     const auto kurum = a.secenek("--kurum");
     const int ay = a.tamsayi("--ay");
     const std::string yil = a.gerekli("--yil");
@@ -164,7 +164,7 @@ int calistir(qxcli::Argumanlar& a) {
 const qxcli::KomutKaydi kayit({
     "personel",
     "Personel kaydını gösterir, ekler ya da düzeltir (personel ekranının kurallarıyla)",
-    "Kullanım: qxbordro-cli personel goster|ekle|duzelt --kok KLASÖR [--kurum KLASÖR_ADI]\n"
+    "Kullanım: qxbordro-cli personel goster|ekle|duzelt [--kok KLASÖR] [--kurum KLASÖR_ADI]\n"
     "          --ay AY --yil YIL [--kisi PERKODU] [ALAN=DEĞER ...]\n"
     "\n"
     "goster  --kisi ile verilen personelin kaydını ekrandaki alanlarla yazar.\n"

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Komutlar.h"
+#include "Ortak.h"
 #include "foundation/Hata.h"
 #include "shell/Kabuk.h"
 #include "store/Depo.h"
@@ -42,7 +43,7 @@ double sayiCoz(const std::string& ad, const std::string& m) {
 }
 
 int calistir(qxcli::Argumanlar& a) {
-    const std::string kok = a.gerekli("--kok");
+    const std::string kok = qxcli::kokBul(a);
     const auto kurum = a.secenek("--kurum");
     const int ay = a.tamsayi("--ay");
     const std::string yil = a.gerekli("--yil");
@@ -107,7 +108,7 @@ int calistir(qxcli::Argumanlar& a) {
 const qxcli::KomutKaydi kayit({
     "terfi",
     "Elle terfi kaydeder (terfi ekranındaki Uygula gibi)",
-    "Kullanım: qxbordro-cli terfi --kok KLASÖR [--kurum KLASÖR_ADI] --ay AY --yil YIL\n"
+    "Kullanım: qxbordro-cli terfi [--kok KLASÖR] [--kurum KLASÖR_ADI] --ay AY --yil YIL\n"
     "          --kisi PERKODU --tur normal|maas|emekli --baslangic GG.AA.YYYY\n"
     "          [--eski-derece N] [--eski-kademe N] [--eski-ekgosterge X]\n"
     "          [--yeni-derece N] [--yeni-kademe N] [--yeni-ekgosterge X]\n"

@@ -120,7 +120,7 @@ void dosyaDenetle(const std::optional<std::string>& f) {
 }  // namespace
 
 int yanBordroCalistir(qx::YanBordro bordro, Argumanlar& a) {
-    const std::string kok = a.gerekli("--kok");
+    const std::string kok = kokBul(a);
     const auto kurum = a.secenek("--kurum");
     qx::YanBordroSecenekleri s;
     s.bordro = bordro;
@@ -138,6 +138,7 @@ int yanBordroCalistir(qx::YanBordro bordro, Argumanlar& a) {
     const auto banka = a.secenek("--banka");
     const auto klasor = a.secenek("--klasor");
     const bool kesinti = a.bayrak("--kesinti");
+    const bool uzerineYaz = a.bayrak("--uzerine-yaz");  // an existing bank file is kept otherwise
     const auto bankaListesi = a.secenek("--banka-listesi");
     const auto jsonDosyasi = a.secenek("--json");
     const auto nakitFisi = qx::yanOdemeEmriTuru(bordro) ? a.secenek("--nakit-fisi") : std::nullopt;
@@ -207,7 +208,7 @@ int yanBordroCalistir(qx::YanBordro bordro, Argumanlar& a) {
         bs.odemeTarihi = odemeTarihi.value_or("");
         dosya = qx::yanBankaDosyasiHazirla(ks.banka, p, h, bs, qx::bugun());
         bankaYolu = qx::bankaDosyasiKaydet(klasor ? std::filesystem::path(*klasor) : veri.klasor(),
-                                           dosya.dosyaAdi, dosya.dosya.icerik);
+                                           dosya.dosyaAdi, dosya.dosya.icerik, uzerineYaz);
     }
 
     // "Nakit Fişi": the payroll's text on the institution row, then the payment order

@@ -16,6 +16,8 @@
 
 #include "foundation/Hata.h"
 #include "ui/pension/EmekliKomutlari.h"
+#include "personnel/PersonelKaydi.h"
+#include "ui/personnel/PersonelEkrani.h"
 #include "shell/Donem.h"
 #include "shell/Kabuk.h"
 #include "store/Depo.h"
@@ -352,6 +354,13 @@ void AnaPencere::listeMenusunuKur() {
             listeyiYenile();
         });
     }
+    // The record screen: F8 for a new person here, Enter or a double click for the current one.
+    for (QAction* a : listeMenusu_->actions())
+        if (a->text() == QStringLiteral("Buraya  &Yeni  Personel  EKLE")) {
+            a->setEnabled(true);
+            connect(a, &QAction::triggered, this, &AnaPencere::yeniPersonel);
+        }
+    connect(liste_, &QAbstractItemView::doubleClicked, this, &AnaPencere::personelAc);
     // The keys are shown in the menu; the list's key handler runs the built ones.
     for (QAction* a : listeMenusu_->actions()) a->setShortcutContext(Qt::WidgetShortcut);
     connect(liste_, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
@@ -413,6 +422,14 @@ bool AnaPencere::eventFilter(QObject* nesne, QEvent* olay) {
     if (nesne == liste_ && olay->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(olay);
         if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+        if (k->key() == Qt::Key_F8) {
+            yeniPersonel();
+            return true;
+        }
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            personelAc();
+            return true;
+        }
         if (k->key() == Qt::Key_Insert) {
             secimDegistir();
             return true;
@@ -481,9 +498,41 @@ void AnaPencere::terfiIslemleri() {
     liste_->setFocus();
 }
 
+void AnaPencere::personelAc() {
+    const int64_t kod = seciliPerKodu();
+    if (kod < 0 || !kabuk_.donem()) return;
+    try {
+        PersonelEkrani e(kabuk_, filtre(), kod, this);
+        e.exec();
+    } catch (const std::exception& e) {
+        hataGoster(e);
+    }
+    arama_.clear();
+    listeyiYenile();
+    liste_->setFocus();
+}
+
+void AnaPencere::yeniPersonel() {
+    if (!kabuk_.donem()) return;
+    int64_t yeniKod = -1;
+    try {
+        const int64_t sira = personel::yeniKisiSiraNo(kabuk_.veri(), kabuk_.donem()->PerTabloAdi, seciliPerKodu());
+        PersonelEkrani e(kabuk_, sira, this);
+        if (e.exec() == QDialog::Accepted) yeniKod = e.kayit().perKodu();
+    } catch (const std::exception& e) {
+        hataGoster(e);
+    }
+    arama_.clear();
+    listeyiYenile();
+    if (yeniKod >= 0 && model_->satirBul(yeniKod) >= 0)
+        liste_->setCurrentIndex(model_->index(model_->satirBul(yeniKod), 1));
+    liste_->setFocus();
+}
+
 void AnaPencere::maasBordrosu() {
     if (!kabuk_.donem()) return;
     MaasBordrosuDialogu d(kabuk_, this);
+    connect(&d, &MaasBordrosuDialogu::ayarlarDegisti, this, &AnaPencere::parametreleriYenile);
     d.exec();
     listeyiYenile();
     liste_->setFocus();
@@ -549,6 +598,9 @@ void AnaPencere::parametreleriYenile() {
         hataGoster(e);
     }
     if (bankalar_) bankalar_->setVisible(kabuk_.parametreler().BankaSayisi >= 2);
+    // The payroll type chosen on the other-settings screen applies at once.
+    if (QAction* a = komut(QStringLiteral("Fazla Mesai Ücret Bordrosu ( Orm.İşl.Md. )")))
+        a->setEnabled(FazlaMesaiBordrosuSunulurMu(kabuk_.parametreler().BordroTuru));
     basligiGuncelle();
 }
 

@@ -38,6 +38,8 @@ public:
 public slots:
     void listeyiYenile();           // reads the list again under the current search text
     void aramayiDegistir(const QString& metin);
+    void personelAc();              // Enter or double click: the record screen of the person
+    void yeniPersonel();            // F8 "Buraya  &Yeni  Personel  EKLE"
     void secimDegistir();           // "Personeli  Seç / Seçme"
     void secimleriIptalEt();        // "Seçimleri  İptal Et"
     void maasBordrosu();            // "Maaş Bordroları ve Ekleri"

@@ -17,6 +17,8 @@
 #include "foundation/MetinIslemleri.h"
 #include "foundation/Tarih.h"
 #include "shell/Kabuk.h"
+#include "shell/DonemDenetimi.h"
+#include "ui/robust/Onaylar.h"
 
 namespace qx::ui {
 
@@ -107,6 +109,10 @@ void DonemPaneli::tamam() {
     mesajlar_.clear();
     const int ay = aylar_->currentRow() + 1;
     const std::string yilMetni = yil_->currentText().trimmed().toStdString();
+    if (!donemeGirilsinMi(this, kabuk_, ay, yil_->currentText().trimmed())) {
+        yil_->setFocus();
+        return;
+    }
 
     // The pass may run over thousands of rows: show how far it is and let the clerk stop
     // it; stopping undoes the whole pass.
@@ -141,6 +147,13 @@ void DonemPaneli::tamam() {
     ilerleme.reset();
 
     for (const auto& u : g.uyarilar) mesajlar_ << QString::fromStdString(u);
+    if (g.tabloVar) {
+        try {
+            yilBilgileriniKaydet(kabuk_, yilMetni);
+        } catch (const std::exception& e) {
+            mesajlar_ << QString::fromUtf8(e.what());
+        }
+    }
     if (!g.tabloVar) {
         QMessageBox::warning(
             this, windowTitle(),

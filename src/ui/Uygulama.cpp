@@ -1,6 +1,10 @@
 #include "ui/Uygulama.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QPushButton>
 #include <QMessageBox>
 #include <QHash>
 #include <QStyleFactory>
@@ -25,29 +29,71 @@ void uyar(QWidget* ebeveyn, const QString& m) { QMessageBox::warning(ebeveyn, kB
 
 QString yol(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
 
-// The base data folder is missing: offer the demo data, or say what is missing.
-bool veriyiHazirla(const Klasorler& k, QWidget* ebeveyn) {
+// The clerk points at an existing data root (the folder holding KorvatYAZILIM, or that
+// folder or its Bordro folder themselves). False when given up.
+bool kokSec(Klasorler& k, QWidget* ebeveyn) {
+    QString baslangic = yol(k.kok());
+    for (;;) {
+        const QString secilen = QFileDialog::getExistingDirectory(
+            ebeveyn, QStringLiteral("Veri klasörünü seçiniz (içinde KorvatYAZILIM bulunan klasör)"),
+            baslangic);
+        if (secilen.isEmpty()) return false;
+        std::filesystem::path aday = secilen.toStdString();
+        if (klasorAdiEsitMi(aday.filename().string(), kBordroKlasorAdi)) aday = aday.parent_path();
+        if (klasorAdiEsitMi(aday.filename().string(), kProgramKlasorAdi)) aday = aday.parent_path();
+        const Klasorler yeni(aday);
+        if (std::filesystem::is_directory(yeni.bordroKlasoru())) {
+            k = yeni;
+            // Everything opened later in this run finds the same root.
+            qputenv("QXBORDRO_KOK", QByteArray::fromStdString(yeni.kok().string()));
+            QMessageBox::information(
+                ebeveyn, kBaslik,
+                QStringLiteral("Bu çalışmada %1 veri kökü kullanılacak.\n\nProgramın her "
+                               "açılışta bu kökü kullanması için QXBORDRO_KOK ortam "
+                               "değişkenine bu klasörü yazınız.")
+                    .arg(yol(yeni.kok())));
+            return true;
+        }
+        uyar(ebeveyn, QStringLiteral("Seçilen klasörde bordro verisi yok:\n%1\n\nİçinde "
+                                     "KorvatYAZILIM/Bordro klasörü bulunan klasörü seçiniz.")
+                          .arg(yol(yeni.bordroKlasoru())));
+        baslangic = secilen;
+    }
+}
+
+// The base data folder is missing: offer the demo data or choosing the folder where the data
+// is, or say what is missing.
+bool veriyiHazirla(Klasorler& k, QWidget* ebeveyn) {
     const auto kok = k.kok();
     const QString neEksik =
         QStringLiteral("Bordro veri klasörü bulunamadı:\n%1\n\n").arg(yol(k.bordroKlasoru()));
     std::error_code ec;
     const bool kokBos = !std::filesystem::exists(kok, ec) || std::filesystem::is_empty(kok, ec);
-    if (!kokBos) {
-        uyar(ebeveyn, neEksik +
-                          QStringLiteral("Veri kökü (%1) boş değil ama içinde KorvatYAZILIM/Bordro "
-                                         "klasörü yok.\nVerilerinizin bulunduğu kökü QXBORDRO_KOK "
-                                         "ortam değişkeniyle gösteriniz.")
-                              .arg(yol(kok)));
-        return false;
+    QMessageBox soru(QMessageBox::Question, kBaslik, neEksik.trimmed(), QMessageBox::NoButton,
+                     ebeveyn);
+    QPushButton* sec = soru.addButton(QStringLiteral("Veri Klasörünü &Seç..."),
+                                      QMessageBox::ActionRole);
+    QPushButton* demo = nullptr;
+    if (kokBos) {
+        demo = soru.addButton(QStringLiteral("&Demo Verilerini Kur"), QMessageBox::AcceptRole);
+        soru.setInformativeText(QStringLiteral(
+            "Verileriniz başka bir yerdeyse \"Veri Klasörünü Seç\" ile o klasörü gösteriniz; "
+            "programı denemek için örnek (demo) verilerle yeni bir veri klasörü kurulabilir."));
+    } else {
+        soru.setInformativeText(
+            QStringLiteral("Veri kökü (%1) boş değil ama içinde KorvatYAZILIM/Bordro klasörü "
+                           "yok. Verilerinizin bulunduğu klasörü seçiniz.")
+                .arg(yol(kok)));
     }
-    const auto cevap = QMessageBox::question(
-        ebeveyn, kBaslik,
-        neEksik + QStringLiteral("Programı denemek için örnek (demo) verilerle yeni bir veri "
-                                 "klasörü kurulsun mu?\n\nKendi verileriniz başka bir yerdeyse "
-                                 "\"Hayır\" deyip QXBORDRO_KOK ortam değişkeniyle o kökü "
-                                 "gösteriniz."),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    if (cevap != QMessageBox::Yes) return false;
+    soru.setDetailedText(QStringLiteral(
+        "Veri kökü QXBORDRO_KOK ortam değişkeniyle verilir; verilmezse "
+        "$XDG_DATA_HOME/QXBordro ya da ~/.local/share/QXBordro kullanılır."));
+    QPushButton* kapat = soru.addButton(QStringLiteral("&Kapat"), QMessageBox::RejectRole);
+    soru.setDefaultButton(sec);
+    soru.setEscapeButton(kapat);
+    soru.exec();
+    if (soru.clickedButton() == sec) return kokSec(k, ebeveyn);
+    if (!demo || soru.clickedButton() != demo) return false;
     try {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         const DemoOzeti o = demoKur(kok);
@@ -83,6 +129,7 @@ public:
             {"&Save", "&Kaydet"},    {"Look in:", "Klasör:"}, {"Directory:", "Klasör:"},
             {"Files of type:", "Dosya türü:"}, {"Directories", "Klasörler"},
             {"File &name:", "Dosya &adı:"},    {"Computer", "Bilgisayar"},
+            {"Folder", "Klasör"},
         };
         return tablo.value(QString::fromUtf8(kaynak));
     }
@@ -93,6 +140,12 @@ public:
 void gorunumuKur() {
     static TurkceMetinler turkce;
     QCoreApplication::installTranslator(&turkce);
+    // The toolkit's own Turkish catalogue, when installed, is asked first (the last one
+    // installed is); the table above covers what it lacks or a system without it.
+    static QTranslator qtTurkce;
+    if (qtTurkce.load(QLocale(QLocale::Turkish, QLocale::Turkey), QStringLiteral("qtbase"),
+                      QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtTurkce);
     if (QStyle* s = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(s);
     // The focused entry field is painted in the entry colours.
     qApp->setStyleSheet(QStringLiteral(
@@ -103,7 +156,7 @@ void gorunumuKur() {
 std::unique_ptr<Kabuk> acilis(QWidget* ebeveyn) {
     std::unique_ptr<Kabuk> kabuk;
     try {
-        const Klasorler k = Klasorler::ortamdan();
+        Klasorler k = Klasorler::ortamdan();
         if (!std::filesystem::is_directory(k.bordroKlasoru()) && !veriyiHazirla(k, ebeveyn))
             return nullptr;
         QApplication::setOverrideCursor(Qt::WaitCursor);

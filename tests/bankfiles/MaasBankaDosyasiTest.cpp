@@ -265,7 +265,18 @@ std::vector<std::string> klasorIcerigi(const fs::path& k) {
 TEST(BankaDosyasiKaydet, YazarVeBasarisizlikteYarimDosyaBirakmaz) {
     GeciciKlasor k;
     EXPECT_EQ(bankaDosyasiKaydet(k.yol, "Maaslar.Txt", "eski\r\n"), k.yol / "Maaslar.Txt");
-    EXPECT_EQ(bankaDosyasiKaydet(k.yol, "Maaslar.Txt", "yeni\r\n"), k.yol / "Maaslar.Txt");
+    // A second file of the same name (another bank's, last month's) needs consent.
+    try {
+        bankaDosyasiKaydet(k.yol, "Maaslar.Txt", "yeni\r\n");
+        ADD_FAILURE() << "an existing file was replaced without consent";
+    } catch (const Hata& h) {
+        EXPECT_NE(std::string(h.what()).find("zaten var: " + (k.yol / "Maaslar.Txt").string()),
+                  std::string::npos)
+            << h.what();
+    }
+    EXPECT_EQ(oku(k.yol / "Maaslar.Txt"), "eski\r\n");
+    EXPECT_EQ(klasorIcerigi(k.yol), std::vector<std::string>{"Maaslar.Txt"});
+    EXPECT_EQ(bankaDosyasiKaydet(k.yol, "Maaslar.Txt", "yeni\r\n", true), k.yol / "Maaslar.Txt");
     EXPECT_EQ(oku(k.yol / "Maaslar.Txt"), "yeni\r\n");
     EXPECT_EQ(klasorIcerigi(k.yol), std::vector<std::string>{"Maaslar.Txt"});
 
@@ -282,7 +293,7 @@ TEST(BankaDosyasiKaydet, YazarVeBasarisizlikteYarimDosyaBirakmaz) {
         rlimit r{1000, 1000};
         ::setrlimit(RLIMIT_FSIZE, &r);
         try {
-            bankaDosyasiKaydet(k.yol, "Maaslar.Txt", buyuk);
+            bankaDosyasiKaydet(k.yol, "Maaslar.Txt", buyuk, true);
         } catch (const Hata& h) {
             std::string m = h.what();
             ::_exit(m.find("Maaslar.Txt yazılamadı") != std::string::npos ? 0 : 2);

@@ -3,8 +3,11 @@
 // moved into Kesinti6.
 #include <gtest/gtest.h>
 
+#include "cli/CliCalistir.h"
+
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -12,21 +15,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Sonuc {
-    int kod = -1;
-    std::string metin;
-};
-
-Sonuc cli(const std::string& argumanlar) {
-    Sonuc c;
-    FILE* f = ::popen((std::string(QX_BINARY_DIR) + "/apps/qxbordro-cli " + argumanlar + " 2>&1").c_str(), "r");
-    if (!f) return c;
-    std::array<char, 4096> t{};
-    for (std::size_t n; (n = std::fread(t.data(), 1, t.size(), f)) > 0;) c.metin.append(t.data(), n);
-    const int d = ::pclose(f);
-    c.kod = WIFEXITED(d) ? WEXITSTATUS(d) : -1;
-    return c;
-}
+using cli_testi::cli;
+using cli_testi::Sonuc;
 
 bool var(const Sonuc& c, const std::string& parca) { return c.metin.find(parca) != std::string::npos; }
 
@@ -59,9 +49,24 @@ TEST_F(AyarSaglikCli, AyarYazDenetlerVeYenidenHesaplar) {
     c = cli("ayar goster" + k_ + " --ekran katsayi");
     EXPECT_TRUE(var(c, "KatSayi           0,05")) << c.metin;
     EXPECT_NE(cli("ayar yaz" + k_ + " ProgKulSifresi=x").kod, 0);
+    // With a password asked for, changing settings needs it.
+    c = cli("ayar yaz" + k_ + " --sifre SifreSor=Evet");
+    EXPECT_NE(c.kod, 0);  // QXBORDRO_YENI_SIFRE missing
+    EXPECT_EQ(::setenv("QXBORDRO_YENI_SIFRE", "gizli", 1), 0);
+    c = cli("ayar yaz" + k_ + " --sifre SifreSor=Evet");
+    ::unsetenv("QXBORDRO_YENI_SIFRE");
+    ASSERT_EQ(c.kod, 0) << c.metin;
+    c = cli("ayar yaz" + k_ + " KatSayi=0,07");
+    EXPECT_NE(c.kod, 0);
+    EXPECT_TRUE(var(c, "QXBORDRO_SIFRE")) << c.metin;
+    EXPECT_EQ(::setenv("QXBORDRO_SIFRE", "gizli", 1), 0);
+    c = cli("ayar yaz" + k_ + " KatSayi=0,07");
+    EXPECT_EQ(c.kod, 0) << c.metin;
     c = cli("ayar yaz" + k_ + " --liste KidemLs1 Sigdir=-10 KopyaSayisi=2");
+    ::unsetenv("QXBORDRO_SIFRE");
     ASSERT_EQ(c.kod, 0) << c.metin;
     EXPECT_TRUE(var(c, " %  -10 Küçült")) << c.metin;
+    EXPECT_NE(cli("ayar yaz" + k_ + " --liste KidemLs1 Sigdir=5").kod, 0);
 }
 
 TEST_F(AyarSaglikCli, IlacSatiriKesinti6yaAktarilir) {

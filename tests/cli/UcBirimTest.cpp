@@ -11,37 +11,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Calistir.h"
 #include "store/Depo.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Cikti {
-    int kod = -1;
-    std::string metin;  // stdout and stderr together
-};
-
-Cikti calistir(const std::string& argumanlar) {
-    const std::string komut =
-        std::string(QX_BINARY_DIR) + "/apps/qxbordro-cli " + argumanlar + " 2>&1";
-    Cikti c;
-    FILE* f = ::popen(komut.c_str(), "r");
-    if (!f) return c;
-    std::array<char, 4096> tampon{};
-    std::size_t n;
-    while ((n = std::fread(tampon.data(), 1, tampon.size(), f)) > 0) c.metin.append(tampon.data(), n);
-    const int durum = ::pclose(f);
-    c.kod = WIFEXITED(durum) ? WEXITSTATUS(durum) : -1;
-    return c;
-}
-
-std::string dosyaOku(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
+using qxtest::calistir;
+using qxtest::Cikti;
+using qxtest::dosyaOku;
 
 class UcBirim : public ::testing::Test {
 protected:

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "health/Eczane.h"
 #include "health/IlacKesintisi.h"
 #include "health/KesintiAktarimi.h"
+#include "health/KisiArama.h"
 #include "health/MuayeneKatilimPayi.h"
 #include "health/SaglikListeleri.h"
 #include "report/model/Belge.h"
@@ -108,12 +110,6 @@ class Saglik : public ::testing::Test {
     }
     qx::IlacKesintiSatiri ilac(int64_t eczaneNo, int perKodu, double tutar) {
         return qx::IlacKesintisiEkle(*veri_, *temel_, eczaneNo, *kisi(perKodu), tutar);
-    }
-    std::vector<std::string> filtrele(const std::string& filtre) {
-        qx::Imlec c(*veri_, qx::PersonelDosyaAdi(2026), filtre, "PerKodu");
-        std::vector<std::string> v;
-        for (bool var = c.ilk(); var; var = c.sonraki()) v.push_back(c.metin("Adi"));
-        return v;
     }
 
     fs::path kok_;
@@ -273,13 +269,34 @@ TEST_F(Saglik, KisiAramasiAdSoyadVeEmekliSicilNoBaslangici) {
         {"ay", {"Ayşe", "Mehmet", "Ali"}, {"Ayşe", "Mehmet"}},
         {"AY", {"Ayşe", "Mehmet"}, {"Ayşe", "Mehmet"}},
         {"çel", {"Ali"}, {"Ali"}},
-        {"o'", {}, {}},  // a quote is data, not filter syntax
+        {"o'", {}, {}},
         {"", {"Ayşe", "Mehmet", "Ali", "Can", "Hakan"}, {"Ayşe", "Mehmet", "Ali", "Can", "Hakan"}},
     };
+    // Names by PerKodu, whatever order the list shows them in.
+    auto adlar = [&](const char* aranan, qx::KisiAramaTuru tur) {
+        auto v = qx::KisiAra(*veri_, qx::PersonelDosyaAdi(2026), aranan, tur);
+        std::sort(v.begin(), v.end(), [](const auto& a, const auto& b) { return a.PerKodu < b.PerKodu; });
+        std::vector<std::string> r;
+        for (const auto& k : v) r.push_back(k.Adi);
+        return r;
+    };
     for (const Durum& d : durumlar) {
-        EXPECT_EQ(filtrele(qx::IlacKisiAramaFiltresi(d.aranan)), d.ilac) << d.aranan;
-        EXPECT_EQ(filtrele(qx::MuayeneKisiAramaFiltresi(d.aranan)), d.muayene) << d.aranan;
+        EXPECT_EQ(adlar(d.aranan, qx::KisiAramaTuru::Ilac), d.ilac) << d.aranan;
+        EXPECT_EQ(adlar(d.aranan, qx::KisiAramaTuru::Muayene), d.muayene) << d.aranan;
     }
+    // The list shows surnames in Turkish order: AYDIN, ÇELİK, KARA.
+    const auto liste = qx::KisiAra(*veri_, qx::PersonelDosyaAdi(2026), "ay", qx::KisiAramaTuru::Ilac);
+    ASSERT_EQ(liste.size(), 3u);
+    EXPECT_EQ(liste[1].SoyAdi, "ÇELİK");
+    // A quote is part of the name searched for, never query syntax.
+    {
+        qx::Imlec c(*veri_, qx::PersonelDosyaAdi(2026), "PerKodu = 6");
+        c.duzenle();
+        c.yaz("SoyAdi", "O'NEİL");
+        c.kaydet();
+    }
+    EXPECT_EQ(adlar("o'", qx::KisiAramaTuru::Muayene), std::vector<std::string>{"Hakan"});
+    EXPECT_EQ(adlar("O' OR '1'='1", qx::KisiAramaTuru::Ilac), std::vector<std::string>{});
 }
 
 TEST_F(Saglik, KisiListeleriSiraNoGrupBasinda) {

@@ -19,6 +19,7 @@
 #include "records/KesintiKaydi.h"
 #include "report/model/Belge.h"
 #include "settings/ParametreYukle.h"
+#include "shell/GeciciKod.h"
 #include "tables/Klasorler.h"
 
 namespace {
@@ -418,7 +419,7 @@ TEST(MaasBordrosu, IkinciCalismaAyniSonuculariYazar) {
 TEST(MaasBordrosu, BosSecimBosBordroBasar) {
     Kurum k;
     k.kisiEkle({{"Durum", "A"}});  // not paid this month
-    k.kisiEkle({{"GeciciKod", 9999}});
+    k.kisiEkle({{"GeciciKod", qx::kBordroDisiKod}});  // marked off the payroll
     qx::MaasBordrosuSecenekleri o;
     const auto s = calistir(k, qx::BordroModu::Aylik, o);
     EXPECT_EQ(s.kisiSayisi, 0);

@@ -46,6 +46,7 @@ class DemoKoku : public ::testing::Test {
     std::string perTablo() const { return "Per" + std::to_string(kDemoYili) + ".DB"; }
     int64_t perKodu(const std::string& adi) {
         Imlec c(*veri_, perTablo(), "Adi = '" + adi + "'");
+        EXPECT_FALSE(c.bosMu()) << "no person " << adi;
         return c.tamsayi("PerKodu");
     }
 
@@ -171,7 +172,7 @@ TEST_F(DemoKoku, FarkGunleriVeFaizMotora) {
     const double yuklenen = p_.BuAyinGunSayisi;
     FarkAyarlari a = farkAyarlariVarsayilan(p_, kDemoAyi, kDemoYili, false);
     ASSERT_EQ(a.buAyinGunSayisi, 31);
-    Imlec per(*veri_, perTablo(), "Adi = 'AHMET'");
+    Imlec per(*veri_, perTablo(), "Adi = 'Ahmet'");
 
     auto hesapla = [&](const FarkAyarlari& f) {
         const Parametreler c = calismaParametreleri(p_, BordroTuruSecimi::Fark14, f);
@@ -238,7 +239,7 @@ TEST_F(DemoKoku, SendikaSecenekleriAdlarVeUyeler) {
     const auto v = sendikaSecenekleri(*veri_, perTablo(), p_);
     ASSERT_EQ(v.size(), 9u);
     EXPECT_EQ(v[0].baslik, p_.SendikaAdi[0]);
-    EXPECT_TRUE(v[0].secili);   // AHMET and others are members of A
+    EXPECT_TRUE(v[0].secili);   // Ahmet and others are members of A
     EXPECT_TRUE(v[1].secili);
     EXPECT_FALSE(v[8].secili);
     EXPECT_EQ(v[8].baslik, "I Sendikası Yazılsın");

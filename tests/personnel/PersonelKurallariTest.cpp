@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "demo/DemoKur.h"
+#include "ortak/DemoDonemi.h"
 #include "engine/Yuvarlama.h"
 #include "foundation/Hata.h"
 #include "personnel/PersonelKaydi.h"
@@ -122,6 +123,11 @@ TEST(PersonelKurallari, PensionGradeAndIncreasePoints) {
     k.m.yaz("EsMuEkGosterge", 1100.0);
     k.birak("MuEkGosterge", 800.0);
     EXPECT_DOUBLE_EQ(k.m.sayi("EsMuEkGosterge"), 800);
+
+    // Increase points cleared by hand: the start-of-month additional indicator follows.
+    k.m.yaz("MuEkGosterge", 900.0);
+    k.birak("GostergeArt", 0.0);
+    EXPECT_DOUBLE_EQ(k.m.sayi("EsMuEkGosterge"), 900);
 
     k.birak("MaEkGosterge", 2200.0);
     EXPECT_DOUBLE_EQ(k.m.sayi("EsEkGosterge"), 2200);
@@ -269,19 +275,9 @@ TEST(PersonelKurallari, LayoutByPayrollType) {
 
 class PersonelKaydiTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        kok_ = fs::temp_directory_path() /
-               ("qxper-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(kok_);
-        demoKur(kok_);
-        kabuk_ = std::make_unique<Kabuk>(Klasorler(kok_), Tarih{kDemoYili, kDemoAyi, 12});
-        kabuk_->donemeGir(kDemoAyi, std::to_string(kDemoYili));
-    }
-    void TearDown() override {
-        kabuk_.reset();
-        fs::remove_all(kok_);
-    }
+    qxtest::DemoDonemi demo_{"qxper"};
+    std::unique_ptr<Kabuk>& kabuk_ = demo_.kabuk;
+
     std::unique_ptr<PersonelKaydi> ac(int64_t kod) {
         return std::make_unique<PersonelKaydi>(kabuk_->veri(), *kabuk_->donem(), kabuk_->parametreler(),
                                                kPersonelListeFiltresi, kod);
@@ -293,9 +289,6 @@ class PersonelKaydiTest : public ::testing::Test {
         Imlec c(kabuk_->veri(), kabuk_->donem()->PerTabloAdi);
         return c.kayitSayisi();
     }
-
-    fs::path kok_;
-    std::unique_ptr<Kabuk> kabuk_;
 };
 
 TEST_F(PersonelKaydiTest, NewPersonIsRefusedWithoutStartDateThenSaved) {
@@ -368,8 +361,14 @@ TEST_F(PersonelKaydiTest, StoredWrongIdentityIsMarkedNotChanged) {
 }
 
 TEST_F(PersonelKaydiTest, SavingMarksDuePromotionWithoutApplyingIt) {
+    {
+        Imlec c(kabuk_->veri(), kabuk_->donem()->PerTabloAdi, "PerKodu = 1");
+        ASSERT_EQ(c.metin("TerfiOzeti").find(terfi_isareti::Vadeli), std::string::npos);
+        c.duzenle();
+        c.yaz("TerfiOzeti", "J" + c.metin("TerfiOzeti"));  // selected on the main list
+        c.kaydet();
+    }
     auto k = ac(1);
-    ASSERT_EQ(k->satir().metin("TerfiOzeti").find(terfi_isareti::Vadeli), std::string::npos);
     const int64_t kademe = k->satir().tamsayi("MaKademe");
     yaz(*k, "GostergeArt", "0");
     // A step promotion date inside this payroll month's window.
@@ -377,7 +376,22 @@ TEST_F(PersonelKaydiTest, SavingMarksDuePromotionWithoutApplyingIt) {
     k->kaydet();
     Imlec c(kabuk_->veri(), kabuk_->donem()->PerTabloAdi, "PerKodu = 1");
     EXPECT_EQ(c.tamsayi("MaKademe"), kademe);
+    EXPECT_EQ(c.metin("TerfiOzeti").substr(0, 1), "J");  // the selection stays
     EXPECT_NE(c.metin("TerfiOzeti").find(terfi_isareti::Vadeli), std::string::npos) << c.metin("TerfiOzeti");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PersonelKaydiTest, LeavingEveryFieldUnchangedChangesNothing) {
+    auto k = ac(3);
+    ASSERT_FALSE(k->degistiMi());
+    for (const GorunenAlan& g : yerlesim(kabuk_->parametreler())) {
+        const KuralSonucu r = k->metinBirak(*g.alan, k->alanMetni(*g.alan));
+        EXPECT_FALSE(r.odakKalsin) << g.alan->alan;
+    }
+    EXPECT_FALSE(k->degistiMi());
 }
 
 }  // namespace

@@ -18,9 +18,9 @@ TEST(PersonelListesi, SecimIsareti) {
 
 TEST(PersonelListesi, AramaMetniDegerOlarakGider) {
     EXPECT_EQ(qx::aramaFiltresi(""),
-              "(GeciciKod < 9999) And ( (Durum= 'E*' ) Or  Durum= 'H*' ) ");
+              "(GeciciKod < 1000000000) And ( (Durum= 'E*' ) Or  Durum= 'H*' ) ");
     EXPECT_EQ(qx::aramaFiltresi("ay"),
-              "(GeciciKod < 9999) And ( (Durum= 'E*' ) Or  Durum= 'H*')  And ( Adi= 'Ay*' OR  "
+              "(GeciciKod < 1000000000) And ( (Durum= 'E*' ) Or  Durum= 'H*')  And ( Adi= 'Ay*' OR  "
               "Soyadi= 'AY*' )");
     // A quote, were it ever typed, stays inside the value.
     EXPECT_NE(qx::aramaFiltresi("o'n").find("'O''n*'"), std::string::npos);

@@ -183,7 +183,8 @@ TEST(DataBaseNameDuzenle, EksikTablolarVeAlanlarTamamlanir) {
     EXPECT_EQ(s.alan("IBanNO")->boyut, 26);
     EXPECT_EQ(s.anahtar, (std::vector<std::string>{"SiraNo", "PerKodu"}));
     ASSERT_TRUE(d.varMi("MuKatPay.DB"));
-    EXPECT_EQ(d.sema("MuKatPay.DB").alanlar.size(), 8u);
+    EXPECT_EQ(d.sema("MuKatPay.DB").alanlar.size(), MuKatPayTablosu().alanlar.size());
+    EXPECT_TRUE(d.sema("MuKatPay.DB").alan("Yil"));
     EXPECT_FALSE(std::filesystem::exists(k.kurumYolu / "MuKatPay.PX"));
     EXPECT_FALSE(std::filesystem::exists(k.kurumYolu / "Per2026.PX"));
     EXPECT_EQ(d.sorgu("SELECT count(*) FROM \"Per2026.DB\"").satirlar[0][0].tamsayi(), 1);

@@ -96,7 +96,7 @@ TEST(Tablolar, PersonelTablosuSutunlari) {
 TEST(Tablolar, MuKatPayTamOlarakBuSirada) {
     EXPECT_EQ(adlar(MuKatPayTablosu()),
               (std::vector<std::string>{"Adi", "SoyAdi", "TCKimlikNO", "MuOldKurum", "TedaviOlan",
-                                        "KatilimPayi", "HastaneNo", "HastaneAdi"}));
+                                        "KatilimPayi", "HastaneNo", "HastaneAdi", "Ay", "Yil"}));
 }
 
 TEST(Tablolar, YukseltmeSutunlariBildirimde) {

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
@@ -30,6 +31,7 @@
 #include "bankfiles/MaasBankaDosyasi.h"
 #include "demo/DemoKur.h"
 #include "engine/Hesapla.h"
+#include "health/Eczane.h"
 #include "health/IlacKesintisi.h"
 #include "health/MuayeneKatilimPayi.h"
 #include "payroll/MaasBordrosu.h"
@@ -46,43 +48,18 @@
 #include "ui/health/MuayeneDialogu.h"
 #include "ui/settings/AyarDialogu.h"
 #include "ui/settings/ListeAyarDialogu.h"
+#include "ui/EkranOrtak.h"
 
 namespace fs = std::filesystem;
 using namespace qx;
 
 namespace {
 
-QApplication& uygulama() {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char ad[] = "test_ui";
-    static char* argv[] = {ad, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
+using ekran_testi::uygulama;
 
-// Answers every message box that opens while it lives ("Yes" to questions), keeping
-// their texts.
-class Mesajlar {
-public:
-    Mesajlar() {
-        z_.setInterval(15);
-        QObject::connect(&z_, &QTimer::timeout, [this] {
-            if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                metinler << m->text();
-                if (m->button(QMessageBox::Yes))
-                    m->button(QMessageBox::Yes)->click();
-                else
-                    m->accept();
-            }
-        });
-        z_.start();
-    }
+// The message boxes a screen opens, answered and kept.
+struct Mesajlar : ekran_testi::MesajKapatici {
     QString hepsi() const { return metinler.join("\n"); }
-    QStringList metinler;
-
-private:
-    QTimer z_;
 };
 
 // Runs `is` on the modal dialog that the next call opens.
@@ -255,9 +232,12 @@ TEST_F(AyarSaglikTest, BordroTuruHemenUygulanirSendikaVeOnayEkranlari) {
         d.sifreKutusu()->setText("gizli1");
         d.accept();
     });
+    QAction* fazlaMesai = w.komut(QStringLiteral("Fazla Mesai Ücret Bordrosu ( Orm.İşl.Md. )"));
+    ASSERT_NE(fazlaMesai, nullptr);
+    EXPECT_FALSE(fazlaMesai->isEnabled());  // the demo is an education payroll
     w.ayarEkrani(AyarEkraniTuru::Diger);
     EXPECT_EQ(kabuk_->parametreler().BordroTuru, "AD");
-    EXPECT_TRUE(FazlaMesaiBordrosuSunulurMu(kabuk_->parametreler().BordroTuru));
+    EXPECT_TRUE(fazlaMesai->isEnabled());
     EXPECT_TRUE(kabuk_->parametreler().SifreSor);
     const auto r = kabuk_->bordro().sorgu("SELECT ProgKulSifresi FROM \"SabitBil.DB\"");
     EXPECT_NE(r.deger(0, "ProgKulSifresi").metin(), "gizli1");
@@ -268,7 +248,7 @@ TEST_F(AyarSaglikTest, BordroTuruHemenUygulanirSendikaVeOnayEkranlari) {
         d.accept();
     });
     w.ayarEkrani(AyarEkraniTuru::Diger);
-    EXPECT_FALSE(FazlaMesaiBordrosuSunulurMu(kabuk_->parametreler().BordroTuru));
+    EXPECT_FALSE(fazlaMesai->isEnabled());
 
     acilincaYap<ui::AyarDialogu>([](ui::AyarDialogu& d) {
         resimKaydet(d, "sendikalar");
@@ -288,6 +268,36 @@ TEST_F(AyarSaglikTest, BordroTuruHemenUygulanirSendikaVeOnayEkranlari) {
     w.ayarEkrani(AyarEkraniTuru::Onay);
     EXPECT_EQ(kabuk_->parametreler().DuzenMemur, "Ali VELİ");
     EXPECT_TRUE(m.metinler.isEmpty()) << m.hepsi().toStdString();
+}
+
+TEST_F(AyarSaglikTest, EnterSonrakiKutuyaGecerOdaktakiKutuRenklenirBankalarMenusuGelir) {
+    ui::AnaPencere w(*kabuk_);
+    QAction* bankalar = w.komut(QStringLiteral("Maaş Alınan Bankalar"));
+    ASSERT_NE(bankalar, nullptr);
+    EXPECT_FALSE(bankalar->isVisible());  // one salary bank in the demo
+    acilincaYap<ui::AyarDialogu>([](ui::AyarDialogu& d) {
+        QWidget* sayi = d.kutu("BankaSayisi");
+        d.activateWindow();
+        sayi->setFocus();
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), sayi);
+        EXPECT_TRUE(sayi->styleSheet().contains("#800000")) << sayi->styleSheet().toStdString();
+        yaz(sayi, "2");
+        QTest::keyClick(sayi, Qt::Key_Return);
+        EXPECT_NE(QApplication::focusWidget(), sayi);  // Enter moves on
+        EXPECT_TRUE(sayi->styleSheet().isEmpty());      // its own colours back on leaving
+        d.accept();
+    });
+    w.ayarEkrani(AyarEkraniTuru::Diger);
+    EXPECT_EQ(kabuk_->parametreler().BankaSayisi, 2);
+    EXPECT_TRUE(bankalar->isVisible());
+    acilincaYap<ui::AyarDialogu>([](ui::AyarDialogu& d) {
+        EXPECT_EQ(d.windowTitle(), "   Maaş Alınan Bankalar...");
+        yaz(d.kutu("BankaB"), "Vakıfbank");
+        d.accept();
+    });
+    bankalar->trigger();
+    EXPECT_EQ(kabuk_->parametreler().Banka[1], "Vakıfbank");
 }
 
 TEST_F(AyarSaglikTest, ListeAyarlariYeniListeyeSatirAcar) {
@@ -359,6 +369,27 @@ TEST_F(AyarSaglikTest, IlacSatiriKesintilereAktarilirBordroBirKezKeserBankaTekra
     EXPECT_NEAR(bankaOnce - bankayaGiden(kisi), 100.40 - kesinti6Once, 0.001);
 }
 
+TEST_F(AyarSaglikTest, EczaneTablosuYeniEczaneyiKelimeBasiBuyukKaydeder) {
+    Mesajlar m;
+    ui::IlacDialogu d(*kabuk_, {});
+    d.show();
+    d.eczaneleriGoster();
+    QTableWidget* e = d.eczaneler();
+    const int yeni = e->rowCount() - 1;
+    e->item(yeni, 0)->setText("yeni hayat eczanesi");
+    QTest::qWait(30);
+    e->item(yeni, 1)->setText("ali veli");
+    QTest::qWait(30);
+    d.eczaneleriKapat();
+    EXPECT_TRUE(m.metinler.isEmpty()) << m.hepsi().toStdString();
+    const auto v = Eczaneler(kabuk_->bordro());
+    ASSERT_EQ(static_cast<int>(v.size()), yeni + 1);
+    EXPECT_EQ(v.back().EczaneAdi, "Yeni Hayat Eczanesi");
+    EXPECT_EQ(v.back().EczaciAdi, "Ali Veli");
+    EXPECT_GE(d.eczaneSecimi()->findText("Yeni Hayat Eczanesi"), 0);
+    resimKaydet(d, "ilac-eczaneler");
+}
+
 TEST_F(AyarSaglikTest, TirnakliAdAramasiHatasizVeKatilimPayi) {
     {
         Imlec c(kabuk_->veri(), per(), "PerKodu = 5");
@@ -391,9 +422,22 @@ TEST_F(AyarSaglikTest, TirnakliAdAramasiHatasizVeKatilimPayi) {
     EXPECT_EQ(t->currentColumn(), 3);
     EXPECT_TRUE(d.tedaviYaz(satir, "12"));
     EXPECT_EQ(d.kayitlar()[satir].TedaviOlan, 1);
+    // "Eczane" has no key: F4 offers every kind by name.
+    t->setCurrentCell(satir, 2);
+    QTimer::singleShot(50, [] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        ASSERT_TRUE(menu->actions().at(0)->text().startsWith("Eczane"));
+        menu->actions().at(0)->trigger();
+        menu->close();
+    });
+    QTest::keyClick(t, Qt::Key_F4);
+    QTest::qWait(20);
+    EXPECT_EQ(d.kayitlar()[satir].MuOldKurum, "Eczane");
+    EXPECT_DOUBLE_EQ(d.kayitlar()[satir].KatilimPayi, 2);
     resimKaydet(d, "muayene");
     EXPECT_EQ(d.kesintilereAktar(true), 1);
-    EXPECT_DOUBLE_EQ(alan(5, "Kesinti7"), 5);
+    EXPECT_DOUBLE_EQ(alan(5, "Kesinti7"), 2);
 }
 
 }  // namespace

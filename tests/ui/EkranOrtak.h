@@ -10,6 +10,7 @@ namespace ekran_testi {
 
 // Inline: every test file of the program shares the same application object.
 inline QApplication& uygulama() {
+    if (auto* a = qobject_cast<QApplication*>(QCoreApplication::instance())) return *a;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char ad[] = "test_ui";

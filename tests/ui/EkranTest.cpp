@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "DemoEkrani.h"
 #include "demo/DemoKur.h"
 #include "shell/Donem.h"
 #include "shell/Kabuk.h"
@@ -41,21 +42,8 @@ namespace {
 using ekran_testi::MesajKapatici;
 using ekran_testi::uygulama;
 
-class EkranTest : public ::testing::Test {
+class EkranTest : public qxtest::DemoEkranTesti {
 protected:
-    void SetUp() override {
-        uygulama();
-        kok_ = fs::temp_directory_path() /
-               ("qxui-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(kok_);
-        demoKur(kok_);
-        kabuk_ = std::make_unique<Kabuk>(Klasorler(kok_), Tarih{kDemoYili, kDemoAyi, 12});
-    }
-    void TearDown() override {
-        kabuk_.reset();
-        fs::remove_all(kok_);
-    }
     // Active persons of the demo period, counted straight from the table.
     std::size_t etkinKisiSayisi() {
         Imlec c(kabuk_->veri(), kabuk_->donem()->PerTabloAdi, kPersonelListeFiltresi);
@@ -65,9 +53,6 @@ protected:
         Imlec c(kabuk_->veri(), kabuk_->donem()->PerTabloAdi, "PerKodu = " + std::to_string(perKodu));
         return c.metin("TerfiOzeti");
     }
-
-    fs::path kok_;
-    std::unique_ptr<Kabuk> kabuk_;
 };
 
 TEST_F(EkranTest, SifreDogruysaKabulEderYanlissaMesajGosterir) {
@@ -197,14 +182,15 @@ TEST_F(EkranTest, YapilmamisKomutlarGriDurur) {
     kabuk_->donemeGir(kDemoAyi, std::to_string(kDemoYili));
     ui::AnaPencere w(*kabuk_);
     for (const char* ad : {"Fazla Mesai Ücret Bordrosu ( Orm.İşl.Md. )",
-                           "Buraya  &Yeni  Personel  EKLE", "Bu  Personeli  &SİL", "Maaş Kartı  Yazdır",
+                           "Bu  Personeli  &SİL", "Maaş Kartı  Yazdır",
                            "Asgari Geçim İndirimi Bordrosu"}) {
         QAction* a = w.komut(QString::fromUtf8(ad));
         ASSERT_NE(a, nullptr) << ad;
         EXPECT_FALSE(a->isEnabled()) << ad;
     }
     for (const char* ad : {"Maaş Bordroları ve Ekleri", "Personeli  Seç / Seçme", "&Terfi  İşlemleri",
-                           "Eczane Vs...", "Ek Ders    Bordrosu", "Nöbet Ücretleri Bordrosu", "Ek Ödeme Bordrosu"}) {
+                           "Eczane Vs...", "Ek Ders    Bordrosu", "Nöbet Ücretleri Bordrosu", "Ek Ödeme Bordrosu",
+                           "Buraya  &Yeni  Personel  EKLE"}) {
         QAction* a = w.komut(QString::fromUtf8(ad));
         ASSERT_NE(a, nullptr) << ad;
         EXPECT_TRUE(a->isEnabled()) << ad;

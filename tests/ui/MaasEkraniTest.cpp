@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -38,9 +39,14 @@
 #include "store/Depo.h"
 #include "store/Imlec.h"
 #include "tables/Klasorler.h"
+#include "ui/AnaPencere.h"
+#include "ui/PersonelModeli.h"
+#include "ui/payroll/BankaBilgisiPaneli.h"
 #include "ui/payroll/FarkAyarlariDialogu.h"
 #include "ui/payroll/MaasBordrosuDialogu.h"
 #include "ui/payroll/MaasGosterDialogu.h"
+#include "ui/settings/AyarDialogu.h"
+#include "ui/settings/ListeAyarDialogu.h"
 
 namespace fs = std::filesystem;
 using namespace qx;
@@ -97,6 +103,7 @@ protected:
     static std::string perTablo() { return "Per" + std::to_string(kDemoYili) + ".DB"; }
     static int64_t perKodu(Kabuk& k, const std::string& adi) {
         Imlec c(k.veri(), perTablo(), "Adi = '" + adi + "'");
+        EXPECT_FALSE(c.bosMu()) << "no person " << adi;
         return c.tamsayi("PerKodu");
     }
     // The recorders instead of the printer and the preview.
@@ -420,4 +427,120 @@ TEST_F(MaasEkraniTest, MaasGosterimiBordroyaEsitVeTabloyuDegistirmez) {
     }
     k.veri().hepsiniKapat();
     EXPECT_EQ(dosyaBaytlari(dosya), once);
+}
+
+// The bank data panel stores what the clerk typed and refuses a text too long for its
+// column; the bank menu writes the file into the chosen folder and says what it wrote.
+TEST_F(MaasEkraniTest, BankaBilgisiVeDisketHazirla) {
+    Kabuk& k = kur();
+    ui::MaasBordrosuDialogu d(k);
+    d.show();
+    ui::BankaBilgisiPaneli* panel = d.bankaPaneli();
+    EXPECT_FALSE(panel->isVisible());
+    d.bankaBilgisiDuzenle();
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->title(), QStringLiteral("Banka Disketine Ait  Bilgiler"));
+    EXPECT_EQ(panel->kutu(1)->text(), QStringLiteral("45871"));  // FirmaKodu
+    ekranGoruntusu(d, "maas-ekrani-banka-paneli");
+    {
+        MesajKapatici mesajlar;
+        panel->kutu(4)->setText(QString(60, QChar('x')));  // BorDiskAcik holds 50
+        QTest::mouseClick(panel->tamamDugmesi(), Qt::LeftButton);
+        ASSERT_EQ(mesajlar.metinler.size(), 1);
+        EXPECT_TRUE(mesajlar.metinler[0].contains("Açıklama"));
+        EXPECT_TRUE(panel->isVisible());
+    }
+    panel->kutu(1)->setText(QStringLiteral("  99001 "));
+    panel->kutu(4)->setText(QStringLiteral("ARALIK MAAŞI"));
+    QTest::mouseClick(panel->tamamDugmesi(), Qt::LeftButton);
+    EXPECT_FALSE(panel->isVisible());
+    {
+        Imlec c(k.bordro(), "BnSnEdOn.DB", "KlasorAdi = '" + k.KurumKlasoru() + "'");
+        EXPECT_EQ(c.metin("FirmaKodu"), "99001");
+        EXPECT_EQ(c.metin("BorDiskAcik"), "ARALIK MAAŞI");
+    }
+
+    // The payroll first, so the month's nets are stored; then the Ziraat file.
+    std::vector<rapor::Belge> basilanlar;
+    int onizlenen = 0;
+    kaydediciler(d, basilanlar, onizlenen);
+    d.goster(true);
+    const fs::path klasor = koklar_.back() / "banka";
+    fs::create_directories(klasor);
+    d.kayitKlasorunuAyarla(QString::fromStdString(klasor.string()));
+    MesajKapatici mesajlar;
+    d.bankaDosyasi(209);
+    ASSERT_EQ(mesajlar.metinler.size(), 1);
+    EXPECT_TRUE(fs::exists(klasor / "Maaslar.Txt"));
+    EXPECT_TRUE(mesajlar.metinler[0].contains(QString::fromStdString((klasor / "Maaslar.Txt").string())));
+    EXPECT_TRUE(mesajlar.metinler[0].contains(" kayıt, toplam "));
+
+    // A folder that cannot be written: the writer's refusal is shown as it is.
+    d.kayitKlasorunuAyarla(QString::fromStdString((klasor / "yok" / "yok").string()));
+    d.bankaDosyasi(209);
+    ASSERT_EQ(mesajlar.metinler.size(), 2);
+    EXPECT_FALSE(mesajlar.metinler[1].contains("yazıldı"));
+}
+
+// F5 on the personnel list opens the pay slip view of the person the list stands on.
+TEST_F(MaasEkraniTest, F5MaasGosteriminiAcar) {
+    Kabuk& k = kur();
+    ui::AnaPencere w(k);
+    w.show();
+    w.liste()->setFocus();
+    QTest::keyClick(w.liste(), Qt::Key_Down);
+    const QString beklenen =
+        w.model()->data(w.model()->index(w.liste()->currentIndex().row(), ui::PersonelModeli::Adi),
+                        Qt::DisplayRole).toString();
+    QString baslik, ad;
+    QTimer::singleShot(50, [&] {
+        if (auto* g = qobject_cast<ui::MaasGosterDialogu*>(QApplication::activeModalWidget())) {
+            baslik = g->windowTitle();
+            ad = g->adEtiketi()->text();
+            g->accept();
+        }
+    });
+    QTest::keyClick(w.liste(), Qt::Key_F5);
+    EXPECT_EQ(baslik, QStringLiteral("Personel  Bordrosu"));
+    EXPECT_TRUE(ad.startsWith(beklenen)) << ad.toStdString();
+}
+
+// "Liste  Ayarları" of a list opens its settings; the markers are read again afterwards.
+TEST_F(MaasEkraniTest, ListeAyarlariIsaretleriYenidenOkutur) {
+    Kabuk& k = kur();
+    ui::MaasBordrosuDialogu d(k);
+    ASSERT_TRUE(d.isaretler()[2]);  // "Banka" is marked in the demo
+    EXPECT_TRUE(d.onayDugmesi()->isEnabled());
+    EXPECT_TRUE(d.katsayiDugmesi()->isEnabled());
+    bool acildi = false;
+    QTimer::singleShot(50, [&] {
+        if (auto* a = qobject_cast<ui::ListeAyarDialogu*>(QApplication::activeModalWidget())) {
+            acildi = true;
+            a->herAy()->setChecked(false);
+            a->kaydetCik();
+        }
+    });
+    QAction* ayar = nullptr;
+    for (QAction* a : d.listeMenusu(3)->actions())
+        if (a->text() == QStringLiteral("Liste  Ayarları")) ayar = a;
+    ASSERT_NE(ayar, nullptr);
+    ayar->trigger();
+    EXPECT_TRUE(acildi);
+    EXPECT_FALSE(d.isaretler()[2]);
+    EXPECT_EQ(d.isaretDugmesi(3)->text(), QStringLiteral("○"));
+    EXPECT_FALSE(listeIsaretleriniOku(k.bordro())[2]);
+
+    // "KatSayılar" opens the coefficients screen; closing it asks for the parameters again.
+    int degisti = 0;
+    QObject::connect(&d, &ui::MaasBordrosuDialogu::ayarlarDegisti, [&degisti] { ++degisti; });
+    QString baslik;
+    QTimer::singleShot(50, [&] {
+        if (auto* a = qobject_cast<ui::AyarDialogu*>(QApplication::activeModalWidget())) {
+            baslik = a->windowTitle();
+            a->reject();
+        }
+    });
+    QTest::mouseClick(d.katsayiDugmesi(), Qt::LeftButton);
+    EXPECT_FALSE(baslik.isEmpty());
+    EXPECT_EQ(degisti, 1);
 }

@@ -227,12 +227,16 @@ MaasBankaSonucu maasBankaDosyasiHazirla(Depo& kurumDeposu, const KurumSatiri& ku
 }
 
 std::filesystem::path bankaDosyasiKaydet(const std::filesystem::path& klasor,
-                                         const std::string& dosyaAdi, const std::string& icerik) {
+                                         const std::string& dosyaAdi, const std::string& icerik,
+                                         bool uzerineYaz) {
     namespace fs = std::filesystem;
     std::error_code ec;
     if (!fs::is_directory(klasor, ec))
         throw Hata("Banka dosyasının klasörü yok: " + klasor.string());
     const fs::path hedef = klasor / dosyaAdi;
+    if (!uzerineYaz && fs::exists(fs::symlink_status(hedef, ec)))
+        throw Hata("Banka dosyası zaten var: " + hedef.string() +
+                   "\rEski dosya korunmak üzere yazma yapılmadı.");
     std::string gecici = (klasor / ("." + dosyaAdi + ".yaziliyor-XXXXXX")).string();
     auto hata = [&](const std::string& ne, int no) -> Hata {
         return Hata("Banka dosyası " + hedef.string() + " yazılamadı (" + ne +
@@ -265,10 +269,14 @@ std::filesystem::path bankaDosyasiKaydet(const std::filesystem::path& klasor,
         no = errno;
         ne = "kapatma";
     }
-    if (!ne && ::rename(gecici.c_str(), hedef.c_str()) != 0) {
+    // Without consent the name is taken only if it is still free: a file that appeared
+    // meanwhile is not replaced either.
+    if (!ne && (uzerineYaz ? ::rename(gecici.c_str(), hedef.c_str())
+                           : ::link(gecici.c_str(), hedef.c_str())) != 0) {
         no = errno;
-        ne = "yeniden adlandırma";
+        ne = no == EEXIST ? "dosya zaten var" : "yeniden adlandırma";
     }
+    if (!ne && !uzerineYaz) ::unlink(gecici.c_str());
     if (ne) {
         ::unlink(gecici.c_str());
         throw hata(ne, no);

@@ -77,8 +77,11 @@ MaasBankaSonucu maasBankaDosyasiHazirla(Depo& kurumDeposu, const KurumSatiri& ku
 
 // Writes the file into the folder under its name: first under a temporary name, renamed
 // when complete, so a failure never leaves a half file under the real name. Returns the
-// path written; a failure is an error giving the reason.
+// path written; a failure is an error giving the reason. A file already there under the
+// name (another bank's file of the same name, last month's file) is replaced only when
+// `uzerineYaz` is given; otherwise it is an error and nothing is written.
 std::filesystem::path bankaDosyasiKaydet(const std::filesystem::path& klasor,
-                                         const std::string& dosyaAdi, const std::string& icerik);
+                                         const std::string& dosyaAdi, const std::string& icerik,
+                                         bool uzerineYaz = false);
 
 }  // namespace qx

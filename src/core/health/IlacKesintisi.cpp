@@ -243,13 +243,4 @@ std::map<int64_t, double> IlacToplamlari(Depo& veri, const SaglikDonemi& donem) 
     return m;
 }
 
-std::string IlacKisiAramaFiltresi(std::string_view aranan) {
-    if (aranan.empty()) return "Durum= " + filtreMetni("E*") + " Or  Durum= " + filtreMetni("H*");
-    const std::string metin(aranan);
-    return "Durum= " + filtreMetni("E*") +
-           "  And ( Adi= " + filtreMetni(HarfDuzenle(metin, "K") + "*") +
-           " OR  Soyadi= " + filtreMetni(HarfDuzenle(metin, "B") + "*") +
-           " OR  EmSicNo= " + filtreMetni(metin + "*") + " )";
-}
-
 }  // namespace qx

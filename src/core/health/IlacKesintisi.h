@@ -71,9 +71,4 @@ double IlacToplami(Depo& veri, int64_t perKodu, const SaglikDonemi& donem = {});
 // The same for everybody at once: PerKodu -> sum.
 std::map<int64_t, double> IlacToplamlari(Depo& veri, const SaglikDonemi& donem = {});
 
-// The person list's filter while the clerk types a name into a line: active persons whose
-// first name (word-capitalised), surname (upper case) or pension number begins with the
-// text; with no text every person on or off this month's payroll.
-std::string IlacKisiAramaFiltresi(std::string_view aranan);
-
 }  // namespace qx

@@ -223,14 +223,4 @@ std::map<std::string, double> MuKatPayToplamlari(Depo& veri, const SaglikDonemi&
     return m;
 }
 
-std::string MuayeneKisiAramaFiltresi(std::string_view aranan) {
-    if (aranan.empty()) return "Durum= " + filtreMetni("E*") + " Or  Durum= " + filtreMetni("H*");
-    const std::string metin(aranan);
-    // The name parts are bracketed together so that a surname match, too, finds only
-    // persons on this month's payroll.
-    return "Durum= " + filtreMetni("E*") +
-           " And ((Adi= " + filtreMetni(HarfDuzenle(metin, "K") + "*") + ") OR " +
-           "(Soyadi= " + filtreMetni(HarfDuzenle(metin, "B") + "*") + "))";
-}
-
 }  // namespace qx

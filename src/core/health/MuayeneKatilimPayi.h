@@ -79,9 +79,4 @@ double MuKatPayTop(Depo& veri, std::string_view tcKimNo, const SaglikDonemi& don
 // The same for every identity number at once.
 std::map<std::string, double> MuKatPayToplamlari(Depo& veri, const SaglikDonemi& donem = {});
 
-// The person list's filter while the clerk types a name: active persons whose first name
-// (word-capitalised) or surname (upper case) begins with the text; with no text every
-// person on or off this month's payroll.
-std::string MuayeneKisiAramaFiltresi(std::string_view aranan);
-
 }  // namespace qx

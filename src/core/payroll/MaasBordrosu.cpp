@@ -17,6 +17,7 @@
 #include "payroll/OdemeEmriSatirlari.h"
 #include "records/IstisnaKaydi.h"
 #include "records/KesintiKaydi.h"
+#include "shell/GeciciKod.h"
 #include "report/model/MetinOlcusu.h"
 #include "report/model/Rapor.h"
 #include "store/Depo.h"
@@ -719,7 +720,7 @@ const char* bordroModuBasligi(BordroModu mod) {
 }
 
 std::string maasBordrosuFiltresi(bool seciliPersonel) {
-    std::string f = std::string("(GeciciKod < 9999)") + " And " + "(Durum= 'E*' )";
+    std::string f = std::string(kBordroIciFiltresi) + " And " + "(Durum= 'E*' )";
     if (seciliPersonel) f += std::string(" And ") + "TerfiOzeti = 'J*' ";
     return f;
 }

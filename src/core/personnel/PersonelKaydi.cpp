@@ -18,6 +18,25 @@ namespace {
 
 constexpr const char* kSira = "SiraNo, PerKodu";
 
+// The current row as the rules write it: a value equal to the one there (a number to the
+// same number, NULL to 0 or to empty text) is no change.
+class KayitSatiri : public YazilirSatir {
+  public:
+    explicit KayitSatiri(Imlec& i) : i_(i) {}
+    bool alanVarMi(std::string_view alan) const override { return i_.alanVarMi(alan); }
+    Deger deger(std::string_view alan) const override { return i_.deger(alan); }
+    void yaz(std::string_view alan, const Deger& d) override {
+        const Deger eski = i_.deger(alan);
+        const bool ayni = (eski.metinMi() || d.metinMi()) ? eski.metin() == d.metin() : eski.sayi() == d.sayi();
+        if (ayni) return;
+        if (!i_.duzenlemedeMi()) i_.duzenle();
+        i_.yaz(alan, d);
+    }
+
+  private:
+    Imlec& i_;
+};
+
 bool tamsayiSutunuMu(const Imlec& c, std::string_view alan) {
     const AlanTanimi* a = c.sema().alan(alan);
     return a && (a->tip == AlanTipi::KisaTamsayi || a->tip == AlanTipi::Tamsayi ||
@@ -163,26 +182,23 @@ KuralSonucu PersonelKaydi::metinBirak(const KayitAlani& a, const std::string& me
             break;
         }
     }
-    // An unchanged field still runs its rules (as leaving it always did), but does not put
-    // the row into edit state by itself.
-    if (!(imlec_->deger(a.alan) == d)) {
-        ImlecYazilirSatir s(*imlec_);
-        s.yaz(a.alan, d);
-    }
-    ImlecYazilirSatir s(*imlec_);
+    // An unchanged field still runs its rules (as leaving it always did); writes of the
+    // values already there do not put the row into edit state.
+    KayitSatiri s(*imlec_);
+    s.yaz(a.alan, d);
     return alanBirakildi(s, a.alan, baglam_);
 }
 
 bool PersonelKaydi::harfBas(const KayitAlani& a, char32_t tus) {
     const auto v = harfDegeri(a.alan, tus, p_);
     if (!v) return false;
-    ImlecYazilirSatir s(*imlec_);
+    KayitSatiri s(*imlec_);
     s.yaz(a.alan, *v);
     return true;
 }
 
 void PersonelKaydi::onayYaz(const KayitAlani& a, bool deger) {
-    ImlecYazilirSatir s(*imlec_);
+    KayitSatiri s(*imlec_);
     s.yaz(a.alan, deger);
 }
 
@@ -227,8 +243,11 @@ void PersonelKaydi::kaydet() {
         imlec_->yaz("GeciciKod", r.deger(0, "g").tamsayi());
     }
     {
+        // The detection rebuilds the status marks; the list's selection mark stays.
+        const bool secili = imlec_->metin("TerfiOzeti").rfind('J', 0) == 0;
         ImlecYazilirSatir s(*imlec_);
         TerfiEdenleriBul(s, false, p_, d_.SeciliAy);
+        if (secili) s.yaz("TerfiOzeti", "J" + s.metin("TerfiOzeti"));
         imlec_->kaydet();
     }
     if (yeniydi) {

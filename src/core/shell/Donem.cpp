@@ -16,6 +16,7 @@
 #include "foundation/MetinIslemleri.h"
 #include "foundation/Utf8.h"
 #include "shell/Devir.h"
+#include "shell/GeciciKod.h"
 #include "shell/Yukseltme.h"
 #include "store/Depo.h"
 #include "tables/Klasorler.h"
@@ -272,7 +273,7 @@ DevirOzeti PerDosOku(Depo& veri, const Donem& d, const Parametreler& p, const De
                     continue;
                 }
             }
-            satir.yaz("GeciciKod", Deger(++geciciKod));
+            satir.yaz("GeciciKod", Deger(geciciKodVer(satir.tamsayi("GeciciKod"), geciciKod)));
             iadeEsasOcakKurali(satir, d.SeciliAy, d.SeciliYil);
             const TerfiDurumu t = TerfiEdenleriBul(satir, devir, p, d.SeciliAy);
             if (t.kidemVadeli || t.kademeVadeli)

@@ -36,9 +36,10 @@ std::vector<std::string> donemYillari(int buYil);
 // "Vergi İade Bordrosu" before 2008, "Asgari Geçim İndirimi Bordrosu" from then on.
 const char* iadeBordrosuBasligi(int yil);
 
-// The personnel list's filter once a period is open: active persons only.
+// The personnel list's filter once a period is open: active persons only (its first part
+// is kBordroIciFiltresi).
 inline constexpr const char* kPersonelListeFiltresi =
-    "(GeciciKod < 9999) And ( (Durum= 'E*' ) OR Durum= 'H*' ) ";
+    "(GeciciKod < 1000000000) And ( (Durum= 'E*' ) OR Durum= 'H*' ) ";
 
 // DaireAdi + "   " + month name + " . " + year + "  Bordrosu ".
 std::string donemBasligi(const std::string& daireAdi, const Donem& d);

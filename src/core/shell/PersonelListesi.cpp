@@ -4,6 +4,7 @@
 
 #include "foundation/MetinIslemleri.h"
 #include "shell/Donem.h"
+#include "shell/GeciciKod.h"
 #include "store/Depo.h"
 #include "store/Filtre.h"
 #include "store/Imlec.h"
@@ -23,7 +24,7 @@ std::string kirp(std::string_view s) {
 
 std::string aramaFiltresi(std::string_view arama) {
     const std::string tabani =
-        std::string("(GeciciKod < 9999)") + " And ( " + "(Durum= 'E*' )" + " Or  Durum= " +
+        std::string(kBordroIciFiltresi) + " And ( " + "(Durum= 'E*' )" + " Or  Durum= " +
         filtreMetni("H*");
     if (arama.empty()) return tabani + " ) ";
     return tabani + ")  And ( Adi= " + filtreMetni(HarfDuzenle(arama, "K") + "*") +

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/Hata.h"
+#include "shell/GeciciKod.h"
 #include "store/Depo.h"
 #include "store/Filtre.h"
 #include "store/Imlec.h"
@@ -184,6 +185,7 @@ std::vector<std::string> DataBaseNameDuzenle(Depo& bordro, Depo& veri,
     // The overtime payroll's own base and net.
     AlanEkle(veri, "ALTER TABLE \"" + perTabloAdi +
                        "\"   ADD FazMesVeEsT   NUMERIC, ADD FazMesUcreti  NUMERIC");
+    eskiIsaretleriDonustur(veri, perTabloAdi);
 
     // 6. Promotion rows, voucher lines, travel.
     AlanEkle(veri,

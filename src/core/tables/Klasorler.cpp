@@ -89,6 +89,10 @@ void kurumKlasorAdiDenetle(std::string_view klasorAdi) {
 
 Klasorler::Klasorler(fs::path kok) : kok_(std::move(kok)) {
     if (kok_.empty()) throw Hata("Veri klasörü boş olamaz.");
+    // A relative root is taken from the working folder once, so no path below it is ever
+    // joined onto another folder's path.
+    std::error_code ec;
+    if (fs::path mutlak = fs::absolute(kok_, ec); !ec) kok_ = mutlak.lexically_normal();
 }
 
 fs::path Klasorler::coz(std::initializer_list<std::string_view> adlar) const {

@@ -99,69 +99,30 @@ IlacDialogu::IlacDialogu(Kabuk& kabukNesnesi, std::function<void(int64_t)> kisiD
     connect(eczaneDugmesi, &QPushButton::clicked, this, &IlacDialogu::eczaneleriGoster);
 
     auto* listeler = new QMenu(this);
-    struct Liste {
+    listeEkle(listeler, QStringLiteral("Eczane Ödeme Listesi ( Ek 2      )"),
+              [](Depo& v, const ListeKurumu& k, int ay, int yil) {
+                  return EczaneOdemeListesi(v, k, ay, yil, EczaneListesiTuru::Ek2);
+              },
+              QStringLiteral("Her ay iki nüsha yazdırılır."));
+    listeEkle(listeler, QStringLiteral("Eczane Ödeme Listesi ( Ek 2 - D)"),
+              [](Depo& v, const ListeKurumu& k, int ay, int yil) {
+                  return EczaneOdemeListesi(v, k, ay, yil, EczaneListesiTuru::Ek2D);
+              });
+    struct KisiListesi {
         const char* baslik;
-        std::function<rapor::Belge(Depo&, const ListeKurumu&, int, int)> yap;
-        const char* ipucu;
+        KisiListesiSirasi sira;
     };
-    const Liste liste[] = {
-        {"Eczane Ödeme Listesi ( Ek 2      )",
-         [](Depo& v, const ListeKurumu& k, int ay, int yil) {
-             return EczaneOdemeListesi(v, k, ay, yil, EczaneListesiTuru::Ek2);
-         },
-         "Her ay iki nüsha yazdırılır."},
-        {"Eczane Ödeme Listesi ( Ek 2 - D)",
-         [](Depo& v, const ListeKurumu& k, int ay, int yil) {
-             return EczaneOdemeListesi(v, k, ay, yil, EczaneListesiTuru::Ek2D);
-         },
-         ""},
-        {"Eczane Sıralı Kesinti Listesi",
-         [](Depo& v, const ListeKurumu& k, int ay, int yil) {
-             return KisiKesintiListesi(v, k, ay, yil, KisiListesiSirasi::Eczane);
-         },
-         ""},
-        {"Personel İsim  Sıralı Kesinti Listesi",
-         [](Depo& v, const ListeKurumu& k, int ay, int yil) {
-             return KisiKesintiListesi(v, k, ay, yil, KisiListesiSirasi::Isim);
-         },
-         ""},
-        {"Personel SoyAd  Sıralı Kesinti Listesi",
-         [](Depo& v, const ListeKurumu& k, int ay, int yil) {
-             return KisiKesintiListesi(v, k, ay, yil, KisiListesiSirasi::Soyad);
-         },
-         ""},
-    };
-    for (const Liste& l : liste) {
-        QMenu* alt = listeler->addMenu(QString::fromUtf8(l.baslik));
-        alt->setToolTip(QString::fromUtf8(l.ipucu));
-        const auto yap = l.yap;
-        for (bool yazdir : {false, true}) {
-            QAction* a = alt->addAction(yazdir ? QStringLiteral("                Yazdır     ")
-                                               : QStringLiteral("                Göster             "));
-            connect(a, &QAction::triggered, this, [this, yap, yazdir] {
-                const SaglikDonemi d = donem();
-                belgeGoster(
-                    [this, yap, d] {
-                        return yap(kabuk().veri(), listeKurumuOku(kabuk().bordro(), kabuk().KurumKlasoru()),
-                                   d.ay, d.yil);
-                    },
-                    yazdir);
-            });
-        }
+    for (const KisiListesi& l :
+         {KisiListesi{"Eczane Sıralı Kesinti Listesi", KisiListesiSirasi::Eczane},
+          KisiListesi{"Personel İsim  Sıralı Kesinti Listesi", KisiListesiSirasi::Isim},
+          KisiListesi{"Personel SoyAd  Sıralı Kesinti Listesi", KisiListesiSirasi::Soyad}}) {
+        const KisiListesiSirasi sira = l.sira;
+        listeEkle(listeler, QString::fromUtf8(l.baslik),
+                  [sira](Depo& v, const ListeKurumu& k, int ay, int yil) {
+                      return KisiKesintiListesi(v, k, ay, yil, sira);
+                  });
     }
-    listeler->setToolTipsVisible(true);
-    auto* listeDugmesi = new QPushButton(QStringLiteral("Listeler"), this);
-    listeDugmesi->setObjectName(QStringLiteral("listeler"));
-    listeDugmesi->setMenu(listeler);
-    auto* aktar = new QPushButton(QStringLiteral("Kesintilere Aktar"), this);
-    aktar->setObjectName(QStringLiteral("kesintilereAktar"));
-    aktar->setToolTip(QStringLiteral(
-        "Her personelin bu ayki ilaç kesintilerinin toplamını maaştan kesilen Kesinti6 alanına yazar."));
-    connect(aktar, &QPushButton::clicked, this, [this] { kesintilereAktar(); });
-    auto* kapat = new QPushButton(QStringLiteral("KAPAT"), this);
-    kapat->setObjectName(QStringLiteral("KAPAT"));
-    connect(kapat, &QPushButton::clicked, this, &QDialog::accept);
-    for (QPushButton* b : {eczaneDugmesi, listeDugmesi, aktar, kapat}) b->setAutoDefault(false);
+    eczaneDugmesi->setAutoDefault(false);
 
     auto* anaSayfa = new QWidget(this);
     auto* ust = new QHBoxLayout;
@@ -170,11 +131,8 @@ IlacDialogu::IlacDialogu(Kabuk& kabukNesnesi, std::function<void(int64_t)> kisiD
     ust->addWidget(eczaneDugmesi);
     ust->addStretch(1);
     ust->addWidget(aramaEtiketi_);
-    auto* alt = new QHBoxLayout;
-    alt->addWidget(listeDugmesi);
-    alt->addWidget(aktar);
-    alt->addStretch(1);
-    alt->addWidget(kapat);
+    QHBoxLayout* alt = altSatir(listeler, QStringLiteral(
+        "Her personelin bu ayki ilaç kesintilerinin toplamını maaştan kesilen Kesinti6 alanına yazar."));
     auto* d = new QVBoxLayout(anaSayfa);
     d->setContentsMargins(0, 0, 0, 0);
     d->addLayout(ust);
@@ -303,10 +261,6 @@ bool IlacDialogu::tus(QKeyEvent* k) {
         tablo_->setCurrentCell(std::min(satir + 1, tablo_->rowCount() - 1), 2);
     }
     return true;
-}
-
-std::string IlacDialogu::kisiAramaFiltresi(const QString& metin) const {
-    return IlacKisiAramaFiltresi(metin.toStdString());
 }
 
 void IlacDialogu::kisiyiAl(int satir, Imlec& personel) {

@@ -28,7 +28,6 @@ public:
     bool tutarYaz(int satir, const QString& metin);
 
 protected:
-    std::string kisiAramaFiltresi(const QString& metin) const override;
     void kisiyiAl(int satir, Imlec& personel) override;
     int64_t satirinKisisi(int satir) const override;
     double kisiToplami(int64_t perKodu, const Imlec& personel) override;

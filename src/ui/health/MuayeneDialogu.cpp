@@ -58,8 +58,11 @@ MuayeneDialogu::MuayeneDialogu(Kabuk& kabukNesnesi, std::function<void(int64_t)>
     tablo_->horizontalHeader()->setStretchLastSection(true);
     tablo_->setToolTip(QStringLiteral(
         "Kurum sütununda: 2 = 2.Basamak SK., E = Eğitim Hastanesi, Ü = Üniversite Hastanesi, "
-        "Ö = Özel Hastane.  Tedavi Olan: 1 Kendisi, 2 Eşi, 3 Çocukları, 4 Annesi, 5 Babası, "
+        "Ö = Özel Hastane; F4 ya da çift tıklama: kurum listesi (Eczane dahil).  Tedavi Olan: 1 Kendisi, 2 Eşi, 3 Çocukları, 4 Annesi, 5 Babası, "
         "6 Diğer Yakınları."));
+    connect(tablo_, &QTableWidget::cellDoubleClicked, this, [this](int satir, int sutun) {
+        if (sutun == 2 && satir < static_cast<int>(satirlar_.size())) kurumListesi(satir);
+    });
     connect(tablo_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* o) {
         if (dolduruluyor_ || o->column() != 4) return;
         const int satir = o->row();
@@ -68,46 +71,19 @@ MuayeneDialogu::MuayeneDialogu(Kabuk& kabukNesnesi, std::function<void(int64_t)>
     });
 
     auto* listeler = new QMenu(this);
-    for (KatilimListesiTuru tur : {KatilimListesiTuru::Muayene, KatilimListesiTuru::Eczane}) {
-        QMenu* alt = listeler->addMenu(tur == KatilimListesiTuru::Muayene
-                                           ? QStringLiteral("Muayene Katılım Payı Listesi")
-                                           : QStringLiteral("Eczane Katılım Payı Listesi"));
-        for (bool yazdir : {false, true}) {
-            QAction* a = alt->addAction(yazdir ? QStringLiteral("                Yazdır     ")
-                                               : QStringLiteral("                Göster             "));
-            connect(a, &QAction::triggered, this, [this, tur, yazdir] {
-                const SaglikDonemi d = donem();
-                belgeGoster(
-                    [this, tur, d] {
-                        return KatilimPayiListesi(kabuk().veri(),
-                                                  listeKurumuOku(kabuk().bordro(), kabuk().KurumKlasoru()),
-                                                  d.ay, d.yil, tur);
-                    },
-                    yazdir);
-            });
-        }
-    }
-    auto* listeDugmesi = new QPushButton(QStringLiteral("Listeler"), this);
-    listeDugmesi->setObjectName(QStringLiteral("listeler"));
-    listeDugmesi->setMenu(listeler);
-    auto* aktar = new QPushButton(QStringLiteral("Kesintilere Aktar"), this);
-    aktar->setObjectName(QStringLiteral("kesintilereAktar"));
-    aktar->setToolTip(QStringLiteral(
-        "Her personelin bu ayki katılım paylarının toplamını maaştan kesilen Kesinti7 alanına yazar."));
-    connect(aktar, &QPushButton::clicked, this, [this] { kesintilereAktar(); });
-    auto* kapat = new QPushButton(QStringLiteral("KAPAT"), this);
-    kapat->setObjectName(QStringLiteral("KAPAT"));
-    connect(kapat, &QPushButton::clicked, this, &QDialog::accept);
-    for (QPushButton* b : {listeDugmesi, aktar, kapat}) b->setAutoDefault(false);
+    for (KatilimListesiTuru tur : {KatilimListesiTuru::Muayene, KatilimListesiTuru::Eczane})
+        listeEkle(listeler,
+                  tur == KatilimListesiTuru::Muayene ? QStringLiteral("Muayene Katılım Payı Listesi")
+                                                     : QStringLiteral("Eczane Katılım Payı Listesi"),
+                  [tur](Depo& v, const ListeKurumu& k, int ay, int yil) {
+                      return KatilimPayiListesi(v, k, ay, yil, tur);
+                  });
 
     auto* ust = new QHBoxLayout;
     ust->addStretch(1);
     ust->addWidget(aramaEtiketi_);
-    auto* alt = new QHBoxLayout;
-    alt->addWidget(listeDugmesi);
-    alt->addWidget(aktar);
-    alt->addStretch(1);
-    alt->addWidget(kapat);
+    QHBoxLayout* alt = altSatir(listeler, QStringLiteral(
+        "Her personelin bu ayki katılım paylarının toplamını maaştan kesilen Kesinti7 alanına yazar."));
     auto* d = new QVBoxLayout(this);
     d->addLayout(ust);
     d->addWidget(tablo_, 1);
@@ -211,6 +187,10 @@ bool MuayeneDialogu::tus(QKeyEvent* k) {
             tablo_->setCurrentCell(satir, sutun + 1);
         return true;
     }
+    if (k->key() == Qt::Key_F4 && sutun == 2 && satirVar) {
+        kurumListesi(satir);
+        return true;
+    }
     const QString t = k->text();
     if (t.size() != 1 || !t.at(0).isPrint() || !satirVar) return false;
     if (sutun == 2) return kurumTusunaBas(satir, t), true;
@@ -218,8 +198,19 @@ bool MuayeneDialogu::tus(QKeyEvent* k) {
     return false;
 }
 
-std::string MuayeneDialogu::kisiAramaFiltresi(const QString& metin) const {
-    return MuayeneKisiAramaFiltresi(metin.toStdString());
+void MuayeneDialogu::kurumListesi(int satir) {
+    // The kinds by name, "Eczane" among them, which has no key of its own.
+    QMenu m(this);
+    for (const auto& k : MuayeneKurumlari()) {
+        const std::string ad = k.ad;
+        m.addAction(QString::fromUtf8(k.ad) + QStringLiteral("   (") +
+                        q(SayiBicimle("#,0.00", k.katilimPayi)) + QStringLiteral(")"),
+                    this, [this, satir, ad] {
+                        degistir(satir, [&](MuayeneSatiri& s) { kurumSec(s, ad); }, 3);
+                    });
+    }
+    const QRect r = tablo_->visualItemRect(tablo_->item(satir, 2));
+    m.exec(tablo_->viewport()->mapToGlobal(r.bottomLeft()));
 }
 
 void MuayeneDialogu::kisiyiAl(int satir, Imlec& personel) {

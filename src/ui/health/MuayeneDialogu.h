@@ -24,7 +24,6 @@ public:
     bool payYaz(int satir, const QString& metin);
 
 protected:
-    std::string kisiAramaFiltresi(const QString& metin) const override;
     void kisiyiAl(int satir, Imlec& personel) override;
     int64_t satirinKisisi(int satir) const override;
     double kisiToplami(int64_t perKodu, const Imlec& personel) override;
@@ -37,6 +36,7 @@ protected:
 
 private:
     bool degistir(int satir, const std::function<void(MuayeneSatiri&)>& islem, int sonrakiSutun);
+    void kurumListesi(int satir);  // F4 or a double click in the institution column
 
     std::vector<MuayeneSatiri> satirlar_;
     std::map<std::string, int64_t> kimlikler_;  // TcKimNo -> PerKodu of the period's table

@@ -1,6 +1,8 @@
 #include "ui/health/SaglikEkrani.h"
 
 #include <QApplication>
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -12,6 +14,7 @@
 #include <cmath>
 
 #include "foundation/SayiBicim.h"
+#include "health/SaglikListeleri.h"
 #include "report/qt/OnizlemePenceresi.h"
 #include "report/qt/RaporCizici.h"
 #include "shell/Kabuk.h"
@@ -82,15 +85,15 @@ void SaglikEkrani::aramayiDegistir(const QString& metin) {
     }
     kisiler_->clear();
     try {
-        // The typed text reaches the store only as a quoted value of the filter.
-        Imlec c(kabuk_.veri(), kabuk_.donem()->PerTabloAdi, kisiAramaFiltresi(arama_),
-                "SoyAdi, Adi, PerKodu");
-        for (bool var = c.ilk(); var; var = c.sonraki()) {
-            auto* oge = new QListWidgetItem(
-                QString::fromStdString(c.metin("Adi") + " " + c.metin("SoyAdi")) +
-                    QStringLiteral("    ") + QString::fromStdString(c.metin("EmSicNo")),
-                kisiler_);
-            oge->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(c.tamsayi("PerKodu")));
+        const auto adaylar =
+            KisiAra(kabuk_.veri(), kabuk_.donem()->PerTabloAdi, arama_.toStdString(),
+                    tur_ == AktarimTuru::Ilac ? KisiAramaTuru::Ilac : KisiAramaTuru::Muayene);
+        for (const auto& a : adaylar) {
+            auto* oge = new QListWidgetItem(QString::fromStdString(a.Adi + " " + a.SoyAdi) +
+                                                QStringLiteral("    ") +
+                                                QString::fromStdString(a.EmSicNo),
+                                            kisiler_);
+            oge->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(a.PerKodu));
         }
     } catch (const std::exception& e) {
         kisiListesiniKapat();
@@ -266,6 +269,46 @@ void SaglikEkrani::belgeGoster(const std::function<rapor::Belge()>& yap, bool ya
     }
     rapor::OnizlemePenceresi p(std::move(belge), this);
     p.exec();
+}
+
+void SaglikEkrani::listeEkle(QMenu* listeler, const QString& baslik, ListeYapici yap,
+                             const QString& ipucu) {
+    QMenu* alt = listeler->addMenu(baslik);
+    alt->menuAction()->setToolTip(ipucu);
+    listeler->setToolTipsVisible(true);
+    for (bool yazdir : {false, true}) {
+        QAction* a = alt->addAction(yazdir ? QStringLiteral("                Yazdır     ")
+                                           : QStringLiteral("                Göster             "));
+        connect(a, &QAction::triggered, this, [this, yap, yazdir] {
+            const SaglikDonemi d = donem();
+            belgeGoster(
+                [this, yap, d] {
+                    return yap(kabuk_.veri(), listeKurumuOku(kabuk_.bordro(), kabuk_.KurumKlasoru()),
+                               d.ay, d.yil);
+                },
+                yazdir);
+        });
+    }
+}
+
+QHBoxLayout* SaglikEkrani::altSatir(QMenu* listeler, const QString& aktarIpucu) {
+    auto* listeDugmesi = new QPushButton(QStringLiteral("Listeler"), this);
+    listeDugmesi->setObjectName(QStringLiteral("listeler"));
+    listeDugmesi->setMenu(listeler);
+    auto* aktar = new QPushButton(QStringLiteral("Kesintilere Aktar"), this);
+    aktar->setObjectName(QStringLiteral("kesintilereAktar"));
+    aktar->setToolTip(aktarIpucu);
+    connect(aktar, &QPushButton::clicked, this, [this] { kesintilereAktar(); });
+    auto* kapat = new QPushButton(QStringLiteral("KAPAT"), this);
+    kapat->setObjectName(QStringLiteral("KAPAT"));
+    connect(kapat, &QPushButton::clicked, this, &QDialog::accept);
+    for (QPushButton* b : {listeDugmesi, aktar, kapat}) b->setAutoDefault(false);
+    auto* alt = new QHBoxLayout;
+    alt->addWidget(listeDugmesi);
+    alt->addWidget(aktar);
+    alt->addStretch(1);
+    alt->addWidget(kapat);
+    return alt;
 }
 
 void SaglikEkrani::baglamMenusu(const QPoint& p) {

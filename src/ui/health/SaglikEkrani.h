@@ -10,6 +10,7 @@
 #include <string>
 
 #include "health/KesintiAktarimi.h"
+#include "health/KisiArama.h"
 #include "report/model/Belge.h"
 
 class QLabel;
@@ -18,10 +19,13 @@ class QTableWidget;
 class QPushButton;
 class QMenu;
 class QKeyEvent;
+class QHBoxLayout;
 
 namespace qx {
+class Depo;
 class Imlec;
 class Kabuk;
+struct ListeKurumu;
 }  // namespace qx
 
 namespace qx::ui {
@@ -57,7 +61,6 @@ protected:
     // The derived screens fill the grid, take a person into a line and describe the
     // current line's person.
     virtual void yenile() = 0;
-    virtual std::string kisiAramaFiltresi(const QString& metin) const = 0;
     virtual void kisiyiAl(int satir, Imlec& personel) = 0;
     virtual int64_t satirinKisisi(int satir) const = 0;  // 0 when the line has none
     virtual double kisiToplami(int64_t perKodu, const Imlec& personel) = 0;
@@ -70,6 +73,13 @@ protected:
     // Preview or print of a list built by the core.
     void belgeGoster(const std::function<rapor::Belge()>& yap, bool yazdir);
     void hataGoster(const std::exception& e);
+    // A list's entry in the lists menu, with its "Göster" and "Yazdır" items; the list is
+    // built from the institution folder, the institution's row and the period.
+    using ListeYapici = std::function<rapor::Belge(Depo& veri, const ListeKurumu& kurum, int ay, int yil)>;
+    void listeEkle(QMenu* listeler, const QString& baslik, ListeYapici yap,
+                   const QString& ipucu = {});
+    // The row under the grid: "Listeler", "Kesintilere Aktar", and "KAPAT" on the right.
+    QHBoxLayout* altSatir(QMenu* listeler, const QString& aktarIpucu);
     void kisiBilgisiniGuncelle();
     // Keys of the grid the derived screen handles itself (true: taken).
     virtual bool tus(QKeyEvent* k) {

@@ -1,4 +1,7 @@
 #include "ui/payroll/MaasBordrosuDialogu.h"
+#include "shell/BosBelge.h"
+#include "ui/robust/Onaylar.h"
+#include "ui/vouchers/OdemeEmriEkrani.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,6 +34,8 @@
 #include "store/Depo.h"
 #include "ui/payroll/BankaBilgisiPaneli.h"
 #include "ui/payroll/FarkAyarlariDialogu.h"
+#include "ui/settings/AyarDialogu.h"
+#include "ui/settings/ListeAyarDialogu.h"
 #include "vouchers/OdemeEmriBelgesi.h"
 #include "vouchers/OdemeEmriKurumu.h"
 
@@ -167,8 +172,7 @@ MaasBordrosuDialogu::MaasBordrosuDialogu(Kabuk& kabuk, QWidget* ebeveyn)
         auto* dugme = new QPushButton(QString::fromUtf8(l.dugme), listeler);
         dugme->setMinimumWidth(190);
         auto* menu = new QMenu(dugme);
-        QAction* ayar = menu->addAction(QStringLiteral("Liste  Ayarları"));
-        ayar->setEnabled(false);  // the list settings screen is not part of this program yet
+        menu->addAction(QStringLiteral("Liste  Ayarları"), this, [this, tur] { listeAyarlari(tur); });
         if (tur == 3) {
             menu->addAction(kesinti_);
             menu->addAction(birlesik_);
@@ -213,20 +217,18 @@ MaasBordrosuDialogu::MaasBordrosuDialogu(Kabuk& kabuk, QWidget* ebeveyn)
     disket_->setToolTip(QStringLiteral(
         "Bankaya  verilmek üzere  TXT  Formatında  Dosya oluşturur ve Diskete Kopyalar."));
     disket_->setMenu(bankaMenusu_);
-    // Their screens are not part of this program yet.
-    auto* onay = new QPushButton(QStringLiteral("Onay Bilgilerini Düzenle"), this);
-    auto* katsayi = new QPushButton(QStringLiteral("KatSayılar"), this);
+    onay_ = new QPushButton(QStringLiteral("Onay Bilgilerini Düzenle"), this);
+    connect(onay_, &QPushButton::clicked, this, [this] { ayarEkrani(AyarEkraniTuru::Onay); });
+    katsayi_ = new QPushButton(QStringLiteral("KatSayılar"), this);
+    connect(katsayi_, &QPushButton::clicked, this, [this] { ayarEkrani(AyarEkraniTuru::KatSayi); });
+    // The e-mail screen is not part of this program yet.
     auto* eposta = new QPushButton(QStringLiteral("Personele Maaşını EMail ile Gönder"), this);
-    for (auto* b : {onay, katsayi, eposta}) {
-        b->setEnabled(false);
-        b->setToolTip(QStringLiteral("Bu ekran programda henüz hazır değil."));
-    }
+    eposta->setEnabled(false);
+    eposta->setToolTip(QStringLiteral("Bu ekran programda henüz hazır değil."));
     auto* kapat = new QPushButton(QStringLiteral("Kapat"), this);
     connect(kapat, &QPushButton::clicked, this, &QDialog::accept);
 
     bankaPaneli_ = new BankaBilgisiPaneli(kabuk.bordro(), kabuk.KurumKlasoru(), this);
-    connect(bankaPaneli_, &BankaBilgisiPaneli::kaydedildi, this,
-            [this] { disket_->showMenu(); });
 
     const auto& d = *kabuk.donem();
     auto* baslik =
@@ -242,8 +244,8 @@ MaasBordrosuDialogu::MaasBordrosuDialogu(Kabuk& kabuk, QWidget* ebeveyn)
     auto* dugmeler = new QHBoxLayout;
     dugmeler->addWidget(otomatik_);
     dugmeler->addWidget(disket_);
-    dugmeler->addWidget(onay);
-    dugmeler->addWidget(katsayi);
+    dugmeler->addWidget(onay_);
+    dugmeler->addWidget(katsayi_);
     dugmeler->addWidget(eposta);
     dugmeler->addStretch();
     dugmeler->addWidget(kapat);
@@ -300,6 +302,15 @@ QMenu* MaasBordrosuDialogu::bankaMenusuKur() {
 }
 
 void MaasBordrosuDialogu::sendikaMenusunuKur(QMenu* m) {
+    for (int i = 0; i < 9; ++i) {
+        QAction* a = m->addAction(QStringLiteral("%1 Sendikası Yazılsın").arg(QChar('A' + i)));
+        a->setCheckable(true);
+        sendikaSecenekleri_.push_back(a);
+    }
+    sendikalariIsaretle();
+}
+
+void MaasBordrosuDialogu::sendikalariIsaretle() {
     const auto& d = *kabuk_.donem();
     std::vector<SendikaSecenegi> v;
     try {
@@ -307,11 +318,9 @@ void MaasBordrosuDialogu::sendikaMenusunuKur(QMenu* m) {
     } catch (const std::exception&) {
         return;  // the list itself reports a broken table when it is printed
     }
-    for (const auto& s : v) {
-        QAction* a = m->addAction(QString::fromStdString(s.baslik));
-        a->setCheckable(true);
-        a->setChecked(s.secili);
-        a->setData(QChar(s.harf));
+    for (std::size_t i = 0; i < v.size() && i < sendikaSecenekleri_.size(); ++i) {
+        sendikaSecenekleri_[i]->setText(QString::fromStdString(v[i].baslik));
+        sendikaSecenekleri_[i]->setChecked(v[i].secili);
     }
 }
 
@@ -371,9 +380,10 @@ void MaasBordrosuDialogu::turSec(BordroTuruSecimi t) {
     birlestir_->setEnabled(aylik);
     birlestir_->setChecked(aylik);
     odenekSatiri_->setVisible(t == BordroTuruSecimi::EgitimOdenegi);
-    if (aylik)
+    if (aylik) {
         isaretleriOku();
-    else {
+        sendikalariIsaretle();
+    } else {
         isaretler_ = turIsaretleri(t, okunanIsaretler_);
         isaretleriGoster();
     }
@@ -430,9 +440,10 @@ bool MaasBordrosuDialogu::bordroCalistir(bool yazdirilsin) {
     if (sonuc.kisiSayisi == 0) {
         QMessageBox::information(
             this, windowTitle(),
-            s.seciliPersonel
+            QString::fromUtf8(kListelenecekKayitYok) + "\n\n" +
+            (s.seciliPersonel
                 ? QStringLiteral("Seçilmiş personel yok: bordroya girecek kimse bulunamadı.")
-                : QStringLiteral("Bu ay maaş alan personel bulunamadı."));
+                : QStringLiteral("Bu ay maaş alan personel bulunamadı.")));
         return false;
     }
     return cikar(std::move(sonuc.belge), QString::fromUtf8(bordroDugmesiBasligi(tur_)),
@@ -454,6 +465,14 @@ bool MaasBordrosuDialogu::odemeEmriCalistir(bool yazdirilsin) {
         hataGoster(e);
         return false;
     }
+    // "Göster" opens the payment order screen, where the header and lines can be corrected and
+    // a difference between debit and credit shows before anything is printed.
+    if (!yazdirilsin) return OdemeEmriEkrani::ac(kabuk_, 1, false, this);
+    const std::string uyari = dengeUyarisi(o.borcToplami, o.alacakToplami);
+    if (!uyari.empty() &&
+        QMessageBox::question(this, windowTitle(),
+                              QString::fromStdString(uyari + "\nYine de yazdırılsın mı?")) != QMessageBox::Yes)
+        return false;
     return cikar(std::move(o.belge), QString::fromStdString(o.baslik), yazdirilsin);
 }
 
@@ -524,6 +543,30 @@ void MaasBordrosuDialogu::otomatikYazdir() {
 
 void MaasBordrosuDialogu::bankaBilgisiDuzenle() { bankaPaneli_->ac(); }
 
+void MaasBordrosuDialogu::listeAyarlari(int tur) {
+    const BordroListesi& l = bordroListesi(tur);
+    try {
+        ListeAyarDialogu d(kabuk_.bordro(), QString::fromUtf8(l.listeAdi),
+                           QString::fromUtf8(l.dugme).simplified(), true, this);
+        d.exec();
+    } catch (const std::exception& e) {
+        hataGoster(e);
+    }
+    isaretleriOku();
+}
+
+void MaasBordrosuDialogu::ayarEkrani(AyarEkraniTuru tur) {
+    try {
+        AyarDialogu d(kabuk_, tur, this);
+        d.exec();
+    } catch (const std::exception& e) {
+        hataGoster(e);
+    }
+    // The main screen owns the parameters and reads them again: the approvals and
+    // coefficients apply to the next list at once.
+    emit ayarlarDegisti();
+}
+
 void MaasBordrosuDialogu::bankaDosyasi(int bankaAnahtari) {
     const Donem& d = *kabuk_.donem();
     try {
@@ -553,9 +596,14 @@ void MaasBordrosuDialogu::bankaDosyasi(int bankaAnahtari) {
             BeklemeImleci bekle;
             sonuc = maasBankaDosyasiHazirla(kabuk_.veri(), kurum, bankaAnahtari, s,
                                             mutemetKesintisiHesabi(kabuk_.parametreler()), bugun());
-            yol = bankaDosyasiKaydet(kayitKlasoru_.toStdString(), sonuc.dosyaAdi,
-                                     sonuc.dosya.icerik);
         }
+        // Two banks' files may share a name: an existing file is replaced only when the clerk says so.
+        bool uzerineYaz = false;
+        if (!dosyaYazilabilirMi(this, kayitKlasoru_.toStdString() / std::filesystem::path(sonuc.dosyaAdi),
+                                uzerineYaz))
+            return;
+        yol = bankaDosyasiKaydet(kayitKlasoru_.toStdString(), sonuc.dosyaAdi, sonuc.dosya.icerik,
+                                 uzerineYaz);
         QString m = QStringLiteral("Banka dosyası yazıldı (%1):\n%2\n\n%3 kayıt, toplam %4 TL")
                         .arg(QString::fromStdString(duzenAdi(sonuc.duzen)),
                              QString::fromStdString(yol.string()))

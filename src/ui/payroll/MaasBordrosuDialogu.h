@@ -8,10 +8,12 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "payroll/FarkBordrosuAyarlari.h"
 #include "payroll/MaasBordroEkrani.h"
 #include "report/model/Belge.h"
+#include "settings/AyarAlanlari.h"
 
 class QAction;
 class QCheckBox;
@@ -56,6 +58,8 @@ public:
     QPushButton* bordroDugmesi() const { return listeDugmesi(1); }
     QPushButton* disketDugmesi() const { return disket_; }
     QPushButton* otomatikDugmesi() const { return otomatik_; }
+    QPushButton* onayDugmesi() const { return onay_; }
+    QPushButton* katsayiDugmesi() const { return katsayi_; }
     QRadioButton* seciliPersonel() const { return secili_; }
     QCheckBox* birlestirKutusu() const { return birlestir_; }
     QAction* kesintiSecenegi() const { return kesinti_; }
@@ -63,6 +67,10 @@ public:
     BankaBilgisiPaneli* bankaPaneli() const { return bankaPaneli_; }
     const QString& kayitKlasoru() const { return kayitKlasoru_; }
     void kayitKlasorunuAyarla(const QString& k) { kayitKlasoru_ = k; }
+
+signals:
+    // A settings screen opened from here has closed: the parameters are to be read again.
+    void ayarlarDegisti();
 
 public slots:
     void turSec(BordroTuruSecimi t);
@@ -72,6 +80,10 @@ public slots:
     void otomatikYazdir();
     void bankaDosyasi(int bankaAnahtari);
     void bankaBilgisiDuzenle();
+    // "Liste  Ayarları" of a list; the markers are read again afterwards.
+    void listeAyarlari(int tur);
+    // "Onay Bilgilerini Düzenle", "KatSayılar": the settings screen, then ayarlarDegisti.
+    void ayarEkrani(AyarEkraniTuru tur);
 
 private:
     MaasBordrosuSecenekleri secenekler() const;
@@ -79,6 +91,7 @@ private:
     void isaretleriOku();
     QMenu* bankaMenusuKur();
     void sendikaMenusunuKur(QMenu* m);
+    void sendikalariIsaretle();  // the union items: names and members, read again
     bool bordroCalistir(bool yazdirilsin);
     bool odemeEmriCalistir(bool yazdirilsin);
     bool bankaListesiCalistir(bool yazdirilsin);
@@ -106,9 +119,12 @@ private:
     std::array<QToolButton*, kListeSayisi> isaretDugmeleri_{};
     QPushButton* disket_;
     QPushButton* otomatik_;
+    QPushButton* onay_;
+    QPushButton* katsayi_;
     QAction* kesinti_;
     QAction* birlesik_;
     QAction* kayitYeri_;
+    std::vector<QAction*> sendikaSecenekleri_;
     QMenu* bankaMenusu_;
     BankaBilgisiPaneli* bankaPaneli_;
     QString kayitKlasoru_;

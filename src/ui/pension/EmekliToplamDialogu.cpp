@@ -1,4 +1,5 @@
 #include "ui/pension/EmekliToplamDialogu.h"
+#include "ui/settings/ListeAyarDialogu.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -73,10 +74,13 @@ EmekliToplamDialogu::EmekliToplamDialogu(Kabuk& kabuk, QWidget* ebeveyn)
     auto* yazdir = new QPushButton(QStringLiteral("Toplamları Yazdır"), toplamSayfasi);
     auto* goster = new QPushButton(QStringLiteral("Bordroyu GÖSTER"), toplamSayfasi);
     auto* bordroYaz = new QPushButton(QStringLiteral("Bordroyu YAZDIR"), toplamSayfasi);
-    // The list settings screen is not built yet; the payroll reads the settings stored
-    // under the list's identifier.
+    // The summary payroll reads its copies, scale and page-foot text under its own identifier.
     auto* ayarlar = new QPushButton(QStringLiteral("Liste Ayarları"), toplamSayfasi);
-    ayarlar->setEnabled(false);
+    connect(ayarlar, &QPushButton::clicked, this, [this] {
+        ListeAyarDialogu d(kabuk_.bordro(), QString::fromUtf8(kEmekliIcmalListeAdi),
+                           QStringLiteral("Emekli Kes.İcmal Bordrosu"), true, this);
+        d.exec();
+    });
     auto* kapat = new QPushButton(QStringLiteral("Kapat"), toplamSayfasi);
     for (QPushButton* b : {yazdir, goster, bordroYaz, ayarlar, kapat}) b->setAutoDefault(false);
     connect(yazdir, &QPushButton::clicked, this, &EmekliToplamDialogu::toplamlariYazdir);

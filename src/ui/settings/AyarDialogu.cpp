@@ -168,7 +168,9 @@ void AyarDialogu::kur(const AyarEkrani& e) {
                 izgara->addWidget(w, satir + 1, sutun + 1);
             }
         }
-        // The coefficient and tax screens set their groups two by two.
+        // Boxes stay beside their captions; the spare width goes to the right.
+        izgara->setColumnStretch(izgara->columnCount(), 1);
+        // The tax screen sets its groups two by two.
         if (tur_ == AyarEkraniTuru::Vergi) {
             if (!ikili) {
                 ikili = new QGridLayout;

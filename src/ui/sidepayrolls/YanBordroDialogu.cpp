@@ -1,4 +1,7 @@
 #include "ui/sidepayrolls/YanBordroDialogu.h"
+#include "ui/settings/ListeAyarDialogu.h"
+#include "ui/robust/Onaylar.h"
+#include "ui/vouchers/OdemeEmriEkrani.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -292,8 +295,11 @@ YanBordroDialogu::YanBordroDialogu(Kabuk& kabuk, YanBordro bordro, QWidget* ebev
 
     if (yanOdemeEmriTuru(bordro) != 0)
         connect(dugme(QStringLiteral("Nakit Fişi")), &QPushButton::clicked, this, [this] { nakitFisi(); });
-    auto* ayarlar = dugme(QStringLiteral("Liste Ayarları"));
-    ayarlar->setEnabled(false);  // the list settings screen is not built yet
+    connect(dugme(QStringLiteral("Liste Ayarları")), &QPushButton::clicked, this, [this] {
+        ListeAyarDialogu d(kabuk_.bordro(), u(yanListeAdi(bordro_)), u(yanListeBasligi(bordro_)), true,
+                           this);
+        d.exec();
+    });
     dugmeler->addStretch();
     connect(dugme(QStringLiteral("Kapat")), &QPushButton::clicked, this, &QDialog::accept);
 
@@ -459,8 +465,12 @@ void YanBordroDialogu::bankaDosyasi(int anahtar) {
             if (odemeTarihi_) bs.odemeTarihi = odemeTarihi_->text().toStdString();
             sonuc = yanBankaDosyasiHazirla(kurumSatiriOku(kabuk_.bordro(), kabuk_.KurumKlasoru()).banka,
                                            kabuk_.parametreler(), h, bs, qx::bugun());
-            yol = bankaDosyasiKaydet(klasor.toStdString(), sonuc.dosyaAdi, sonuc.dosya.icerik);
         }
+        bool uzerineYaz = false;
+        if (!dosyaYazilabilirMi(this, klasor.toStdString() / std::filesystem::path(sonuc.dosyaAdi),
+                                uzerineYaz))
+            return;
+        yol = bankaDosyasiKaydet(klasor.toStdString(), sonuc.dosyaAdi, sonuc.dosya.icerik, uzerineYaz);
         QMessageBox::information(
             this, windowTitle(),
             QStringLiteral("Banka dosyası yazıldı (%1):\n%2\n\n%3 kayıt, toplam %4 TL")
@@ -473,20 +483,14 @@ void YanBordroDialogu::bankaDosyasi(int anahtar) {
 }
 
 void YanBordroDialogu::nakitFisi() {
-    rapor::Belge belge;
     try {
         yanOdemeEmriAciklamasiYaz(kabuk_.bordro(), kabuk_.KurumKlasoru(), bordro_);
-        OdemeEmriSecenekleri s;
-        s.tur = yanOdemeEmriTuru(bordro_);
-        s.bugun = qx::bugun();
-        belge = OdemeEmriBelgesiHazirla(kabuk_.bordro(), kabuk_.veri(), kabuk_.KurumKlasoru(), s).belge;
     } catch (const std::exception& e) {
         uyar(e);
         return;
     }
-    rapor::OnizlemePenceresi onizleme(std::move(belge), this);
-    onizleme.setWindowTitle(QStringLiteral("ÖDEME  EMRİ  BELGESİ"));
-    onizleme.exec();
+    // The payment order screen of the payroll's range: header, lines, balance, print.
+    OdemeEmriEkrani::ac(kabuk_, yanOdemeEmriTuru(bordro_), false, this);
 }
 
 }  // namespace qx::ui
