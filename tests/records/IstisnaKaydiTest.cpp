@@ -47,7 +47,7 @@ class IstisnaKaydi : public ::testing::Test {
     IstisnaTutari ode(IstisnaOdemesi o, IstisnaTutari vergi) {
         const IstisnaTutari ay = AyinAsgUcretIstisnasi(p_, 2026, 2);
         const IstisnaTutari kalan =
-            KalanIstisna(ay, DigerOdemelerinIstisnasi(*depo_, 7, 2026, 2, o));
+            IstisnaKalani(ay, DigerOdemelerinIstisnasi(*depo_, 7, 2026, 2, o));
         const IstisnaTutari kullanilan{std::min(vergi.GelirVergisi, kalan.GelirVergisi),
                                        std::min(vergi.DamgaVergisi, kalan.DamgaVergisi)};
         KesintiYazici y(*depo_);

@@ -50,7 +50,7 @@ IstisnaTutari AyinAsgUcretIstisnasi(const Parametreler& p, int yil, int ay) {
     return t;
 }
 
-IstisnaTutari KalanIstisna(const IstisnaTutari& ay, const IstisnaTutari& kullanilan, double oran) {
+IstisnaTutari IstisnaKalani(const IstisnaTutari& ay, const IstisnaTutari& kullanilan, double oran) {
     // Cents in, cents out: what is left is rounded, so that a used-up exemption leaves 0.
     auto kalan = [&](double tam, double kullanilan) {
         return std::max(Yuvarla(D(LD(Yuvarla2(true, tam, oran)) - kullanilan)), 0.0);

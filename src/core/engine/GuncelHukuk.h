@@ -38,7 +38,7 @@ IstisnaTutari AyinAsgUcretIstisnasi(const Parametreler& p, int yil, int ay);
 
 // What a payment may still use: the month's exemption (times oran, the worked share of a
 // partial month) less what the person's other payments of the month used, never below 0.
-IstisnaTutari KalanIstisna(const IstisnaTutari& ayinIstisnasi, const IstisnaTutari& kullanilan,
-                           double oran = 1.0);
+IstisnaTutari IstisnaKalani(const IstisnaTutari& ayinIstisnasi, const IstisnaTutari& kullanilan,
+                            double oran = 1.0);
 
 }  // namespace qx

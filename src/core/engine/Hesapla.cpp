@@ -415,7 +415,7 @@ const GeriYazilanlar& Hesapla::MaasHesapla(const PersonelGirdisi& g,
     // what they used.
     const double istisnaOrani =
         (Kip.AylikBordro && g.CalGun < 30) ? std::clamp(D(LD(g.CalGun) / 30), 0.0, 1.0) : 1.0;
-    const IstisnaTutari kalanIstisna = KalanIstisna(ayinIstisnasi, digerOdemeler, istisnaOrani);
+    const IstisnaTutari kalanIstisna = IstisnaKalani(ayinIstisnasi, digerOdemeler, istisnaOrani);
     s.DamgaVergisiIstisnasi = std::min(std::max(s.DamgaVer, 0.0), kalanIstisna.DamgaVergisi);
     s.DamgaVer = D(LD(s.DamgaVer) - s.DamgaVergisiIstisnasi);
     // 55. - 56. Income tax base.
