@@ -10,6 +10,7 @@
 #include "Ortak.h"
 #include "engine/HesapJson.h"
 #include "foundation/Hata.h"
+#include "records/IstisnaKaydi.h"
 #include "settings/ParametreYukle.h"
 #include "store/Depo.h"
 #include "store/Filtre.h"
@@ -48,7 +49,9 @@ int kayitliKisiyiHesapla(qxcli::Argumanlar& a, const std::string& kok) {
     h.AylikVarsayilanlar();
     h.Ay = ay;
     h.Yil = yil;
-    const qx::GeriYazilanlar& y = h.MaasHesapla(imlec);
+    // The exemption the person's other payments of the month already used stays theirs.
+    const qx::GeriYazilanlar& y = h.MaasHesapla(
+        imlec, qx::DigerOdemelerinIstisnasi(kurumDepo, kisi, yil, ay, qx::IstisnaOdemesi::Maas));
     const json cikti{{"sonuc", qx::hesapjson::sonucJson(h.Sonuc)},
                      {"satir", qx::hesapjson::yazilanlarJson(y)},
                      {"motor", qx::hesapjson::motorJson(h)}};

@@ -11,6 +11,7 @@
 
 #include "Komutlar.h"
 #include "Ortak.h"
+#include "engine/GuncelHukuk.h"
 #include "engine/Hesapla.h"
 #include "foundation/Hata.h"
 #include "foundation/MetinIslemleri.h"
@@ -168,6 +169,11 @@ int calistir(qxcli::Argumanlar& a) {
     std::printf("  Kesinti toplamı     %s\n", para(T.KesintiTop).c_str());
     std::printf("  Gelir vergisi       %s\n", para(T.GelirVergisi).c_str());
     std::printf("  Damga vergisi       %s\n", para(T.DamgaVer).c_str());
+    if (qx::AsgUcretIstisnasiVar(yil)) {
+        std::printf("  İlave ödeme         %s\n", para(T.IlaveOdeme).c_str());
+        std::printf("  GV istisnası        %s\n", para(T.GelirVergisiIstisnasi).c_str());
+        std::printf("  DV istisnası        %s\n", para(T.DamgaVergisiIstisnasi).c_str());
+    }
     std::printf("  Net ödenecek        %s\n", para(T.NetMaas).c_str());
     if (sonuc.kaydedildi)
         std::printf("  Kaydedilen kişi     %ld\n", sonuc.kaydedilenKisi);

@@ -4,7 +4,11 @@
 
 #include "Komutlar.h"
 #include "Ortak.h"
+#include "engine/GuncelHukuk.h"
+#include "engine/Yuvarlama.h"
 #include "foundation/Hata.h"
+#include "foundation/MetinIslemleri.h"
+#include "settings/DonemliDegerler.h"
 #include "settings/ParametreYukle.h"
 #include "store/Depo.h"
 #include "store/Imlec.h"
@@ -19,7 +23,10 @@ void satir(const char* ad, bool v) { std::printf("  %-18s %s\n", ad, v ? "Evet" 
 int calistir(qxcli::Argumanlar& a) {
     const std::string kokMetni = qxcli::kokBul(a);
     auto kurum = a.secenek("--kurum");
+    const int ay = a.tamsayi("--ay", 0);
+    const int yil = a.tamsayi("--yil", 0);
     a.bitir();
+    if ((ay == 0) != (yil == 0)) throw qx::Hata("--ay ile --yil birlikte verilmeli.");
     const auto bordro = qxcli::anaVeriAc(qx::Klasorler{std::filesystem::path(kokMetni)});
     qx::Depo& depo = *bordro;
     std::string kurumAdi;
@@ -34,6 +41,7 @@ int calistir(qxcli::Argumanlar& a) {
     qx::SabitBilOku(depo, p);
     qx::VergiOrnOku(depo, p);
     qx::BnSnEdOnBilOku(depo, kurumAdi, p);
+    qx::DonemBilOku(depo, p);
 
     std::printf("Sabit bilgiler (SabitBil.DB)\n");
     satir("BordroTuru", p.BordroTuru);
@@ -119,13 +127,38 @@ int calistir(qxcli::Argumanlar& a) {
     for (const auto& u : uyarilar)
         std::printf("  Uyarı: tablo dışı satır yok sayıldı (derece %d, kademe %d, gösterge %g)\n",
                     u.derece, u.kademe, u.gosterge);
+
+    std::printf("\nDönemli değerler (%s)\n",
+                depo.varMi("DonemBil.DB") ? "DonemBil.DB" : "DonemBil.DB yok: programın kendi satırları");
+    for (const auto& m : p.Mevzuat)
+        std::printf("  %02d/%d  brüt asgari ücret %.2f  ilave ödeme göstergesi %g  (%s)\n", m.Ay,
+                    m.Yil, m.BrutAsgUcret, m.IlaveOdemeGos, m.Kaynak.c_str());
+    if (ay != 0) {
+        if (ay < 1 || ay > 12) throw qx::Hata("--ay 1 ile 12 arasında olmalı.");
+        std::printf("\nYürürlükteki değerler (%s %d)\n", qx::AyAdi(ay).c_str(), yil);
+        if (!qx::AsgUcretIstisnasiVar(yil)) {
+            std::printf("  2022 öncesi: asgari ücret istisnası yok, asgari geçim indirimi var.\n");
+        } else {
+            const double brut = qx::BrutAsgUcretAyi(p, yil, ay);
+            const double gos = qx::IlaveOdemeGostergesi(p, yil, ay);
+            const qx::IstisnaTutari ist = qx::AyinAsgUcretIstisnasi(p, yil, ay);
+            std::printf("  Brüt asgari ücret           %.2f\n", brut);
+            std::printf("  Gelir vergisi istisnası     %.2f\n", ist.GelirVergisi);
+            std::printf("  Damga vergisi istisnası     %.2f\n", ist.DamgaVergisi);
+            std::printf("  İlave ödeme göstergesi      %g  (tutarı %.2f)\n", gos,
+                        qx::Yuvarla(gos * p.KatSayi));
+            std::printf("  Asgari geçim indirimi       yok (2022'den beri)\n");
+        }
+    }
     return 0;
 }
 
 qxcli::KomutKaydi kayit{{"parametreler", "Yüklenen parametreleri okunur biçimde yazar",
-                         "Kullanım: qxbordro-cli parametreler [--kok KLASÖR] [--kurum KLASÖR_ADI]\n"
+                         "Kullanım: qxbordro-cli parametreler [--kok KLASÖR] [--kurum KLASÖR_ADI] "
+                         "[--ay AY --yil YIL]\n"
                          "Ana veri klasöründeki parametre tablolarını programın yüklediği gibi "
-                         "okur ve yazar.",
+                         "okur ve yazar; --ay ve --yil ile o dönemde yürürlükteki asgari ücret, "
+                         "istisnalar ve ilave ödeme göstergesi de yazılır.",
                          calistir}};
 
 }  // namespace

@@ -24,7 +24,12 @@ TEST(BordroBasliklari, BordroTuruVeYilaGoreDegisir) {
         {"ME", "Okul", 2026, 13, 1, "İlksan"},
         {"ME", "Okul", 2026, 4, 2, ""},  // judicial captions only for courts
         {"ME", "Okul", 2026, 5, 2, ""},
-        {"ME", "Okul", 2026, 8, 3, "Asg.Geç.İnd"},
+        {"ME", "Okul", 2021, 8, 3, "Asg.Geç.İnd"},
+        // From 2022 no allowance: the cell shows the minimum wage's exemption.
+        {"ME", "Okul", 2022, 8, 3, "GV İstisnası"},
+        {"ME", "Okul", 2026, 8, 2, "DV İstisnası"},
+        {"ME", "Okul", 2026, 8, 0, "İlave Ödeme"},
+        {"ME", "Okul", 2021, 8, 0, ""},
         {"ME", "Okul", 2007, 8, 3, "Vergi İadesi"},
         {"AD", "Adliye", 2026, 4, 2, "YargıÖdeneği"},
         {"AD", "Adliye", 2026, 4, 3, "Yargı Tazm.2"},

@@ -35,6 +35,9 @@ inline std::vector<std::pair<int, int>> nakitSatirlari() {
     std::vector<std::pair<int, int>> v;
     int sira = 100;
     for (int n : no) v.emplace_back(sira++, n);
+    // The additional payment of current law and its reflection.
+    v.emplace_back(sira++, 9);
+    v.emplace_back(sira++, 109);
     v.emplace_back(7, 10);
     v.emplace_back(41, 108);
     for (int n = 50; n <= 54; ++n) v.emplace_back(26, n);

@@ -15,6 +15,8 @@
 #include "payroll/BordroDuzeni.h"
 #include "payroll/MaasBordrosu.h"
 #include "payroll/OdemeEmriSatirlari.h"
+#include "records/IstisnaKaydi.h"
+#include "records/KesintiKaydi.h"
 #include "report/model/Belge.h"
 #include "settings/ParametreYukle.h"
 #include "shell/GeciciKod.h"
@@ -234,13 +236,21 @@ TEST(MaasBordrosu, OrmanIsletmesiBasliklari) {
 }
 
 // A person with three promotion rows (one of them a zero difference) and merging on.
+// A cumulative base in the top bracket: the month's tax is above the minimum wage's
+// exemption of current law, so there is a tax to record.
+constexpr double kUstDilimMatrahi = 6000000;
+
 TEST(MaasBordrosu, TerfiSatirlariAylikNeteEklenirVeKaydedilir) {
     // The monthly figures alone, from a run with merging off: the promotion rows are left
     // for the promotion payroll.
     double aylikNet = 0, aylikVergi = 0, aylikMatrah = 0;
     {
         Kurum k;
-        k.kisiEkle({{"MaKademe", 3}, {"MuKademe", 3}, {"MaGosterge", 1420}, {"MuGosterge", 1420}});
+        k.kisiEkle({{"MaKademe", 3},
+                    {"MuKademe", 3},
+                    {"MaGosterge", 1420},
+                    {"MuGosterge", 1420},
+                    {"OncekiMat", kUstDilimMatrahi}});
         k.terfiEkle(1, 9, "F", 2, 3);
         qx::MaasBordrosuSecenekleri o;
         o.birlestir = false;
@@ -257,7 +267,11 @@ TEST(MaasBordrosu, TerfiSatirlariAylikNeteEklenirVeKaydedilir) {
     }
     Kurum k;
     const auto kodu =
-        k.kisiEkle({{"MaKademe", 3}, {"MuKademe", 3}, {"MaGosterge", 1420}, {"MuGosterge", 1420}});
+        k.kisiEkle({{"MaKademe", 3},
+                    {"MuKademe", 3},
+                    {"MaGosterge", 1420},
+                    {"MuGosterge", 1420},
+                    {"OncekiMat", kUstDilimMatrahi}});
     k.kisiEkle();
     k.terfiEkle(kodu, 9, "F", 2, 3);
     k.terfiEkle(kodu, 10, "F", 3, 3);  // no difference: not printed
@@ -346,7 +360,7 @@ TEST(MaasBordrosu, MatrahTopHucresiAyOncesiBirikim) {
 
 TEST(MaasBordrosu, TerfiSatirlariYalnizcaSifirsaKisiYineKaydedilir) {
     Kurum k;
-    const auto kodu = k.kisiEkle();
+    const auto kodu = k.kisiEkle({{"OncekiMat", kUstDilimMatrahi}});
     k.terfiEkle(kodu, 11, "F", 2, 2);
     const auto s = calistir(k);
     EXPECT_EQ(s.satirSayisi, 1);
@@ -358,9 +372,19 @@ TEST(MaasBordrosu, TerfiSatirlariYalnizcaSifirsaKisiYineKaydedilir) {
 
 TEST(MaasBordrosu, FarkBordrosuFarkAlanlarinaYazar) {
     Kurum k;
-    const auto kodu = k.kisiEkle({{"NetMaasi", 123.0}, {"BuAyVeEsT", 456.0}});
+    const auto kodu = k.kisiEkle(
+        {{"NetMaasi", 123.0}, {"BuAyVeEsT", 456.0}, {"OncekiMat", kUstDilimMatrahi}});
     k.terfiEkle(kodu, 12, "F", 2, 3);  // merging is a monthly-payroll option
+    {
+        // The month's salary already used the whole minimum-wage exemption: the difference
+        // payroll of the same month has none left and withholds its full taxes.
+        qx::KesintiYazici y(*k.depo);
+        qx::IstisnaKullaniminiYaz(y, kodu, fikstur::kYil, fikstur::kAy, qx::IstisnaOdemesi::Maas,
+                                  {5615.10, 250.70});
+    }
     const auto s = calistir(k, qx::BordroModu::Fark14);
+    EXPECT_EQ(s.toplamlar.Toplam.GelirVergisiIstisnasi, 0);
+    EXPECT_EQ(s.toplamlar.Toplam.DamgaVergisiIstisnasi, 0);
     EXPECT_EQ(s.satirSayisi, 1);
     EXPECT_TRUE(metinVar(s.belge.sayfalar[0], "FARK  BORDROSU"));
     EXPECT_NEAR(k.alan(kodu, "FarkNetUcr").sayi(), s.toplamlar.Toplam.NetMaas, 1e-9);

@@ -27,7 +27,7 @@ TEST(Tablolar, HerTablodaAdlarTekVeAnahtarlarVar) {
         }
         for (const auto& an : t.anahtar) EXPECT_NE(t.alan(an), nullptr) << t.dosyaAdi << ": " << an;
     }
-    EXPECT_EQ(TumTablolar().size(), 15u);
+    EXPECT_EQ(TumTablolar().size(), 16u);
 }
 
 TEST(Tablolar, AnahtarlarVeDosyaAdlari) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "demo/DemoIc.h"
+#include "settings/DonemliDegerler.h"
 #include "tables/Tablolar.h"
 
 namespace qx::demo {
@@ -238,6 +239,19 @@ int bnSnEdOn(Depo& d) {
     return 1;
 }
 
+// The dated figures of current law from 2022 (gross minimum wage, the additional payment's
+// indicator): the project's own rows, each with its source (settings/DonemliDegerler.cpp).
+int donemBil(Depo& d) {
+    SatirYazici y(d, "DonemBil.DB");
+    for (const MevzuatSatiri& s : ProjeMevzuatSatirlari())
+        y.ekle({{"Yil", s.Yil},
+                {"Ay", s.Ay},
+                {"BrutAsgUcret", s.BrutAsgUcret},
+                {"IlaveOdeGos", s.IlaveOdemeGos},
+                {"Kaynak", s.Kaynak}});
+    return y.sayi();
+}
+
 int listeBil(Depo& d) {
     SatirYazici y(d, "ListeBil.DB");
     struct Liste {
@@ -321,11 +335,12 @@ const int kGostergeTablosu[15][9] = {
 std::vector<std::pair<std::string, int>> ortakTablolariYaz(Depo& temel) {
     std::vector<std::pair<std::string, int>> v;
     for (const TabloTanimi* t : {&SabitBilTablosu(), &VergiOrnTablosu(), &GostergeTablosu(),
-                                 &BnSnEdOnTablosu(), &ListeBilTablosu(), &EczaneBiTablosu()})
+                                 &BnSnEdOnTablosu(), &ListeBilTablosu(), &EczaneBiTablosu(),
+                                 &DonemBilTablosu()})
         temel.olustur(*t);
     // One transaction: a commit per row would make this take seconds.
     Depo::Islem islem(temel, {"SabitBil.DB", "VergiOrn.DB", "Tablo.DB", "BnSnEdOn.DB",
-                              "ListeBil.DB", "EczaneBi.DB"});
+                              "ListeBil.DB", "EczaneBi.DB", "DonemBil.DB"});
     sabitBil(temel);
     v.emplace_back("SabitBil.DB", 1);
     vergiOrn(temel);
@@ -334,6 +349,7 @@ std::vector<std::pair<std::string, int>> ortakTablolariYaz(Depo& temel) {
     v.emplace_back("BnSnEdOn.DB", bnSnEdOn(temel));
     v.emplace_back("ListeBil.DB", listeBil(temel));
     v.emplace_back("EczaneBi.DB", eczaneBi(temel));
+    v.emplace_back("DonemBil.DB", donemBil(temel));
     islem.onayla();
     return v;
 }

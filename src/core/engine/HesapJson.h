@@ -7,7 +7,12 @@
 // Input:  {"satir": {column: value}, or "satirlar": [row, ...],
 //          "parametreler": {name: value, ..., "GostergeTablosu": [[9 numbers] x 15]},
 //          "donem": {"ay": M, "yil": Y}, "kip": {...}, "dahil": {...}, "ayarlar": {...},
-//          "terfiler": [promotion row, ...]   (with "satir" only)}
+//          "terfiler": [promotion row, ...]   (with "satir" only),
+//          "kullanilanIstisna": {"GelirVergisi": x, "DamgaVergisi": y}}
+//         The dated figures of current law may be given under "parametreler" as
+//         "BrutAsgUcret" (the month's gross minimum wage) and "IlaveOdemeGos"; the project's
+//         dated rows supply what is not given. "kullanilanIstisna" is the minimum-wage
+//         exemption that the person's other payments of the month already used.
 // Output: {"sonuc": {...}, "satir": {...}, "motor": {...}
 //          [, "terfiler": [{...}], "terfiToplamlari": {...}]},
 //          or {"sonuclar": [...]} for "satirlar".
@@ -19,6 +24,7 @@
 #include "engine/GirdiDenetimi.h"
 #include "foundation/HaritaSatir.h"
 #include "foundation/Hata.h"
+#include "settings/DonemliDegerler.h"
 
 namespace qx::hesapjson {
 
@@ -130,6 +136,10 @@ inline Parametreler parametreOku(const json& j, const std::string& yol = "parame
             }
             continue;
         }
+        if (ad == "BrutAsgUcret" || ad == "IlaveOdemeGos") {
+            sayi(v, y);  // applied with the period, by donemliDegerleriKoy
+            continue;
+        }
         const auto tur = parametreTuru(ad);
         if (!tur) throw Hata("Bilinmeyen parametre: \"" + y + "\"");
         switch (*tur) {
@@ -149,6 +159,37 @@ inline Parametreler parametreOku(const json& j, const std::string& yol = "parame
         }
     }
     return p;
+}
+
+// The dated rows of current law for the input: the project's own, with the figures given under
+// "parametreler" in force from the input's month (from January when the project has no row
+// of that year up to the month, so that the whole year so far takes the given figure).
+inline void donemliDegerleriKoy(Parametreler& p, const json& pj, int yil, int ay) {
+    p.Mevzuat = ProjeMevzuatSatirlari();
+    const bool brut = pj.contains("BrutAsgUcret"), ilave = pj.contains("IlaveOdemeGos");
+    if (!brut && !ilave) return;
+    const MevzuatSatiri* yururlukte = MevzuatSatiriBul(p.Mevzuat, yil, ay);
+    MevzuatSatiri s = yururlukte ? *yururlukte : MevzuatSatiri{};
+    s.Yil = yil;
+    s.Ay = yururlukte ? ay : 1;
+    s.Kaynak = "girdi";
+    if (brut) s.BrutAsgUcret = pj["BrutAsgUcret"].get<double>();
+    if (ilave) s.IlaveOdemeGos = pj["IlaveOdemeGos"].get<double>();
+    std::erase_if(p.Mevzuat, [&](const MevzuatSatiri& m) { return m.Yil == yil && m.Ay == s.Ay; });
+    p.Mevzuat.push_back(s);
+}
+
+inline IstisnaTutari istisnaOku(const json& j, const std::string& yol) {
+    IstisnaTutari t;
+    for (const auto& [ad, v] : nesne(j, yol).items()) {
+        if (ad == "GelirVergisi")
+            t.GelirVergisi = sayi(v, yol + "." + ad);
+        else if (ad == "DamgaVergisi")
+            t.DamgaVergisi = sayi(v, yol + "." + ad);
+        else
+            throw Hata("Bilinmeyen alan: \"" + yol + "." + ad + "\"");
+    }
+    return t;
 }
 
 // Period, mode, include flags and settings; missing ones keep the monthly defaults.
@@ -272,9 +313,18 @@ inline json yazilanlarJson(const GeriYazilanlar& y) {
 }
 
 inline json motorJson(const Hesapla& h) {
-    return {{"GunOrani", h.GunOrani()},
-            {"PrimGunOrani", h.PrimGunOrani()},
-            {"Ekim2008Sonrasi", h.Ekim2008Sonrasi()}};
+    json j = {{"GunOrani", h.GunOrani()},
+              {"PrimGunOrani", h.PrimGunOrani()},
+              {"Ekim2008Sonrasi", h.Ekim2008Sonrasi()}};
+    if (AsgUcretIstisnasiVar(h.Yil)) {
+        // The dated figures the calculation used, and the month's whole exemptions.
+        const IstisnaTutari ay = AyinAsgUcretIstisnasi(h.parametreler(), h.Yil, h.Ay);
+        j["BrutAsgUcret"] = BrutAsgUcretAyi(h.parametreler(), h.Yil, h.Ay);
+        j["IlaveOdemeGos"] = IlaveOdemeGostergesi(h.parametreler(), h.Yil, h.Ay);
+        j["AyinGelirVergisiIstisnasi"] = ay.GelirVergisi;
+        j["AyinDamgaVergisiIstisnasi"] = ay.DamgaVergisi;
+    }
+    return j;
 }
 
 // The whole calculation of one input document.
@@ -283,18 +333,22 @@ inline json hesapla(const json& girdi) {
     for (const auto& [ad, v] : girdi.items())
         if (ad != "satir" && ad != "satirlar" && ad != "parametreler" && ad != "donem" &&
             ad != "kip" && ad != "dahil" && ad != "ayarlar" && ad != "terfiler" &&
-            ad != "beklenen" && ad != "aciklama")
+            ad != "beklenen" && ad != "aciklama" && ad != "kullanilanIstisna")
             throw Hata("Bilinmeyen alan: \"" + ad + "\"");
     if (!girdi.contains("parametreler")) throw Hata("\"parametreler\" alanı gerekli.");
-    const Parametreler p = parametreOku(girdi["parametreler"]);
+    Parametreler p = parametreOku(girdi["parametreler"]);
     Hesapla h(p);
     motorAyarla(h, girdi);
+    donemliDegerleriKoy(p, girdi["parametreler"], h.Yil, h.Ay);
+    const IstisnaTutari diger = girdi.contains("kullanilanIstisna")
+                                    ? istisnaOku(girdi["kullanilanIstisna"], "kullanilanIstisna")
+                                    : IstisnaTutari{};
     const bool tek = girdi.contains("satir");
     if (tek == girdi.contains("satirlar"))
         throw Hata("Girdide \"satir\" ya da \"satirlar\" alanlarından yalnız biri olmalı.");
     auto birSatir = [&](const json& j, const std::string& yol) {
         const HaritaSatir s = satirOku(j, yol);
-        const GeriYazilanlar& y = h.MaasHesapla(s);
+        const GeriYazilanlar& y = h.MaasHesapla(s, diger);
         return json{
             {"sonuc", sonucJson(h.Sonuc)}, {"satir", yazilanlarJson(y)}, {"motor", motorJson(h)}};
     };

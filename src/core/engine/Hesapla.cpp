@@ -63,7 +63,15 @@ double Hesapla::GelirVergisiHesapla(double buAy, double toplam) {
 }
 
 const GeriYazilanlar& Hesapla::MaasHesapla(const Satir& satir) {
-    return MaasHesapla(PersonelOku(satir));
+    return MaasHesapla(PersonelOku(satir), IstisnaTutari{});
+}
+
+const GeriYazilanlar& Hesapla::MaasHesapla(const Satir& satir, const IstisnaTutari& diger) {
+    return MaasHesapla(PersonelOku(satir), diger);
+}
+
+const GeriYazilanlar& Hesapla::MaasHesapla(const PersonelGirdisi& g) {
+    return MaasHesapla(g, IstisnaTutari{});
 }
 
 double Hesapla::ayDegeri(const PersonelGirdisi& g, int ay) const {
@@ -71,9 +79,13 @@ double Hesapla::ayDegeri(const PersonelGirdisi& g, int ay) const {
     return yazilanlar_.Aylar[i] ? *yazilanlar_.Aylar[i] : g.Aylar[i];
 }
 
-const GeriYazilanlar& Hesapla::MaasHesapla(const PersonelGirdisi& g) {
+const GeriYazilanlar& Hesapla::MaasHesapla(const PersonelGirdisi& g,
+                                           const IstisnaTutari& digerOdemeler) {
     const Parametreler& p = *p_;
     if (Ay < 1 || Ay > 12) throw Hata("Bordro ayı 1 ile 12 arasında olmalı.");
+    // Current law of the period; a missing figure refuses before anything is computed.
+    const IstisnaTutari ayinIstisnasi = AyinAsgUcretIstisnasi(p, Yil, Ay);
+    const double ilaveGos = IlaveOdemeGostergesi(p, Yil, Ay);
     yazilanlar_ = GeriYazilanlar{};
     MaasSonucu& s = Sonuc;
     s = MaasSonucu{};
@@ -290,7 +302,10 @@ const GeriYazilanlar& Hesapla::MaasHesapla(const PersonelGirdisi& g) {
         s.SagPrDev12 = s.EmKesDevlet = s.EmKesKendi = 0;
         s.EmekliMatrahi = D(LD(tabanP) + kidemP + muP + muEkP + ozelHizP + s.RapKesOzelHiz);
         if (tur != "DI") s.EmekliMatrahi = D(LD(s.EmekliMatrahi) + s.EgitimTaz + s.RapKesEgitim);
-        const bool pp = !G;
+        // Social security premiums are due from the first month: the first-entry flag is the
+        // old pension fund's entry fee and has no meaning under this scheme.
+        const bool pp = true;
+        s.GirisAidatiDevlet = s.GirisAidatiKendi = 0;
         const LD em = s.EmekliMatrahi;
         s.EmPrDev11 = Yuvarla2(pp, D(em * 0.11L), 1);
         s.SagPrDev75 = Yuvarla2(pp, D(em * 0.075L), 1);
@@ -304,6 +319,8 @@ const GeriYazilanlar& Hesapla::MaasHesapla(const PersonelGirdisi& g) {
         d.DahilBes, D(LD(g.KaymAdayi) / 100 * (LD(s.EmekliMatrahi) + s.EmekliTazminati)), 1));
     // 44. Supplementary payment.
     s.EkOdeme = Yuvarla2(d.DahilEkOdeme, D(LD(g.KiraTaz) * p.EnYukMemAyl / 100), GO);
+    // 44a. The additional payment of current law, paid for the days served like the salary.
+    s.IlaveOdeme = Yuvarla2(ilaveGos > 0, D(LD(ilaveGos) * p.KatSayi), GO);
     // 45. Suspension ratio.
     {
         double X = g.MaKesCezOr1 != 0 ? static_cast<double>(g.MaKesCezOr1) : 1.0;
@@ -354,6 +371,7 @@ const GeriYazilanlar& Hesapla::MaasHesapla(const PersonelGirdisi& g) {
           s.OzelHizTaz + s.EgitimTaz + s.TemsilTaz + s.GorevTaz + s.YargiTaz1 + s.YargiTaz2 +
           s.HakimTaz + s.AdaletTaz + s.YukYarTaz + s.FazlaMesai + s.TayinBedeli + s.EkOdeme +
           s.IkinciGorev + s.YabanciDil + s.Sendika + s.DalisTaz + s.GiyimYardimi);
+    s.DamgaMatrahi = D(LD(s.DamgaMatrahi) + s.IlaveOdeme);  // stamp duty only
     s.DamgaVer = Yuvarla2(d.DahilDamgaVergisi, D(LD(s.DamgaMatrahi) * p.MaasBorDamVer * 0.001L), 1);
     // 52. Stamp tax of the offset compensation amounts.
     {
@@ -392,6 +410,14 @@ const GeriYazilanlar& Hesapla::MaasHesapla(const PersonelGirdisi& g) {
                                 p.MaasBorDamVer * 0.001L),
                               1);
     }
+    // 54a. The minimum wage's exemptions: a partial month takes the share of the days worked
+    // (of a 30-day month, as for every wage earner), and the other payments of the month keep
+    // what they used.
+    const double istisnaOrani =
+        (Kip.AylikBordro && g.CalGun < 30) ? std::clamp(D(LD(g.CalGun) / 30), 0.0, 1.0) : 1.0;
+    const IstisnaTutari kalanIstisna = IstisnaKalani(ayinIstisnasi, digerOdemeler, istisnaOrani);
+    s.DamgaVergisiIstisnasi = std::min(std::max(s.DamgaVer, 0.0), kalanIstisna.DamgaVergisi);
+    s.DamgaVer = D(LD(s.DamgaVer) - s.DamgaVergisiIstisnasi);
     // 55. - 56. Income tax base.
     s.MatrahIndirimi = D(LD(s.EmKesKendi) + s.EmPrKen9 + s.SagPrKen5 + s.OzelIndirim +
                          s.OzelSigorta + s.AskerBorcu + s.Artis + s.GirisAidatiKendi);
@@ -424,7 +450,7 @@ const GeriYazilanlar& Hesapla::MaasHesapla(const PersonelGirdisi& g) {
           s.YargiTaz2 + s.TemsilTaz + s.GorevTaz + s.OzelHizTaz + s.Artis + s.EgitimTaz +
           s.HakimTaz + s.AdaletTaz + s.YukYarTaz + s.YanOdeme + s.EmKesDevlet + s.EkOdeme +
           s.FazlaMesai + s.GirisAidatiDevlet + s.SagPrDev75 + s.SagPrDev12 + s.EmPrDev11 +
-          s.DalisTaz + s.RontgenPr5 + s.GiyimYardimi);
+          s.DalisTaz + s.RontgenPr5 + s.GiyimYardimi + s.IlaveOdeme);
     // 60. Deductions; the increase is paid once and taken twice.
     double P = D(LD(s.Ikraz) + s.Icra + s.Nafaka + s.AskerBorcu + s.Kefalet + s.Ilksan +
                  s.IlksanIkrazi + s.LojmanKirasi + s.KisiBorcu + s.KisiBorcuFaizi + s.ParaCezasi);
@@ -465,9 +491,14 @@ const GeriYazilanlar& Hesapla::MaasHesapla(const PersonelGirdisi& g) {
     }
     // 66.
     s.GelirVergisi = d.DahilGelirVergisi ? GelirVergisiHesapla(s.BuAyMatrah, s.MatrahTop) : 0.0;
-    // 67. Minimum living allowance offset.
+    // 67. Minimum living allowance offset; from 2022 the minimum wage's exemption instead.
     s.AgiMahsubu = M;
-    if (g.CalGun >= 30 && d.DahilVergiIadesi) {
+    if (!AgiVar(Yil)) {
+        s.AgiMahsubu = 0;
+        if (Kip.AylikBordro) yazilanlar_.Aylar[static_cast<std::size_t>(Ay - 1)] = 0.0;
+        s.GelirVergisiIstisnasi = std::min(s.GelirVergisi, kalanIstisna.GelirVergisi);
+        s.GelirVergisi = D(LD(s.GelirVergisi) - s.GelirVergisiIstisnasi);
+    } else if (g.CalGun >= 30 && d.DahilVergiIadesi) {
         s.AgiMahsubu = std::min(s.GelirVergisi, ayDegeri(g, 12));
         yazilanlar_.Aylar[static_cast<std::size_t>(Ay - 1)] = s.AgiMahsubu;
         s.GelirVergisi = std::max(D(LD(s.GelirVergisi) - s.AgiMahsubu), 0.0);
@@ -499,6 +530,9 @@ const GeriYazilanlar& Hesapla::MaasHesapla(const PersonelGirdisi& g) {
     yazilanlar_.NetMaas = s.NetMaas;
     // 73.
     if (d.DahilVergiIadesi) vergiIadesi(g, Kip.AylikBordro && Ay > 1 && Yil < 2008);
+    // No allowance from 2022, whatever a month column still holds (the payment order adds
+    // the month's allowance back to the tax line).
+    if (!AgiVar(Yil)) s.BuAyIade = s.AyIadesi = 0;
     return yazilanlar_;
 }
 
@@ -535,6 +569,13 @@ const GeriYazilanlar& Hesapla::VergiIadesiHesapla(const Satir& satir, bool yaz) 
 GeriYazilanlar Hesapla::AgiEsasHesapla(const Satir& satir, bool oranYaz,
                                        double brutAsgUcret) const {
     GeriYazilanlar y;
+    if (!AgiVar(Yil)) {
+        // The allowance ended with 2021: nothing is due, and the month columns say so.
+        y.IadeEsasTutB = 0;
+        y.FisTutari = 0;
+        for (auto& a : y.Aylar) a = 0.0;
+        return y;
+    }
     double oran = satir.sayi("IadeEsasTutA");
     if (oranYaz) {
         LD r = 50;
@@ -588,6 +629,8 @@ void Hesapla::TerfiFarkiHesapla(const TerfiGirdisi& t, const Tarih& iseGirTar,
     // Report totals add these for every promotion row too; a difference has neither, and
     // left standing they would count the person's (or another person's) amounts again.
     s.GiyimYardimi = s.NetYuzde = 0;
+    // Nor the month's additional payment or exemptions: a difference uses none of them.
+    s.IlaveOdeme = s.GelirVergisiIstisnasi = s.DamgaVergisiIstisnasi = 0;
     // 5.
     s.EkGostergeAylik = Yuvarla(D(LD(K) * dEk));
     s.GostergeAylik = Yuvarla(D(LD(K) * dG));

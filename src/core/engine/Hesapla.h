@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/Bayraklar.h"
+#include "engine/GuncelHukuk.h"
 #include "engine/MaasSonucu.h"
 #include "engine/PersonelGirdisi.h"
 #include "engine/Toplamlar.h"
@@ -73,6 +74,11 @@ class Hesapla {
     // The monthly calculation of one row. Returns the columns to write back into it.
     const GeriYazilanlar& MaasHesapla(const Satir& satir);
     const GeriYazilanlar& MaasHesapla(const PersonelGirdisi& girdi);
+    // From 2022: digerOdemeler is the minimum-wage exemption that the person's other payments
+    // of the month already used (IstisnaKaydi.h); this one takes only what they left.
+    const GeriYazilanlar& MaasHesapla(const Satir& satir, const IstisnaTutari& digerOdemeler);
+    const GeriYazilanlar& MaasHesapla(const PersonelGirdisi& girdi,
+                                      const IstisnaTutari& digerOdemeler);
 
     // Receipt-based tax refund of the row (before 2008); yaz stores the month's refund.
     const GeriYazilanlar& VergiIadesiHesapla(const Satir& satir, bool yaz);

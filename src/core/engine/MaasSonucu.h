@@ -31,7 +31,13 @@ namespace qx {
                                                         X(NetYuzde) X(NetMaas) X(EkGostergeYedek)  \
                                                             X(YillikIade) X(IadeEsas)              \
                                                                 X(FisToplami) X(IadeyeEsasFis)     \
-                                                                    X(AyIadesi) X(BuAyIade)
+                                                                    X(AyIadesi) X(BuAyIade)     \
+                                                                        QX_GUNCEL_HUKUK_ALANLARI(X)
+
+// Items of current law (from 2022): the additional payment (an earning, stamp duty only) and
+// the minimum-wage exemptions this payment used; GelirVergisi and DamgaVer are what is
+// withheld after them.
+#define QX_GUNCEL_HUKUK_ALANLARI(X) X(IlaveOdeme) X(GelirVergisiIstisnasi) X(DamgaVergisiIstisnasi)
 
 struct MaasSonucu {
 #define QX_ALAN(ad) double ad = 0;

@@ -38,7 +38,7 @@ const std::array<double M::*, 25> kBordroHerZamanEklenen = {
     &M::GiyimYardimi,  &M::NetMaas,         &M::NetYuzde,   &M::HakEdisTop,  &M::KesintiTop,
 };
 
-const std::array<double M::*, 35> kBordroTamSatirdaEklenen = {
+const std::array<double M::*, 38> kBordroTamSatirdaEklenen = {
     &M::TabanAylik,
     &M::IkinciGorev,
     &M::YabanciDil,
@@ -74,6 +74,10 @@ const std::array<double M::*, 35> kBordroTamSatirdaEklenen = {
     &M::KisiBorcuFaizi,
     &M::AyIadesi,
     &M::BuAyIade,
+    // Current law: a promotion row has none of these.
+    &M::IlaveOdeme,
+    &M::GelirVergisiIstisnasi,
+    &M::DamgaVergisiIstisnasi,
 };
 
 void BordroToplamlari::Ekle(const MaasSonucu& s, bool tam, char sendikaHarfi) {

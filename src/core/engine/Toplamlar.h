@@ -34,6 +34,6 @@ struct BordroToplamlari {
 
 // The fields BordroToplamlari::Ekle adds for every row, and those it adds only for a full row.
 extern const std::array<double MaasSonucu::*, 25> kBordroHerZamanEklenen;
-extern const std::array<double MaasSonucu::*, 35> kBordroTamSatirdaEklenen;
+extern const std::array<double MaasSonucu::*, 38> kBordroTamSatirdaEklenen;
 
 }  // namespace qx

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/GuncelHukuk.h"
 #include "foundation/MetinIslemleri.h"
 #include "foundation/SayiBicim.h"
 #include "report/model/MetinOlcusu.h"
@@ -62,6 +63,12 @@ SutunBasliklari bordroSutunBasliklari(const Parametreler& p, int yil) {
     if (tur == "DH") b[5][0] = "Din Hiz.Tazm";
     if (!ilksanDegisti) b[13][1] = "İlksan";
     if (yil < 2008) b[8][3] = "Vergi İadesi";
+    if (AsgUcretIstisnasiVar(yil)) {
+        // No allowance from 2022: its cell shows the minimum wage's income tax exemption.
+        b[8][0] = "İlave Ödeme";
+        b[8][2] = "DV İstisnası";
+        b[8][3] = "GV İstisnası";
+    }
     return b;
 }
 

@@ -1,6 +1,7 @@
 #include "payroll/KisiKaydi.h"
 
 #include "payroll/BordroMetinleri.h"
+#include "records/IstisnaKaydi.h"
 #include "records/KesintiKaydi.h"
 #include "store/Imlec.h"
 
@@ -20,6 +21,14 @@ void kisiSonuclariniKaydet(KesintiYazici& kesinti, Imlec& per, const KisiSonucla
     for (const KesintiKaydi& kayit :
          kesintiKayitlari(k.aylik, k.terfi, k.terfiSagPrKen5, k.farkModu))
         kesinti.yaz(kodu, kayit.tur, k.yil, k.ay, kayit.tutar);
+    // Current law: the exemption this payroll used (other payments of the month take only
+    // what it left) and the additional payment.
+    if (AsgUcretIstisnasiVar(k.yil)) {
+        IstisnaKullaniminiYaz(kesinti, kodu, k.yil, k.ay,
+                              k.farkModu ? IstisnaOdemesi::MaasFarki : IstisnaOdemesi::Maas,
+                              {k.aylik.GelirVergisiIstisnasi, k.aylik.DamgaVergisiIstisnasi});
+        kesinti.yaz(kodu, k.farkModu ? "IlF" : "IlO", k.yil, k.ay, k.aylik.IlaveOdeme);
+    }
 }
 
 }  // namespace qx

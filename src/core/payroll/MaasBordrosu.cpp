@@ -16,6 +16,7 @@
 #include "payroll/OdemeDenetimi.h"
 #include "payroll/KisiKaydi.h"
 #include "payroll/OdemeEmriSatirlari.h"
+#include "records/IstisnaKaydi.h"
 #include "records/KesintiKaydi.h"
 #include "shell/GeciciKod.h"
 #include "report/model/MetinOlcusu.h"
@@ -186,6 +187,8 @@ class Calisma {
     const std::vector<TerfiGirdisi>* kisiTerfileri_ = nullptr;
     std::size_t terfiSirasi_ = 0;
 
+    // What each person's other payments of the month used of the minimum-wage exemption.
+    std::unordered_map<int64_t, IstisnaTutari> digerIstisnalar_;
     MaasSonucu aylik_;           // the person's monthly result
     double terfiSagPrKen5_ = 0;  // the person's promotion rows' health premium
     std::vector<std::pair<std::string, double>> geriYazilanlar_;
@@ -250,7 +253,9 @@ void Calisma::kisiSatiri(BantCizimi& c) {
     ++kisiSayisi_;
     ++satirSayisi_;
     motor_.TerfiToplamSifirla();
-    const GeriYazilanlar& geri = motor_.MaasHesapla(r);
+    const auto diger = digerIstisnalar_.find(r.tamsayi("PerKodu"));
+    const GeriYazilanlar& geri = motor_.MaasHesapla(
+        r, diger == digerIstisnalar_.end() ? IstisnaTutari{} : diger->second);
     geriYazilanlar_.clear();
     for (const auto& [ad, deger] : geri.liste())
         geriYazilanlar_.emplace_back(std::string(ad), deger);
@@ -356,7 +361,14 @@ void Calisma::kisiSatiri(BantCizimi& c) {
     hucre(c, 7, 3, mh.cocuk);
     // 9
     tutar(c, 8, 1, s.HakEdisTop, true);
-    tutar(c, 8, 3, s.BuAyIade);
+    // Current law: the additional payment and the exemptions, in the allowance's place.
+    if (AsgUcretIstisnasiVar(yil_)) {
+        tutar(c, 8, 0, s.IlaveOdeme);
+        tutar(c, 8, 2, s.DamgaVergisiIstisnasi);
+        tutar(c, 8, 3, s.GelirVergisiIstisnasi);
+    } else {
+        tutar(c, 8, 3, s.BuAyIade);
+    }
     // 10
     tutar(c, 9, 0, oncekiMatrah);
     tutar(c, 9, 1, s.BuAyMatrah);
@@ -494,7 +506,13 @@ void Calisma::altlik(BantCizimi& c, const RaporDurumu& d) const {
     tp(7, 0, T.AileYardimi);
     tp(7, 1, T.CocukYardimi);
     tp(8, 1, T.HakEdisTop);
-    tp(8, 3, T.BuAyIade);
+    if (AsgUcretIstisnasiVar(yil_)) {
+        tp(8, 0, T.IlaveOdeme);
+        tp(8, 2, T.DamgaVergisiIstisnasi);
+        tp(8, 3, T.GelirVergisiIstisnasi);
+    } else {
+        tp(8, 3, T.BuAyIade);
+    }
     tp(9, 1, buAyMatrahTop_);
     tp(9, 2, T.OzelSigorta);
     tp(9, 3, T.Nafaka);
@@ -608,6 +626,9 @@ MaasBordrosuSonucu Calisma::calistir() {
 
     if (birlestir_) terfiler_ = terfiSatirlariniOku(veri_);
     if (kaydet_) kesinti_ = std::make_unique<KesintiYazici>(veri_);
+    if (AsgUcretIstisnasiVar(yil_))
+        digerIstisnalar_ = AyinDigerIstisnalari(
+            veri_, yil_, ay_, farkModu_ ? IstisnaOdemesi::MaasFarki : IstisnaOdemesi::Maas);
     per_ = std::make_unique<Imlec>(veri_, perDosya, maasBordrosuFiltresi(s_.seciliPersonel),
                                    "SiraNo, PerKodu");
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "foundation/Hata.h"
+#include "settings/DonemliDegerler.h"
 #include "store/Depo.h"
 #include "store/Filtre.h"
 #include "store/Imlec.h"
@@ -187,6 +188,7 @@ Parametreler parametreleriYukle(Depo& depo, const std::string& kurumKlasoru) {
     SabitBilOku(depo, p);
     VergiOrnOku(depo, p);
     BnSnEdOnBilOku(depo, kurumKlasoru, p);
+    DonemBilOku(depo, p);
     return p;
 }
 

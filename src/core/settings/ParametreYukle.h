@@ -30,7 +30,7 @@ std::optional<std::string> kurumSatiriAdi(Depo& bordroKlasoru, const std::string
 // error naming it: the union and bank settings would silently be missing.
 void BnSnEdOnBilOku(Depo& bordroKlasoru, const std::string& kurumKlasoru, Parametreler& p);
 
-// All four, in their order.
+// All four, in their order, then the dated figures ("DonemBil.DB", DonemliDegerler.h).
 Parametreler parametreleriYukle(Depo& bordroKlasoru, const std::string& kurumKlasoru);
 
 }  // namespace qx

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace qx {
 
@@ -13,6 +14,21 @@ struct EmekliDilimi {  // one pension bracket: additional-indicator limit, rate 
 struct IadeDilimi {  // one tax refund bracket: limit, rate %
     double limit = 0, oran = 0;
 };
+
+// One dated row of current law: the figures in force from month Ay of year Yil until the next
+// row of the same year. A row never reaches into another year: the minimum wage is set anew
+// every year, and a year without its own row has no figure (the engine refuses then).
+struct MevzuatSatiri {
+    int Yil = 0, Ay = 1;
+    double BrutAsgUcret = 0;   // gross monthly minimum wage
+    double IlaveOdemeGos = 0;  // indicator of the additional payment (0: none)
+    std::string Kaynak;        // where the figures were published
+};
+
+// The rows this release knows, oldest first, each with its published source
+// (settings/DonemliDegerler.cpp). Parameters start with them, so that a calculation of a
+// current period is never silently made without the law of its date.
+const std::vector<MevzuatSatiri>& ProjeMevzuatSatirlari();
 
 struct Parametreler {
     // "SabitBil.DB": texts
@@ -55,6 +71,9 @@ struct Parametreler {
         PerBirYetGor;
     int BankaSayisi = 0;
     std::array<std::string, 6> Banka;  // BankaA .. BankaF
+
+    // "DonemBil.DB" (or the project's own dated rows when the file is absent), by date
+    std::vector<MevzuatSatiri> Mevzuat = ProjeMevzuatSatirlari();
 
     // "Tablo.DB": rows Derece 1..15, columns Kademe 1..9; all 0 before loading
     std::array<std::array<double, 9>, 15> GostergeTablosu{};

@@ -186,6 +186,13 @@ TabloTanimi listeBilTanimi() {
                           "SayfaAltiMesaji:A250", "Sigdir:I", "AtilacakRakSay:I"}));
 }
 
+// Dated figures of current law, one row per period they start in.
+TabloTanimi donemBilTanimi() {
+    return tanim("DonemBil.DB",
+                 alanlar({"Yil:S", "Ay:S", "BrutAsgUcret:N", "IlaveOdeGos:N", "Kaynak:A250"}),
+                 {"Yil", "Ay"});
+}
+
 TabloTanimi kesintiTanimi() {
     Alanlar v;
     ekle(v, {"Kodu:I", "Yil:I", "KesintiTuru:A3"});
@@ -294,6 +301,10 @@ const TabloTanimi& EczaneBiTablosu() {
     static const TabloTanimi t = eczaneBiTanimi();
     return t;
 }
+const TabloTanimi& DonemBilTablosu() {
+    static const TabloTanimi t = donemBilTanimi();
+    return t;
+}
 const TabloTanimi& KesintiTablosu() {
     static const TabloTanimi t = kesintiTanimi();
     return t;
@@ -352,6 +363,7 @@ const std::vector<TabloKaydi>& TumTablolar() {
         {&BnSnEdOnTablosu(), TabloYeri::TemelKlasor, {}, false},
         {&ListeBilTablosu(), TabloYeri::TemelKlasor, {}, false},
         {&EczaneBiTablosu(), TabloYeri::TemelKlasor, {}, false},
+        {&DonemBilTablosu(), TabloYeri::TemelKlasor, {}, false},
         {&PersonelTablosu(), TabloYeri::KurumKlasoru, kPersonelSablonu, true},
         {&KesintiTablosu(), TabloYeri::KurumKlasoru, kKesintiSablonu, true},
         {&TerfiBrdTablosu(), TabloYeri::KurumKlasoru, "TerfiBrd.DB", true},

@@ -25,6 +25,7 @@ const TabloTanimi& GostergeTablosu();  // "Tablo.DB", 15 grades x 9 steps
 const TabloTanimi& BnSnEdOnTablosu();  // "BnSnEdOn.DB", one row per institution
 const TabloTanimi& ListeBilTablosu();  // "ListeBil.DB", one row per list
 const TabloTanimi& EczaneBiTablosu();  // "EczaneBi.DB"
+const TabloTanimi& DonemBilTablosu();  // "DonemBil.DB", dated figures of current law
 
 // Institution folder.
 const TabloTanimi& KesintiTablosu();    // "Kesinti.DB" (template "KesintiDB")
