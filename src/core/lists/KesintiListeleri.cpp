@@ -1,0 +1,109 @@
+// The garnishment, surety and alimony lists. Garnishment and surety list what the payroll
+// withheld this month (its "Icr" and "Kef" records of "Kesinti.DB"), not the amounts typed on
+// the personnel row, which the payroll may have cut to what the pay allowed.
+#include <map>
+#include <string>
+
+#include "foundation/Hata.h"
+#include "foundation/MetinIslemleri.h"
+#include "foundation/Satir.h"
+#include "lists/BasitListe.h"
+#include "lists/Listeler.h"
+#include "store/Depo.h"
+#include "store/Imlec.h"
+
+namespace qx {
+
+namespace {
+
+using liste::kirp;
+
+// PerKodu -> the month's amount of the kind, as the payroll saved it.
+std::map<long long, double> kayitlar(const ListeBaglami& b, const char* tur) {
+    std::map<long long, double> m;
+    if (!b.veri.varMi("Kesinti.DB"))
+        throw Hata("Kesinti kayıtları \"Kesinti.DB\" bulunamadı: " + b.veri.klasor().string() +
+                   " (önce maaş bordrosunu alın).");
+    Imlec c(b.veri, "Kesinti.DB",
+            "Yil = " + std::to_string(b.yil) + " And KesintiTuru = '" + tur + "'");
+    const std::string ay = AyAlanAdi(b.ay);
+    for (bool var = c.ilk(); var; var = c.sonraki()) m[c.tamsayi("Kodu")] += c.sayi(ay);
+    return m;
+}
+
+BasitListeTanimi ortak(const ListeBaglami& b, const char* listeAdi) {
+    BasitListeTanimi t;
+    t.bilgiler = {{"Daire ", b.p.DaireAdi}};
+    t.donem = liste::donemMetni(b.ay, b.yil);
+    t.tarihSatiri = liste::tarihSatiri(b.ay, b.yil);
+    t.paraFormati = b.p.ParaFormati;
+    t.ayarlar.SeciliListeAdi = listeAdi;
+    ListeAyarOku(b.bordro, t.ayarlar);
+    t.tutarGenisligi = 30;
+    t.imzalar = {{"", "Düzenleyen", b.p.DuzenMemur, b.p.DuzMemGor},
+                 {"", "Gerçekleştirme Yetkilisi", b.p.TahakMem, b.p.TahMemGor}};
+    return t;
+}
+
+std::string adSoyad(const Satir& r) { return kirp(r.metin("Adi")) + " " + kirp(r.metin("SoyAdi")); }
+std::string noTc(const Satir& r) { return kirp(r.metin("PersonelNo")) + "\n" + kirp(r.metin("TcKimNo")); }
+
+rapor::Belge bitir(BasitListeTanimi& t) {
+    if (t.satirlar.empty()) return {};  // nobody: no page
+    return basitListeOlustur(t);
+}
+
+}  // namespace
+
+rapor::Belge icraListesi(const ListeBaglami& b) {
+    BasitListeTanimi t = ortak(b, "Icra");
+    t.baslik = "İCRA  KESİNTİSİ  LİSTESİ";
+    t.altBaslik = "İcra";
+    t.sutunlar = {{"ADI   SOYADI", 45, {}},
+                  {"GÖREVİ", 30, {}},
+                  {"Personel No T.C.Kimlik No", 30, {"Personel No", "TC Kimlik No"}},
+                  {"   İCRA   DAİRESİ", 25, {}},
+                  {"DOSYA NO", 20, {}}};
+    t.tutarBasligi = "İCRA KESİNTİSİ TUTARI";
+    const auto k = kayitlar(b, "Icr");
+    liste::personelleriGez(b, "", [&](const Satir& r) {
+        const auto i = k.find(r.tamsayi("PerKodu"));
+        if (i == k.end() || i->second <= 0) return;
+        t.satirlar.push_back({{adSoyad(r), kirp(r.metin("Gorevi")), noTc(r), "", ""}, i->second});
+    });
+    return bitir(t);
+}
+
+rapor::Belge kefaletListesi(const ListeBaglami& b) {
+    BasitListeTanimi t = ortak(b, "Kefalet");
+    t.baslik = "KEFALET   KESİNTİSİ   LİSTESİ";
+    t.altBaslik = "Kefalet";
+    t.sutunlar = {{"ADI   SOYADI", 55, {}},
+                  {"GÖREVİ", 40, {}},
+                  {" Personel No  T.C.Kimlik No", 35, {"Personel No", "TC Kimlik No"}}};
+    t.tutarBasligi = "KEFALET KESİNTİSİ";
+    const auto k = kayitlar(b, "Kef");
+    liste::personelleriGez(b, "", [&](const Satir& r) {
+        const auto i = k.find(r.tamsayi("PerKodu"));
+        if (i == k.end() || i->second <= 0) return;
+        t.satirlar.push_back({{adSoyad(r), kirp(r.metin("Gorevi")), noTc(r)}, i->second});
+    });
+    return bitir(t);
+}
+
+rapor::Belge nafakaListesi(const ListeBaglami& b) {
+    // The payroll keeps no record of its own for alimony: the row's amount is what it took.
+    BasitListeTanimi t = ortak(b, "Nafaka");
+    t.baslik = "NAFAKA   KESİNTİSİ   LİSTESİ";
+    t.altBaslik = "Nafaka";
+    t.sutunlar = {{"ADI   SOYADI", 55, {}},
+                  {" Personel No T.C.Kimlik No", 35, {"Personel No", "TC Kimlik No"}},
+                  {"MEDENİ HALİ", 30, {}}};
+    t.tutarBasligi = " NAFAKA KESİNTİSİ";
+    liste::personelleriGez(b, " And  Nafaka > 0 ", [&](const Satir& r) {
+        t.satirlar.push_back({{adSoyad(r), noTc(r), kirp(r.metin("MedeniHali"))}, r.sayi("Nafaka")});
+    });
+    return bitir(t);
+}
+
+}  // namespace qx
