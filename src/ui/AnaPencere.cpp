@@ -33,6 +33,7 @@
 #include "ui/settings/AyarDialogu.h"
 #include "ui/settings/ListeAyarDialogu.h"
 #include "ui/sidepayrolls/YanBordroDialogu.h"
+#include "ui/lists/AylikListeMenusu.h"
 
 namespace qx::ui {
 
@@ -206,6 +207,8 @@ void AnaPencere::menuleriKur() {
                         connect(a, &QAction::triggered, this,
                                 [this, ad, baslik] { listeAyarlari(ad, baslik, false); });
                     }
+    listeler->addSeparator();
+    listeler->addMenu(aylikListeMenusu(kabuk_, this));
     dugmeEkle("tbDigerLis", QStringLiteral(" Diğer Listeler "), listeler);
 
     auto* ayarlar = new QMenu(this);
