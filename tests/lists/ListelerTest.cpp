@@ -138,6 +138,20 @@ TEST_F(Listeler, BankaHarfiEksikListesiVeDosyaReddi) {
         EXPECT_NE(std::string(e.what()).find(sonuc.bankasizlar.front().adSoyad), std::string::npos)
             << e.what();
     }
+
+    // Letters assigned (one to the second bank): each bank's list holds what its file pays.
+    veri->calistir("UPDATE \"Per2026.DB\" SET BankaAdi = 'B' WHERE BankaAdi IN ('a', '')");
+    const auto duzgun = qx::BankaListesiHazirla(*bordro, *veri, qx::kDemoKurumKlasoru, p, s);
+    EXPECT_FALSE(duzgun.harfiEksik.has_value());
+    ASSERT_EQ(duzgun.listeler.size(), 2u);
+    for (const auto& l : duzgun.listeler) {
+        bs.bankaHarfi = l.harf;
+        const auto dosya = qx::maasBankaDosyasiHazirla(*veri, kurum, 204, bs,
+                                                       qx::mutemetKesintisiHesabi(p),
+                                                       qx::Tarih{2026, 12, 20});
+        EXPECT_EQ(dosya.dosya.kayitSayisi, static_cast<std::size_t>(l.kisiSayisi)) << l.harf;
+        EXPECT_EQ(dosya.dosya.toplamKurus, qx::kurusa(l.netToplami)) << l.harf;
+    }
 }
 
 // The workbook opens (zip + XML read by Python) and holds the rows, the amounts and a SUM

@@ -1,7 +1,9 @@
 // The garnishment, surety and alimony lists. Garnishment and surety list what the payroll
 // withheld this month (its "Icr" and "Kef" records of "Kesinti.DB"), not the amounts typed on
 // the personnel row, which the payroll may have cut to what the pay allowed.
+#include <functional>
 #include <map>
+#include <vector>
 #include <string>
 
 #include "foundation/Hata.h"
@@ -16,7 +18,9 @@ namespace qx {
 
 namespace {
 
+using liste::adSoyad;
 using liste::kirp;
+using liste::noTc;
 
 // PerKodu -> the month's amount of the kind, as the payroll saved it.
 std::map<long long, double> kayitlar(const ListeBaglami& b, const char* tur) {
@@ -45,8 +49,17 @@ BasitListeTanimi ortak(const ListeBaglami& b, const char* listeAdi) {
     return t;
 }
 
-std::string adSoyad(const Satir& r) { return kirp(r.metin("Adi")) + " " + kirp(r.metin("SoyAdi")); }
-std::string noTc(const Satir& r) { return kirp(r.metin("PersonelNo")) + "\n" + kirp(r.metin("TcKimNo")); }
+
+// The persons the payroll withheld the kind from this month, with what it withheld.
+void kayitliSatirlar(const ListeBaglami& b, const char* tur, BasitListeTanimi& t,
+                     const std::function<std::vector<std::string>(const Satir&)>& hucreler) {
+    const auto k = kayitlar(b, tur);
+    liste::personelleriGez(b, "", [&](const Satir& r) {
+        const auto i = k.find(r.tamsayi("PerKodu"));
+        if (i == k.end() || i->second <= 0) return;
+        t.satirlar.push_back({hucreler(r), i->second});
+    });
+}
 
 rapor::Belge bitir(BasitListeTanimi& t) {
     if (t.satirlar.empty()) return {};  // nobody: no page
@@ -65,11 +78,8 @@ rapor::Belge icraListesi(const ListeBaglami& b) {
                   {"   İCRA   DAİRESİ", 25, {}},
                   {"DOSYA NO", 20, {}}};
     t.tutarBasligi = "İCRA KESİNTİSİ TUTARI";
-    const auto k = kayitlar(b, "Icr");
-    liste::personelleriGez(b, "", [&](const Satir& r) {
-        const auto i = k.find(r.tamsayi("PerKodu"));
-        if (i == k.end() || i->second <= 0) return;
-        t.satirlar.push_back({{adSoyad(r), kirp(r.metin("Gorevi")), noTc(r), "", ""}, i->second});
+    kayitliSatirlar(b, "Icr", t, [](const Satir& r) {
+        return std::vector<std::string>{adSoyad(r), kirp(r.metin("Gorevi")), noTc(r), "", ""};
     });
     return bitir(t);
 }
@@ -82,11 +92,8 @@ rapor::Belge kefaletListesi(const ListeBaglami& b) {
                   {"GÖREVİ", 40, {}},
                   {" Personel No  T.C.Kimlik No", 35, {"Personel No", "TC Kimlik No"}}};
     t.tutarBasligi = "KEFALET KESİNTİSİ";
-    const auto k = kayitlar(b, "Kef");
-    liste::personelleriGez(b, "", [&](const Satir& r) {
-        const auto i = k.find(r.tamsayi("PerKodu"));
-        if (i == k.end() || i->second <= 0) return;
-        t.satirlar.push_back({{adSoyad(r), kirp(r.metin("Gorevi")), noTc(r)}, i->second});
+    kayitliSatirlar(b, "Kef", t, [](const Satir& r) {
+        return std::vector<std::string>{adSoyad(r), kirp(r.metin("Gorevi")), noTc(r)};
     });
     return bitir(t);
 }

@@ -58,6 +58,11 @@ std::string kirp(std::string_view s) {
     return std::string(s.substr(a, e - a));
 }
 
+std::string adSoyad(const Satir& r) { return kirp(r.metin("Adi")) + " " + kirp(r.metin("SoyAdi")); }
+std::string noTc(const Satir& r) {
+    return kirp(r.metin("PersonelNo")) + "\n" + kirp(r.metin("TcKimNo"));
+}
+
 std::string donemMetni(int ay, int yil) { return AyAdi(ay) + " / " + std::to_string(yil); }
 
 std::string tarihSatiri(int ay, int yil) {

@@ -68,6 +68,8 @@ namespace liste {
 void personelleriGez(const ListeBaglami& b, const std::string& kosul,
                      const std::function<void(const Satir&)>& her);
 std::string kirp(std::string_view s);  // blanks off both ends
+std::string adSoyad(const Satir& personel);  // "Adi SoyAdi"
+std::string noTc(const Satir& personel);     // PersonelNo above TcKimNo
 std::string donemMetni(int ay, int yil);  // "Aralık / 2026"
 std::string tarihSatiri(int ay, int yil); // "..../ 12 / 2026"
 // Appends the pages and tables of `ek` to `b` (several unions or banks in one document).

@@ -11,7 +11,9 @@ namespace qx {
 
 namespace {
 
+using liste::adSoyad;
 using liste::kirp;
+using liste::noTc;
 
 ListeAyarlari ayarlar(Depo& bordro, const char* ad) {
     ListeAyarlari a;
@@ -20,8 +22,6 @@ ListeAyarlari ayarlar(Depo& bordro, const char* ad) {
     return a;
 }
 
-std::string adSoyad(const Satir& r) { return kirp(r.metin("Adi")) + " " + kirp(r.metin("SoyAdi")); }
-std::string noTc(const Satir& r) { return kirp(r.metin("PersonelNo")) + "\n" + kirp(r.metin("TcKimNo")); }
 
 }  // namespace
 
