@@ -38,20 +38,33 @@ std::vector<std::string> satirlaraBol(const std::string& s) {
     }
 }
 
+// Printed headings are spaced out for the paper ("   İCRA   DAİRESİ"); a spreadsheet's
+// header wants them plain.
+std::string sade(const std::string& s) {
+    std::string o;
+    for (char c : s) {
+        const bool bosluk = c == ' ' || c == '\n';
+        if (bosluk && (o.empty() || o.back() == ' ')) continue;
+        o += bosluk ? ' ' : c;
+    }
+    while (!o.empty() && o.back() == ' ') o.pop_back();
+    return o;
+}
+
 rapor::Tablo tabloYap(const BasitListeTanimi& t) {
     using rapor::Hucre;
     using rapor::SutunTuru;
     rapor::Tablo tb;
-    tb.baslik = t.baslik;
+    tb.baslik = sade(t.baslik);
     tb.altBaslik = t.altBaslik;
     tb.donem = t.donem;
     tb.sutunlar.push_back({"Sıra No", SutunTuru::Tamsayi, false});
     for (const auto& s : t.sutunlar) {
         if (s.tabloBasliklari.empty())
-            tb.sutunlar.push_back({s.baslik, SutunTuru::Metin, false});
+            tb.sutunlar.push_back({sade(s.baslik), SutunTuru::Metin, false});
         for (const auto& b : s.tabloBasliklari) tb.sutunlar.push_back({b, SutunTuru::Metin, false});
     }
-    tb.sutunlar.push_back({t.tutarBasligi, SutunTuru::Para, true});
+    tb.sutunlar.push_back({sade(t.tutarBasligi), SutunTuru::Para, true});
     long sira = 0;
     for (const auto& sat : t.satirlar) {
         std::vector<Hucre> h{Hucre::deger(double(++sira))};
