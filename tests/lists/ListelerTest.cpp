@@ -99,6 +99,22 @@ TEST_F(Listeler, IcraVeKefaletBordronunKayitlarindan) {
     EXPECT_NEAR(tabloToplami(qx::listeHazirla("kefalet", baglam())), kef, 0.005);
 }
 
+// The rent and insurance lists: the paid persons' amounts, grade and step as "1-4".
+TEST_F(Listeler, KiraVeOzelSigortaListeleri) {
+    veri->calistir("UPDATE \"Per2026.DB\" SET MaDerece = 1, MaKademe = 4 WHERE LojmanKirasi > 0");
+    const qx::rapor::Belge kira = qx::listeHazirla("kira", baglam());
+    ASSERT_EQ(kira.tablolar.size(), 1u);
+    EXPECT_NEAR(tabloToplami(kira),
+                sql("SELECT SUM(LojmanKirasi) AS t FROM \"Per2026.DB\" WHERE Durum LIKE 'E%'"), 0.005);
+    EXPECT_NE(qx::rapor::belgeMetni(kira).find("| 1-4 |"), std::string::npos)
+        << qx::rapor::belgeMetni(kira);
+    EXPECT_NEAR(tabloToplami(qx::listeHazirla("ozel-sigorta", baglam())),
+                sql("SELECT SUM(OzelSigorta) AS t FROM \"Per2026.DB\" WHERE Durum LIKE 'E%'"), 0.005);
+    // Nobody with a rent: no page.
+    veri->calistir("UPDATE \"Per2026.DB\" SET LojmanKirasi = 0");
+    EXPECT_TRUE(qx::listeHazirla("kira", baglam()).sayfalar.empty());
+}
+
 TEST_F(Listeler, BilinmeyenVeHazirOlmayanListeReddedilir) {
     EXPECT_THROW(qx::listeHazirla("yok-boyle", baglam()), qx::Hata);
     EXPECT_THROW(qx::listeHazirla("kidem", baglam()), qx::Hata);

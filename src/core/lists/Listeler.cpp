@@ -34,12 +34,14 @@ BankaListesiSecenekleri bankaSecenekleri(const ListeBaglami& b) {
 namespace liste {
 
 void personelleriGez(const ListeBaglami& b, const std::string& kosul,
-                     const std::function<void(const Satir&)>& her) {
+                     const std::function<void(const Satir&)>& her, bool digerListe) {
     if (b.ay < 1 || b.ay > 12) throw Hata("Liste ayı 1 ile 12 arasında olmalıdır.");
     const std::string dosya = PersonelDosyaAdi(b.yil);
     if (!b.veri.varMi(dosya))
         throw Hata("Personel tablosu \"" + dosya + "\" bulunamadı: " + b.veri.klasor().string());
-    Imlec c(b.veri, dosya, maasBordrosuFiltresi(b.seciliPersonel) + kosul, "SiraNo, PerKodu");
+    const std::string temel =
+        digerListe ? std::string("(Durum= 'E*' )") : maasBordrosuFiltresi(b.seciliPersonel);
+    Imlec c(b.veri, dosya, temel + kosul, "SiraNo, PerKodu");
     for (bool var = c.ilk(); var; var = c.sonraki()) {
         // Rows not carried into this period would list another month's amounts.
         if (c.tamsayi("Ay") != b.ay || c.tamsayi("Yil") != b.yil)
@@ -108,8 +110,8 @@ const std::vector<ListeTanimi>& listeTanimlari() {
         {"kidem", "Kıdem Listesi", "KidemLs1", {}},
         {"personel-bilgi", "Personel Bilgi Listesi", "KorvatYAZILIM", {}},
         {"ek-odeme", "Ek Ödeme Listesi", "LojTazLs", {}},
-        {"kira", "Lojman Kira Listesi", "LojKirLs", {}},
-        {"ozel-sigorta", "Özel Sigorta Listesi", "OzelSigLs", {}},
+        {"kira", "Lojman Kira Listesi", "LojKirLs", kiraListesi},
+        {"ozel-sigorta", "Özel Sigorta Listesi", "OzelSigLs", ozelSigortaListesi},
         {"vergi-matrahi", "Vergi Matrahı Listesi", "VergiMaLs", {}},
         {"ek-tazminat", "Ek Tazminat Listesi", "EkTazLs", {}},
         {"maas-karti", "Maaş Kartı", "MaasKarti", {}},

@@ -58,6 +58,8 @@ rapor::Belge ilksanListesi(const ListeBaglami& b, bool ikraz);   // fund dues or
 rapor::Belge icraListesi(const ListeBaglami& b);
 rapor::Belge kefaletListesi(const ListeBaglami& b);
 rapor::Belge nafakaListesi(const ListeBaglami& b);
+rapor::Belge kiraListesi(const ListeBaglami& b);                  // lodging rents
+rapor::Belge ozelSigortaListesi(const ListeBaglami& b);           // private insurance
 rapor::Belge bankaListesiBelgesi(const ListeBaglami& b);         // every bank, then "Banka Harfi Eksik"
 rapor::Belge bankaHarfiEksikListesi(const ListeBaglami& b);
 
@@ -65,8 +67,10 @@ rapor::Belge bankaHarfiEksikListesi(const ListeBaglami& b);
 namespace liste {
 // The period's selected personnel rows matching `kosul` (appended to the payroll's filter),
 // in payroll order; a row not carried into the period is an error naming the person.
+// `digerListe`: the main screen's other lists select the persons paid this month
+// ("(Durum= 'E*' )") instead of the payroll's selection.
 void personelleriGez(const ListeBaglami& b, const std::string& kosul,
-                     const std::function<void(const Satir&)>& her);
+                     const std::function<void(const Satir&)>& her, bool digerListe = false);
 std::string kirp(std::string_view s);  // blanks off both ends
 std::string adSoyad(const Satir& personel);  // "Adi SoyAdi"
 std::string noTc(const Satir& personel);     // PersonelNo above TcKimNo

@@ -1,0 +1,75 @@
+// The simple monthly lists of the other-lists menu that carry an amount and its total: the
+// lodging rents and the private insurance premiums.
+#include <string>
+
+#include "foundation/Satir.h"
+#include "lists/BasitListe.h"
+#include "lists/Listeler.h"
+
+namespace qx {
+
+namespace {
+
+using liste::adSoyad;
+using liste::kirp;
+using liste::noTc;
+
+BasitListeTanimi ortak(const ListeBaglami& b, const char* listeAdi) {
+    BasitListeTanimi t;
+    t.bilgiler = {{"Daire ", b.p.DaireAdi}};
+    t.donem = liste::donemMetni(b.ay, b.yil);
+    t.tarihSatiri = liste::tarihSatiri(b.ay, b.yil);
+    t.paraFormati = b.p.ParaFormati;
+    t.ayarlar.SeciliListeAdi = listeAdi;
+    ListeAyarOku(b.bordro, t.ayarlar);
+    t.tutarGenisligi = 30;
+    t.imzalar = {{"", "Düzenleyen", b.p.DuzenMemur, b.p.DuzMemGor},
+                 {"", "Gerçekleştirme Yetkilisi", b.p.TahakMem, b.p.TahMemGor}};
+    return t;
+}
+
+std::string derece(const Satir& r) {
+    return std::to_string(r.tamsayi("MaDerece")) + "-" + std::to_string(r.tamsayi("MaKademe"));
+}
+
+}  // namespace
+
+rapor::Belge kiraListesi(const ListeBaglami& b) {
+    BasitListeTanimi t = ortak(b, "LojKirLs");
+    t.baslik = "LOJMAN  KİRASI  LİSTESİ";
+    t.altBaslik = "Lojman Kirası";
+    t.sutunlar = {{"ADI   SOYADI", 50, {}},
+                  {"Personel No TC.Kimlik No", 32, {"Personel No", "TC Kimlik No"}},
+                  {"Derece Kademe", 18, {}},
+                  {"EK GÖSTERGE", 18, {}},
+                  {"MEDENİ HALİ", 22, {}}};
+    t.tutarBasligi = "  LOJMAN  KİRASI";
+    liste::personelleriGez(
+        b, " And  LojmanKirasi > 0 ",
+        [&](const Satir& r) {
+            t.satirlar.push_back({{adSoyad(r), noTc(r), derece(r),
+                                   std::to_string(r.tamsayi("MaEkGosterge")),
+                                   kirp(r.metin("MedeniHali"))},
+                                  r.sayi("LojmanKirasi")});
+        },
+        true);
+    if (t.satirlar.empty()) return {};
+    return basitListeOlustur(t);
+}
+
+rapor::Belge ozelSigortaListesi(const ListeBaglami& b) {
+    BasitListeTanimi t = ortak(b, "OzelSigLs");
+    t.baslik = "ÖZEL  SİGORTASI  OLAN  PERSONEL  LİSTESİ";
+    t.altBaslik = "Özel Sigorta";
+    t.sutunlar = {{"ADI   SOYADI", 70, {}},
+                  {"    Personel No   TC. Kimlik No", 40, {"Personel No", "TC Kimlik No"}}};
+    t.tutarBasligi = "ÖZEL SİGORTA TUTARI";
+    liste::personelleriGez(
+        b, " And  OzelSigorta > 0 ",
+        [&](const Satir& r) { t.satirlar.push_back({{adSoyad(r), noTc(r)}, r.sayi("OzelSigorta")}); },
+        true);
+    if (t.satirlar.empty()) return {};
+    return basitListeOlustur(t);
+}
+
+}  // namespace qx
