@@ -3,6 +3,7 @@
 #include <string>
 
 #include "foundation/Satir.h"
+#include "foundation/SayiBicim.h"
 #include "lists/BasitListe.h"
 #include "lists/Listeler.h"
 
@@ -69,6 +70,36 @@ rapor::Belge ozelSigortaListesi(const ListeBaglami& b) {
         [&](const Satir& r) { t.satirlar.push_back({{adSoyad(r), noTc(r)}, r.sayi("OzelSigorta")}); },
         true);
     if (t.satirlar.empty()) return {};
+    return basitListeOlustur(t);
+}
+
+}  // namespace qx
+
+namespace qx {
+
+rapor::Belge ekTazminatListesi(const ListeBaglami& b) {
+    // Its own settings row: it used to share the tax base list's and so its copies.
+    BasitListeTanimi t = ortak(b, "EkTazLs");
+    t.ayarlar.ListeSayfaAltiMesaji.clear();  // this list prints no page message
+    t.baslik = "EK  TAZMİNAT  ALANLAR  LİSTESİ";
+    t.altBaslik = "Ek Tazminat";
+    t.sutunlar = {{"ADI   SOYADI", 50, {}},
+                  {"Personel No", 22, {}},
+                  {"Derece Kademe", 18, {}},
+                  {"EK GÖSTERGE", 18, {}},
+                  {"ALMASI GEREKEN MAAŞ", 28, {}}};
+    t.tutarBasligi = "BU  AYKİ  EK TAZMİNATI";
+    liste::personelleriGez(
+        b, " And  OHalTaz > 0 ",
+        [&](const Satir& r) {
+            if (r.sayi("OHalTaz") <= 0) return;
+            t.satirlar.push_back({{adSoyad(r), kirp(r.metin("PersonelNo")), derece(r),
+                                   std::to_string(r.tamsayi("MaEkGosterge")),
+                                   TutarVeyaTire(b.p.ParaFormati, r.sayi("OdNemaTut"))},
+                                  r.sayi("OHalTaz")});
+        },
+        true);
+    // Printed even when nobody receives it: header, a "-" total and the signatures.
     return basitListeOlustur(t);
 }
 

@@ -113,7 +113,7 @@ const std::vector<ListeTanimi>& listeTanimlari() {
         {"kira", "Lojman Kira Listesi", "LojKirLs", kiraListesi},
         {"ozel-sigorta", "Özel Sigorta Listesi", "OzelSigLs", ozelSigortaListesi},
         {"vergi-matrahi", "Vergi Matrahı Listesi", "VergiMaLs", {}},
-        {"ek-tazminat", "Ek Tazminat Listesi", "EkTazLs", {}},
+        {"ek-tazminat", "Ek Tazminat Listesi", "EkTazLs", ekTazminatListesi},
         {"maas-karti", "Maaş Kartı", "MaasKarti", {}},
         {"asgari-gecim", "Asgari Geçim İndirimi Bordrosu", "AgiBrd", {}},
         {"vergi-iadesi", "Vergi İadesi Bordrosu", "VergiIade", {}},

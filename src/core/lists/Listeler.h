@@ -60,6 +60,7 @@ rapor::Belge kefaletListesi(const ListeBaglami& b);
 rapor::Belge nafakaListesi(const ListeBaglami& b);
 rapor::Belge kiraListesi(const ListeBaglami& b);                  // lodging rents
 rapor::Belge ozelSigortaListesi(const ListeBaglami& b);           // private insurance
+rapor::Belge ekTazminatListesi(const ListeBaglami& b);            // printed even when empty
 rapor::Belge bankaListesiBelgesi(const ListeBaglami& b);         // every bank, then "Banka Harfi Eksik"
 rapor::Belge bankaHarfiEksikListesi(const ListeBaglami& b);
 
