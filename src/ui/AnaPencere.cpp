@@ -207,6 +207,7 @@ void AnaPencere::menuleriKur() {
                         connect(a, &QAction::triggered, this,
                                 [this, ad, baslik] { listeAyarlari(ad, baslik, false); });
                     }
+    digerListeleriBagla(kabuk_, listeler, this);
     listeler->addSeparator();
     listeler->addMenu(aylikListeMenusu(kabuk_, this));
     dugmeEkle("tbDigerLis", QStringLiteral(" Diğer Listeler "), listeler);

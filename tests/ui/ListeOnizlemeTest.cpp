@@ -58,6 +58,14 @@ TEST(ListeOnizleme, DisariAktarmaDugmeleriYalnizListelerde) {
     EXPECT_EQ(static_cast<std::size_t>(etkin + kapali), qx::listeTanimlari().size());
     EXPECT_GT(etkin, 0);
     EXPECT_GT(kapali, 0);
+
+    // The other-lists menu's rent entry is wired and enabled.
+    QMenu diger;
+    QMenu* kira = diger.addMenu(QStringLiteral("Lojman K&ira      Listesi"));
+    QAction* goster = kira->addAction(QStringLiteral("     &Göster     "));
+    goster->setEnabled(false);
+    qx::digerListeleriBagla(k, &diger, &ebeveyn);
+    EXPECT_TRUE(goster->isEnabled());
 }
 
 }  // namespace

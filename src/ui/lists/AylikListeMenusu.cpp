@@ -44,6 +44,31 @@ void calistir(Kabuk& kabuk, const ListeTanimi& t, bool yazdirilsin, QWidget* ebe
 
 }  // namespace
 
+void aylikListeCalistir(Kabuk& kabuk, const char* ad, bool yazdirilsin, QWidget* ebeveyn) {
+    if (const ListeTanimi* t = listeBul(ad)) calistir(kabuk, *t, yazdirilsin, ebeveyn);
+}
+
+void digerListeleriBagla(Kabuk& kabuk, QMenu* listeler, QWidget* ebeveyn) {
+    const std::pair<const char*, const char*> bagla[] = {
+        {"Lojman K&ira      Listesi", "kira"},
+        {"Ö&zel  Sigorta    Listesi", "ozel-sigorta"},
+        {"Ek   Tazminat   Listesi", "ek-tazminat"},
+    };
+    for (const auto& [menu, ad] : bagla)
+        for (QAction* m : listeler->actions()) {
+            if (!m->menu() || m->text() != QString::fromUtf8(menu)) continue;
+            for (QAction* a : m->menu()->actions()) {
+                const bool goster = a->text() == QStringLiteral("     &Göster     ");
+                if (!goster && a->text() != QStringLiteral("     &Yazdır     ")) continue;
+                a->setEnabled(true);
+                const char* liste = ad;
+                QObject::connect(a, &QAction::triggered, ebeveyn, [&kabuk, liste, goster, ebeveyn] {
+                    aylikListeCalistir(kabuk, liste, !goster, ebeveyn);
+                });
+            }
+        }
+}
+
 QMenu* aylikListeMenusu(Kabuk& kabuk, QWidget* ebeveyn) {
     auto* menu = new QMenu(QStringLiteral("Aylık  Listeler"), ebeveyn);
     for (const ListeTanimi& t : listeTanimlari()) {

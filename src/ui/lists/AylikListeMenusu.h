@@ -11,4 +11,12 @@ class Kabuk;
 
 QMenu* aylikListeMenusu(Kabuk& kabuk, QWidget* ebeveyn);
 
+// Prepares the named list of the current period and previews or prints it; errors and an
+// empty list are told to the clerk.
+void aylikListeCalistir(Kabuk& kabuk, const char* ad, bool yazdirilsin, QWidget* ebeveyn);
+
+// Wires the "Göster" / "Yazdır" entries of the other-lists menu's submenus whose lists are
+// built (rent, private insurance, extra compensation) and enables them.
+void digerListeleriBagla(Kabuk& kabuk, QMenu* listeler, QWidget* ebeveyn);
+
 }  // namespace qx
