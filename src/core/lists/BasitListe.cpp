@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "foundation/SayiBicim.h"
+#include "lists/Listeler.h"
 #include "report/model/Rapor.h"
 
 namespace qx {
@@ -198,6 +199,20 @@ rapor::Belge basitListeOlustur(const BasitListeTanimi& t) {
     b.baskiAyarla(t.ayarlar.ListeKopyaSayisi, t.ayarlar.ListeOlcegi);
     b.tablolar.push_back(tabloYap(t));
     return b;
+}
+
+BasitListeTanimi aylikListeTanimi(const ListeBaglami& b, const char* listeAdi) {
+    BasitListeTanimi t;
+    t.bilgiler = {{"Daire ", b.p.DaireAdi}};
+    t.donem = liste::donemMetni(b.ay, b.yil);
+    t.tarihSatiri = liste::tarihSatiri(b.ay, b.yil);
+    t.paraFormati = b.p.ParaFormati;
+    t.ayarlar.SeciliListeAdi = listeAdi;
+    ListeAyarOku(b.bordro, t.ayarlar);
+    t.tutarGenisligi = 30;
+    t.imzalar = {{"", "Düzenleyen", b.p.DuzenMemur, b.p.DuzMemGor},
+                 {"", "Gerçekleştirme Yetkilisi", b.p.TahakMem, b.p.TahMemGor}};
+    return t;
 }
 
 }  // namespace qx

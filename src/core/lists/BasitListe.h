@@ -49,4 +49,10 @@ struct BasitListeTanimi {
 
 rapor::Belge basitListeOlustur(const BasitListeTanimi& t);
 
+struct ListeBaglami;
+// The common start of a monthly list: "Daire" line, period and date lines, the money format,
+// the settings row `listeAdi` and the two signatures "Düzenleyen" and
+// "Gerçekleştirme Yetkilisi".
+BasitListeTanimi aylikListeTanimi(const ListeBaglami& b, const char* listeAdi);
+
 }  // namespace qx

@@ -15,20 +15,6 @@ using liste::adSoyad;
 using liste::kirp;
 using liste::noTc;
 
-BasitListeTanimi ortak(const ListeBaglami& b, const char* listeAdi) {
-    BasitListeTanimi t;
-    t.bilgiler = {{"Daire ", b.p.DaireAdi}};
-    t.donem = liste::donemMetni(b.ay, b.yil);
-    t.tarihSatiri = liste::tarihSatiri(b.ay, b.yil);
-    t.paraFormati = b.p.ParaFormati;
-    t.ayarlar.SeciliListeAdi = listeAdi;
-    ListeAyarOku(b.bordro, t.ayarlar);
-    t.tutarGenisligi = 30;
-    t.imzalar = {{"", "Düzenleyen", b.p.DuzenMemur, b.p.DuzMemGor},
-                 {"", "Gerçekleştirme Yetkilisi", b.p.TahakMem, b.p.TahMemGor}};
-    return t;
-}
-
 std::string derece(const Satir& r) {
     return std::to_string(r.tamsayi("MaDerece")) + "-" + std::to_string(r.tamsayi("MaKademe"));
 }
@@ -36,7 +22,7 @@ std::string derece(const Satir& r) {
 }  // namespace
 
 rapor::Belge kiraListesi(const ListeBaglami& b) {
-    BasitListeTanimi t = ortak(b, "LojKirLs");
+    BasitListeTanimi t = aylikListeTanimi(b, "LojKirLs");
     t.baslik = "LOJMAN  KİRASI  LİSTESİ";
     t.altBaslik = "Lojman Kirası";
     t.sutunlar = {{"ADI   SOYADI", 50, {}},
@@ -59,7 +45,7 @@ rapor::Belge kiraListesi(const ListeBaglami& b) {
 }
 
 rapor::Belge ozelSigortaListesi(const ListeBaglami& b) {
-    BasitListeTanimi t = ortak(b, "OzelSigLs");
+    BasitListeTanimi t = aylikListeTanimi(b, "OzelSigLs");
     t.baslik = "ÖZEL  SİGORTASI  OLAN  PERSONEL  LİSTESİ";
     t.altBaslik = "Özel Sigorta";
     t.sutunlar = {{"ADI   SOYADI", 70, {}},
@@ -79,7 +65,7 @@ namespace qx {
 
 rapor::Belge ekTazminatListesi(const ListeBaglami& b) {
     // Its own settings row: it used to share the tax base list's and so its copies.
-    BasitListeTanimi t = ortak(b, "EkTazLs");
+    BasitListeTanimi t = aylikListeTanimi(b, "EkTazLs");
     t.ayarlar.ListeSayfaAltiMesaji.clear();  // this list prints no page message
     t.baslik = "EK  TAZMİNAT  ALANLAR  LİSTESİ";
     t.altBaslik = "Ek Tazminat";

@@ -35,20 +35,6 @@ std::map<long long, double> kayitlar(const ListeBaglami& b, const char* tur) {
     return m;
 }
 
-BasitListeTanimi ortak(const ListeBaglami& b, const char* listeAdi) {
-    BasitListeTanimi t;
-    t.bilgiler = {{"Daire ", b.p.DaireAdi}};
-    t.donem = liste::donemMetni(b.ay, b.yil);
-    t.tarihSatiri = liste::tarihSatiri(b.ay, b.yil);
-    t.paraFormati = b.p.ParaFormati;
-    t.ayarlar.SeciliListeAdi = listeAdi;
-    ListeAyarOku(b.bordro, t.ayarlar);
-    t.tutarGenisligi = 30;
-    t.imzalar = {{"", "Düzenleyen", b.p.DuzenMemur, b.p.DuzMemGor},
-                 {"", "Gerçekleştirme Yetkilisi", b.p.TahakMem, b.p.TahMemGor}};
-    return t;
-}
-
 
 // The persons the payroll withheld the kind from this month, with what it withheld.
 void kayitliSatirlar(const ListeBaglami& b, const char* tur, BasitListeTanimi& t,
@@ -69,7 +55,7 @@ rapor::Belge bitir(BasitListeTanimi& t) {
 }  // namespace
 
 rapor::Belge icraListesi(const ListeBaglami& b) {
-    BasitListeTanimi t = ortak(b, "Icra");
+    BasitListeTanimi t = aylikListeTanimi(b, "Icra");
     t.baslik = "İCRA  KESİNTİSİ  LİSTESİ";
     t.altBaslik = "İcra";
     t.sutunlar = {{"ADI   SOYADI", 45, {}},
@@ -85,7 +71,7 @@ rapor::Belge icraListesi(const ListeBaglami& b) {
 }
 
 rapor::Belge kefaletListesi(const ListeBaglami& b) {
-    BasitListeTanimi t = ortak(b, "Kefalet");
+    BasitListeTanimi t = aylikListeTanimi(b, "Kefalet");
     t.baslik = "KEFALET   KESİNTİSİ   LİSTESİ";
     t.altBaslik = "Kefalet";
     t.sutunlar = {{"ADI   SOYADI", 55, {}},
@@ -100,7 +86,7 @@ rapor::Belge kefaletListesi(const ListeBaglami& b) {
 
 rapor::Belge nafakaListesi(const ListeBaglami& b) {
     // The payroll keeps no record of its own for alimony: the row's amount is what it took.
-    BasitListeTanimi t = ortak(b, "Nafaka");
+    BasitListeTanimi t = aylikListeTanimi(b, "Nafaka");
     t.baslik = "NAFAKA   KESİNTİSİ   LİSTESİ";
     t.altBaslik = "Nafaka";
     t.sutunlar = {{"ADI   SOYADI", 55, {}},
