@@ -96,6 +96,8 @@ class Liste {
           kisiler_(std::move(kisiler)) {}
 
     BankaListesi olustur(char harf);
+    // The persons without a valid letter: a paper for the clerk, not a transfer order.
+    std::string baslik = "AYLIK  BANKA  LİSTESİ";
 
   private:
     std::string tutar(double x) const { return TutarYaz(p_.ParaFormati, "-", x); }
@@ -119,7 +121,7 @@ class Liste {
 };
 
 void Liste::basliklar(BantCizimi& c, const RaporDurumu& d) const {
-    c.metin(0, 0, kGenislik, 7, "AYLIK  BANKA  LİSTESİ", stil(13, Hiza::Orta, true));
+    c.metin(0, 0, kGenislik, 7, baslik, stil(13, Hiza::Orta, true));
     c.metin(0, 9, 12, 4.5, "Daire ", stil(8, Hiza::Sol, true));
     c.metin(12, 9, 10, 4.5, "Adı:", stil(8, Hiza::Sol, true));
     c.metin(22, 9, 130, 4.5, k_.DaireAdi, stil(8));
@@ -209,7 +211,7 @@ void Liste::ozet(BantCizimi& c) const {
 rapor::Tablo Liste::tablo() const {
     using rapor::SutunTuru;
     rapor::Tablo t;
-    t.baslik = "AYLIK  BANKA  LİSTESİ";
+    t.baslik = baslik;
     t.altBaslik = bankaAdi_;
     t.donem = AyAdi(s_.ay) + " / " + std::to_string(s_.yil);
     t.sutunlar = {{"Sıra No", SutunTuru::Tamsayi, false},  {"GÖREVİ", SutunTuru::Metin, false},
@@ -350,8 +352,11 @@ BankaListesiSonucu BankaListesiHazirla(Depo& bordro, Depo& kurumDeposu,
             if (!tanimli) v.push_back(&k);
         }
         if (!v.empty()) {
-            sonuc.harfiEksik =
-                Liste(kurum, p, s, sonuc.ayarlar, kBankaHarfiEksik, std::move(v)).olustur(0);
+            ListeAyarlari mesajsiz = sonuc.ayarlar;
+            mesajsiz.ListeSayfaAltiMesaji.clear();
+            Liste l(kurum, p, s, mesajsiz, kBankaHarfiEksik, std::move(v));
+            l.baslik = "BANKA  HARFİ  EKSİK  PERSONEL";
+            sonuc.harfiEksik = l.olustur(0);
             sonuc.harfiEksik->belge.baski.belgeAdi = kBankaHarfiEksik;
         }
     }
