@@ -35,6 +35,7 @@
 #include "ui/sidepayrolls/YanBordroDialogu.h"
 #include "ui/shell/AnaEkranParcalari.h"
 #include "ui/shell/GorunumModeli.h"
+#include "ui/lists/AylikListeMenusu.h"
 
 namespace qx::ui {
 
@@ -211,6 +212,9 @@ void AnaPencere::menuleriKur() {
                         connect(a, &QAction::triggered, this,
                                 [this, ad, baslik] { listeAyarlari(ad, baslik, false); });
                     }
+    digerListeleriBagla(kabuk_, listeler, this);
+    listeler->addSeparator();
+    listeler->addMenu(aylikListeMenusu(kabuk_, this));
     dugmeEkle("tbDigerLis", QStringLiteral(" Diğer Listeler "), listeler);
 
     auto* ayarlar = new QMenu(this);

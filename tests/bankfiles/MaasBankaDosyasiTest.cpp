@@ -205,12 +205,28 @@ TEST(MaasBankaDosyasi, BirdenCokBanka) {
     auto s = secenek(MaasBordroKipi::Aylik, true);
     EXPECT_THROW(k.yaz(202, s), Hata);  // which bank's persons?
     s.bankaHarfi = 'A';
+    // Can's letter is none of the two banks: the file is refused naming him, since a file
+    // without him would leave a paid person unpaid.
+    try {
+        k.yaz(202, s);
+        ADD_FAILURE() << "a person without a valid bank letter must block the file";
+    } catch (const Hata& e) {
+        EXPECT_NE(std::string(e.what()).find("Can Öz (banka harfi \"G\")"), std::string::npos)
+            << e.what();
+    }
+    {
+        Depo d(k.kurum);
+        d.calistir("UPDATE \"" + PersonelDosyaAdi(2026) + "\" SET BankaAdi = 'C' WHERE BankaAdi = 'G'");
+    }
+    s.bankaHarfi = 'A';
+    EXPECT_THROW(k.yaz(202, s), Hata) << "C is beyond the two banks";
+    {
+        Depo d(k.kurum);
+        d.calistir("UPDATE \"" + PersonelDosyaAdi(2026) + "\" SET BankaAdi = 'A' WHERE BankaAdi = 'C'");
+    }
     auto a = k.yaz(202, s);
-    EXPECT_EQ(a.dosya.icerik, finans({{"ALI", "1000.00"}, {"ZEYNEP", "150.00"}}));
-    // Can's letter is none of the two banks: reported, not silently dropped.
-    ASSERT_EQ(a.bankasizlar.size(), 1u);
-    EXPECT_EQ(a.bankasizlar[0].adSoyad, "Can Öz");
-    EXPECT_EQ(a.bankasizlar[0].bankaAdi, "G");
+    EXPECT_TRUE(a.bankasizlar.empty());
+    EXPECT_EQ(a.dosya.icerik, finans({{"CAN", "700.00"}, {"ALI", "1000.00"}, {"ZEYNEP", "150.00"}}));
     s.bankaHarfi = 'B';
     auto b = k.yaz(210, s);  // Garanti: its trailer counts and sums this bank only
     EXPECT_NE(b.dosya.icerik.find(std::string("T") + "0000001" + "000000000002300.50" + "\r\n"),

@@ -218,12 +218,13 @@ TEST_F(DemoKoku, ListeIsaretleriVeOtomatikYazdirma) {
     EXPECT_EQ(turIsaretleri(BordroTuruSecimi::EgitimOdenegi, sonra), egitim);
 
     const OtomatikYazdirma o = otomatikYazdirilacaklar(okunan);
-    EXPECT_EQ(o.yazdirilacak, (std::vector<int>{1, 2, 3}));
-    EXPECT_EQ(o.hazirOlmayan, (std::vector<int>{5}));
+    EXPECT_EQ(o.yazdirilacak, (std::vector<int>{1, 2, 3, 5}));
+    EXPECT_TRUE(o.hazirOlmayan.empty());
     ListeIsaretleri hepsi;
     hepsi.fill(true);
     const OtomatikYazdirma h = otomatikYazdirilacaklar(hepsi);
     EXPECT_EQ(h.yazdirilacak.size() + h.hazirOlmayan.size(), 10u);  // 8, 9, 10 too
+    EXPECT_EQ(h.hazirOlmayan, (std::vector<int>{4, 7}));
 
     bordro_->kapat("ListeBil.DB");
     fs::remove(demo_.bordroKlasoru / "ListeBil.DB");

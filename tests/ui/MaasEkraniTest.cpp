@@ -209,15 +209,14 @@ TEST_F(MaasEkraniTest, IsaretlerListeBildenVeOtomatikYazdir) {
     kaydediciler(d, basilanlar, onizlenen);
     MesajKapatici mesajlar;
     QTest::mouseClick(d.otomatikDugmesi(), Qt::LeftButton);
-    ASSERT_EQ(basilanlar.size(), 3u);
+    ASSERT_EQ(basilanlar.size(), 5u);
     EXPECT_EQ(onizlenen, 0);
     EXPECT_EQ(basilanlar[0].baski.belgeAdi.rfind("Aylık  Maaş  Bordrosu", 0), 0u);
     EXPECT_NE(basilanlar[1].baski.belgeAdi.find("EMRİ"), std::string::npos);
     EXPECT_EQ(basilanlar[2].baski.belgeAdi.rfind("Aylık Banka Listesi", 0), 0u);
-    // The marked lists not built yet are named, not printed.
-    ASSERT_EQ(mesajlar.metinler.size(), 1);
-    EXPECT_TRUE(mesajlar.metinler[0].contains("Sendika"));
-    EXPECT_TRUE(mesajlar.metinler[0].contains("Kefalet"));
+    EXPECT_EQ(basilanlar[3].baski.belgeAdi.rfind("Sendika Listeleri", 0), 0u);
+    EXPECT_NE(basilanlar[4].baski.belgeAdi.find("KEFALET"), std::string::npos);
+    EXPECT_TRUE(mesajlar.metinler.isEmpty()) << mesajlar.metinler.join("\n").toStdString();
 
     // The union list's items carry the unions' names.
     bool sendikaA = false;

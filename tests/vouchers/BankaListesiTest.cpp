@@ -68,9 +68,18 @@ TEST(BankaListesi, SeveralBanksGiveOneListPerLetterWithPersonsAndNoListForAnEmpt
               std::string::npos)
         << c;
 
-    // One document of both lists, in letter order, each with its own page count.
+    // The person with letter "E" is on a paper of their own, so nobody paid is missing.
+    ASSERT_TRUE(s.harfiEksik.has_value());
+    EXPECT_EQ(s.harfiEksik->kisiSayisi, 1);
+    EXPECT_NE(qx::rapor::belgeMetni(s.harfiEksik->belge).find("Banka Harfi Eksik"),
+              std::string::npos);
+
+    // One document of both lists, in letter order, each with its own page count, then the
+    // list of the missing letters.
     const auto b = qx::bankaListeleriniBirlestir(s);
-    ASSERT_EQ(b.sayfalar.size(), 2u);
+    ASSERT_EQ(b.sayfalar.size(), 3u);
+    ASSERT_EQ(b.tablolar.size(), 3u);
+    EXPECT_EQ(b.tablolar[2].altBaslik, "Banka Harfi Eksik");
     EXPECT_NE(qx::rapor::belgeMetni(b).find("SayfaNO: 1 / 1"), std::string::npos);
 }
 

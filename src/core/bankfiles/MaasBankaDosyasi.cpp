@@ -1,5 +1,7 @@
 #include "bankfiles/MaasBankaDosyasi.h"
 
+#include "bankfiles/BankaHarfiDenetimi.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -226,6 +228,7 @@ MaasBankaSonucu maasBankaDosyasiHazirla(Depo& kurumDeposu, const KurumSatiri& ku
         a.odenecek = t.odenecek;
         alicilar.push_back(std::move(a));
     }
+    bankaHarfiEksikleriniReddet(out.bankasizlar);
     out.dosya = bankaDosyasiOlustur(banka->duzen, baglam, alicilar);
     return out;
 }

@@ -96,6 +96,8 @@ class Liste {
           kisiler_(std::move(kisiler)) {}
 
     BankaListesi olustur(char harf);
+    // The persons without a valid letter: a paper for the clerk, not a transfer order.
+    std::string baslik = "AYLIK  BANKA  LİSTESİ";
 
   private:
     std::string tutar(double x) const { return TutarYaz(p_.ParaFormati, "-", x); }
@@ -103,6 +105,7 @@ class Liste {
     void sutunBasligi(rapor::Bant& b) const;
     void satir(BantCizimi& c, const Kisi& k, long sira) const;
     void ozet(BantCizimi& c) const;
+    rapor::Tablo tablo() const;
     static void izgara(rapor::OgeListesi& c, double yuk) {
         for (double x : {kSiraX, kGorevX, kAdiX, kIbanX, kMaasX, kKesintiX, kNetX, kGenislik})
             c.cizgi(x, 0, x, yuk, 0.15);
@@ -118,7 +121,7 @@ class Liste {
 };
 
 void Liste::basliklar(BantCizimi& c, const RaporDurumu& d) const {
-    c.metin(0, 0, kGenislik, 7, "AYLIK  BANKA  LİSTESİ", stil(13, Hiza::Orta, true));
+    c.metin(0, 0, kGenislik, 7, baslik, stil(13, Hiza::Orta, true));
     c.metin(0, 9, 12, 4.5, "Daire ", stil(8, Hiza::Sol, true));
     c.metin(12, 9, 10, 4.5, "Adı:", stil(8, Hiza::Sol, true));
     c.metin(22, 9, 130, 4.5, k_.DaireAdi, stil(8));
@@ -205,6 +208,25 @@ void Liste::ozet(BantCizimi& c) const {
     }
 }
 
+rapor::Tablo Liste::tablo() const {
+    using rapor::SutunTuru;
+    rapor::Tablo t;
+    t.baslik = baslik;
+    t.altBaslik = bankaAdi_;
+    t.donem = AyAdi(s_.ay) + " / " + std::to_string(s_.yil);
+    t.sutunlar = {{"Sıra No", SutunTuru::Tamsayi, false},  {"GÖREVİ", SutunTuru::Metin, false},
+                  {"ADI", SutunTuru::Metin, false},        {"SOYADI", SutunTuru::Metin, false},
+                  {"IBAN", SutunTuru::Metin, false},       {"AYLIK MAAŞI", SutunTuru::Para, true},
+                  {"KESİNTİ TUTARI", SutunTuru::Para, true}, {"TOPLAM NET MAAŞI", SutunTuru::Para, true}};
+    long sira = 0;
+    for (const Kisi* k : kisiler_)
+        t.satirEkle({rapor::Hucre::deger(double(++sira)), rapor::Hucre::yazi(kirp(k->gorevi)),
+                     rapor::Hucre::yazi(kirp(k->adi)), rapor::Hucre::yazi(kirp(k->soyAdi)),
+                     rapor::Hucre::yazi(kirp(k->iban)), rapor::Hucre::deger(k->tutar.odenecek),
+                     rapor::Hucre::deger(k->tutar.kesinti), rapor::Hucre::deger(k->tutar.net())});
+    return t;
+}
+
 BankaListesi Liste::olustur(char harf) {
     rapor::SayfaDuzeni duzen;  // A4 portrait, 10 mm margins
     rapor::BaskiAyarlari baski;
@@ -239,6 +261,7 @@ BankaListesi Liste::olustur(char harf) {
     l.bankaAdi = bankaAdi_;
     l.belge = r.olustur();
     l.belge.baskiAyarla(a_.ListeKopyaSayisi, a_.ListeOlcegi);
+    l.belge.tablolar.push_back(tablo());
     l.kisiSayisi = static_cast<long>(kisiler_.size());
     l.odenecekToplami = odenecek_;
     l.kesintiToplami = kesinti_;
@@ -322,6 +345,21 @@ BankaListesiSonucu BankaListesiHazirla(Depo& bordro, Depo& kurumDeposu,
         const bool tanimli = k.harf.size() == 1 && k.harf[0] >= 'A' && k.harf[0] < 'A' + sayi;
         if (!tanimli) sonuc.bankasizlar.push_back({kirp(k.adi + " " + k.soyAdi), k.harf});
     }
+    {
+        std::vector<const Kisi*> v;
+        for (const Kisi& k : kisiler) {
+            const bool tanimli = k.harf.size() == 1 && k.harf[0] >= 'A' && k.harf[0] < 'A' + sayi;
+            if (!tanimli) v.push_back(&k);
+        }
+        if (!v.empty()) {
+            ListeAyarlari mesajsiz = sonuc.ayarlar;
+            mesajsiz.ListeSayfaAltiMesaji.clear();
+            Liste l(kurum, p, s, mesajsiz, kBankaHarfiEksik, std::move(v));
+            l.baslik = "BANKA  HARFİ  EKSİK  PERSONEL";
+            sonuc.harfiEksik = l.olustur(0);
+            sonuc.harfiEksik->belge.baski.belgeAdi = kBankaHarfiEksik;
+        }
+    }
     for (int i = 0; i < sayi; ++i) {
         const char harf = static_cast<char>('A' + i);
         std::vector<const Kisi*> v;
@@ -337,12 +375,21 @@ BankaListesiSonucu BankaListesiHazirla(Depo& bordro, Depo& kurumDeposu,
 
 rapor::Belge bankaListeleriniBirlestir(const BankaListesiSonucu& sonuc) {
     rapor::Belge b;
-    if (sonuc.listeler.empty()) return b;
-    b.duzen = sonuc.listeler.front().belge.duzen;
-    b.baski = sonuc.listeler.front().belge.baski;
+    if (sonuc.listeler.empty() && !sonuc.harfiEksik) return b;
+    const rapor::Belge& ilk =
+        sonuc.listeler.empty() ? sonuc.harfiEksik->belge : sonuc.listeler.front().belge;
+    b.duzen = ilk.duzen;
+    b.baski = ilk.baski;
     b.baski.belgeAdi = "Aylık Banka Listesi";
-    for (const BankaListesi& l : sonuc.listeler)
+    for (const BankaListesi& l : sonuc.listeler) {
         b.sayfalar.insert(b.sayfalar.end(), l.belge.sayfalar.begin(), l.belge.sayfalar.end());
+        b.tablolar.insert(b.tablolar.end(), l.belge.tablolar.begin(), l.belge.tablolar.end());
+    }
+    if (sonuc.harfiEksik) {
+        const auto& e = sonuc.harfiEksik->belge;
+        b.sayfalar.insert(b.sayfalar.end(), e.sayfalar.begin(), e.sayfalar.end());
+        b.tablolar.insert(b.tablolar.end(), e.tablolar.begin(), e.tablolar.end());
+    }
     return b;
 }
 

@@ -22,6 +22,8 @@ namespace qx {
 class Depo;
 
 inline constexpr const char* kBankaListesiAdi = "Banka";  // its row of "ListeBil.DB"
+// The list of persons whose bank letter is none of the institution's banks.
+inline constexpr const char* kBankaHarfiEksik = "Banka Harfi Eksik";
 
 struct BankaListesiSecenekleri {
     int ay = 0, yil = 0;
@@ -62,6 +64,9 @@ struct BankasizPersonel {  // selected, but the bank letter is none of the banks
 struct BankaListesiSonucu {
     std::vector<BankaListesi> listeler;  // banks without persons have none
     std::vector<BankasizPersonel> bankasizlar;
+    // The same persons on a paper of their own, so nobody paid is missing from what goes
+    // to the bank; absent when every letter is valid.
+    std::optional<BankaListesi> harfiEksik;
     ListeAyarlari ayarlar;  // as read from "ListeBil.DB"
 };
 

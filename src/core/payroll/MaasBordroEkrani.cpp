@@ -15,12 +15,12 @@ constexpr std::array<BordroListesi, kListeSayisi> kListeler = {{
     {2, "Nakit", "Ödeme Emri Belgesi", true},
     {3, "Banka", "Banka İşlemleri", true},
     {4, "PerBil", "Personel Bildirimi", false},
-    {5, "Sendika", "Sendika    Listesi", false},
-    {6, "Ilksan", "İlksan    Listesi", false},
+    {5, "Sendika", "Sendika    Listesi", true},
+    {6, "Ilksan", "İlksan    Listesi", true},
     {7, "Terfi", "Terfi    Listesi", false},
-    {8, "Icra", "İcra    Listesi", false},
-    {9, "Kefalet", "Kefalet    Listesi", false},
-    {10, "Nafaka", "Nafaka    Listesi", false},
+    {8, "Icra", "İcra    Listesi", true},
+    {9, "Kefalet", "Kefalet    Listesi", true},
+    {10, "Nafaka", "Nafaka    Listesi", true},
 }};
 
 constexpr bool kTerfiBordrosuHazir = false;

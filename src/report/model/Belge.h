@@ -13,6 +13,8 @@
 #include <variant>
 #include <vector>
 
+#include "report/model/Tablo.h"
+
 namespace qx::rapor {
 
 enum class KagitBoyu { A4, A3 };
@@ -127,6 +129,8 @@ struct Belge {
     SayfaDuzeni duzen;
     BaskiAyarlari baski;
     std::vector<Sayfa> sayfalar;
+    // The list's rows for the CSV / workbook export; empty for documents that are no list.
+    std::vector<Tablo> tablolar;
 
     // Sets copies and scale, refusing values no printer can honour.
     void baskiAyarla(int kopya, int olcek);

@@ -1,5 +1,8 @@
 #include "report/qt/OnizlemePenceresi.h"
 
+#include "report/model/DisariAktar.h"
+#include "report/qt/TabloKaydet.h"
+
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -112,6 +115,15 @@ OnizlemePenceresi::OnizlemePenceresi(Belge belge, QWidget* ebeveyn)
     auto* yazdirDugmesi = new QPushButton(QStringLiteral("Yazdır..."), this);
     auto* pdfDugmesi = new QPushButton(QStringLiteral("PDF Olarak Kaydet..."), this);
     auto* kapatDugmesi = new QPushButton(QStringLiteral("Kapat"), this);
+    // Lists can also go out as a spreadsheet; other documents have no table to give.
+    auto* excelDugmesi = new QPushButton(QStringLiteral("Excel..."), this);
+    auto* csvDugmesi = new QPushButton(QStringLiteral("CSV..."), this);
+    excelDugmesi->setToolTip(QStringLiteral("Listeyi Excel çalışma kitabı olarak kaydet"));
+    csvDugmesi->setToolTip(QStringLiteral("Listeyi CSV dosyası olarak kaydet"));
+    excelDugmesi->setAutoDefault(false);
+    csvDugmesi->setAutoDefault(false);
+    excelDugmesi->setEnabled(disariAktarilabilir(belge_));
+    csvDugmesi->setEnabled(disariAktarilabilir(belge_));
     yazdirDugmesi->setAutoDefault(false);
     pdfDugmesi->setAutoDefault(false);
     kapatDugmesi->setAutoDefault(false);
@@ -128,6 +140,8 @@ OnizlemePenceresi::OnizlemePenceresi(Belge belge, QWidget* ebeveyn)
     arac->addStretch(1);
     arac->addWidget(yazdirDugmesi);
     arac->addWidget(pdfDugmesi);
+    arac->addWidget(excelDugmesi);
+    arac->addWidget(csvDugmesi);
     arac->addWidget(kapatDugmesi);
 
     gorunum_ = new SayfaGorunumu(belge_, this);
@@ -149,6 +163,8 @@ OnizlemePenceresi::OnizlemePenceresi(Belge belge, QWidget* ebeveyn)
     connect(son_, &QToolButton::clicked, this, &OnizlemePenceresi::sonSayfa);
     connect(yazdirDugmesi, &QPushButton::clicked, this, &OnizlemePenceresi::yazdir);
     connect(pdfDugmesi, &QPushButton::clicked, this, &OnizlemePenceresi::pdfKaydet);
+    connect(excelDugmesi, &QPushButton::clicked, this, [this] { excelOlarakKaydet(belge_, this); });
+    connect(csvDugmesi, &QPushButton::clicked, this, [this] { csvOlarakKaydet(belge_, this); });
     connect(kapatDugmesi, &QPushButton::clicked, this, &QDialog::accept);
     connect(yakinlikSecimi_, &QComboBox::activated, this, [this](int i) {
         const double v = yakinlikSecimi_->itemData(i).toDouble();

@@ -27,6 +27,7 @@
 #include "foundation/MetinIslemleri.h"
 #include "foundation/SayiBicim.h"
 #include "foundation/Tarih.h"
+#include "lists/Listeler.h"
 #include "payroll/BankaListesi.h"
 #include "payroll/MaasBordrosu.h"
 #include "report/qt/OnizlemePenceresi.h"
@@ -190,7 +191,9 @@ MaasBordrosuDialogu::MaasBordrosuDialogu(Kabuk& kabuk, QWidget* ebeveyn)
             goster->setToolTip(kHazirDegil);
             yazdir->setToolTip(kHazirDegil);
         }
-        if (tur == 6) menu->addAction(QStringLiteral("İlksan İkraz Listesi  "))->setEnabled(false);
+        if (tur == 6)
+            menu->addAction(QStringLiteral("İlksan İkraz Listesi  "), this,
+                            [this] { yanListeCalistir("ilksan-ikraz", false); });
         if (tur == 3) {
             menu->addSeparator();
             QAction* disket = menu->addMenu(bankaMenusu_);
@@ -420,6 +423,21 @@ void MaasBordrosuDialogu::listeCalistir(int tur, bool yazdirilsin) {
         case 3:
             bankaListesiCalistir(yazdirilsin);
             break;
+        case 5:
+            yanListeCalistir("sendika", yazdirilsin);
+            break;
+        case 6:
+            yanListeCalistir("ilksan", yazdirilsin);
+            break;
+        case 8:
+            yanListeCalistir("icra", yazdirilsin);
+            break;
+        case 9:
+            yanListeCalistir("kefalet", yazdirilsin);
+            break;
+        case 10:
+            yanListeCalistir("nafaka", yazdirilsin);
+            break;
         default:
             QMessageBox::information(this, windowTitle(), kHazirDegil);
     }
@@ -498,18 +516,48 @@ bool MaasBordrosuDialogu::bankaListesiCalistir(bool yazdirilsin) {
     }
     if (!sonuc.bankasizlar.empty()) {
         QString m = QStringLiteral(
-            "Banka harfi kurumun bankalarından biri olmadığı için listeye alınmayanlar:");
+            "Banka harfi kurumun bankalarından biri olmayanlar ayrı \"Banka Harfi Eksik\" "
+            "listesindedir; banka dosyası bunlar düzeltilene kadar alınamaz:");
         for (const auto& b : sonuc.bankasizlar)
             m += QStringLiteral("\n  %1  (\"%2\")")
                      .arg(QString::fromStdString(b.adSoyad), QString::fromStdString(b.bankaHarfi));
         QMessageBox::warning(this, windowTitle(), m);
     }
-    if (sonuc.listeler.empty()) {
+    if (sonuc.listeler.empty() && !sonuc.harfiEksik) {
         QMessageBox::information(this, windowTitle(),
                                  QStringLiteral("Banka listesine girecek personel yok."));
         return false;
     }
     return cikar(bankaListeleriniBirlestir(sonuc), QStringLiteral("Banka İşlemleri"), yazdirilsin);
+}
+
+bool MaasBordrosuDialogu::yanListeCalistir(const char* ad, bool yazdirilsin) {
+    const Donem& d = *kabuk_.donem();
+    rapor::Belge belge;
+    const ListeTanimi* t = listeBul(ad);
+    try {
+        BeklemeImleci bekle;
+        ListeBaglami b{kabuk_.bordro(), kabuk_.veri(), kabuk_.KurumKlasoru(), kabuk_.parametreler(),
+                       d.SeciliAy, d.SeciliYil};
+        b.seciliPersonel = secili_->isChecked();
+        if (std::string_view(ad) == "sendika") {
+            b.sendikalar.clear();
+            for (std::size_t i = 0; i < sendikaSecenekleri_.size(); ++i)
+                if (sendikaSecenekleri_[i]->isChecked()) b.sendikalar += char('A' + i);
+        }
+        belge = listeHazirla(ad, b);
+    } catch (const std::exception& e) {
+        hataGoster(e);
+        return false;
+    }
+    const QString baslik = QString::fromUtf8(t ? t->baslik : ad);
+    if (belge.sayfalar.empty()) {
+        if (!yazdirilsin)
+            QMessageBox::information(this, windowTitle(),
+                                     baslik + QStringLiteral(": listeye girecek personel yok."));
+        return false;
+    }
+    return cikar(std::move(belge), baslik, yazdirilsin);
 }
 
 void MaasBordrosuDialogu::otomatikYazdir() {
@@ -525,6 +573,14 @@ void MaasBordrosuDialogu::otomatikYazdir() {
                 break;
             case 3:
                 tamam = bankaListesiCalistir(true);
+                break;
+            case 5:
+            case 6:
+            case 8:
+            case 9:
+            case 10:
+                yanListeCalistir(tur == 5 ? "sendika" : tur == 6 ? "ilksan" : tur == 8 ? "icra" : tur == 9 ? "kefalet" : "nafaka", true);
+                tamam = true;  // an empty list is no failure
                 break;
             default:
                 break;

@@ -95,6 +95,7 @@ private:
     bool bordroCalistir(bool yazdirilsin);
     bool odemeEmriCalistir(bool yazdirilsin);
     bool bankaListesiCalistir(bool yazdirilsin);
+    bool yanListeCalistir(const char* ad, bool yazdirilsin);  // the side lists by name
     bool cikar(rapor::Belge belge, const QString& baslik, bool yazdirilsin);
     void hataGoster(const std::exception& e);
 

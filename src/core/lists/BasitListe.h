@@ -1,0 +1,58 @@
+#pragma once
+// The common shape of the monthly side lists (union, fund, garnishment, surety, alimony):
+// a title and header lines, a running number, text columns, one amount column with its
+// total, the page-foot message, an optional letter and the signature blocks. Each list only
+// says what goes where; this lays it out on A4 portrait pages and fills the export table.
+#include <string>
+#include <vector>
+
+#include "records/ListeAyarlari.h"
+#include "report/model/Belge.h"
+
+namespace qx {
+
+struct BasitListeSutunu {
+    std::string baslik;      // printed heading (may hold "\n" for two lines)
+    double genislik = 30;    // mm
+    // For the export: the column names; two when each cell holds two lines (PersonelNo
+    // above TcKimNo), so the spreadsheet gets them apart.
+    std::vector<std::string> tabloBasliklari;
+};
+
+struct BasitListeSatiri {
+    std::vector<std::string> hucreler;  // one per text column; "\n" puts a second line under
+    double tutar = 0;
+};
+
+struct Imza {
+    std::string ust;    // "Bordro  Kayıtlarına  uygundur." above the caption, or empty
+    std::string baslik; // "Düzenleyen"
+    std::string ad, gorev;
+};
+
+struct BasitListeTanimi {
+    std::string baslik;                                      // "İCRA  KESİNTİSİ  LİSTESİ"
+    std::vector<std::pair<std::string, std::string>> bilgiler;  // "Daire " : DaireAdi ...
+    std::string donem;                                       // "Aralık / 2026"
+    std::string altBaslik;                                   // the export sheet's name
+    std::vector<BasitListeSutunu> sutunlar;
+    std::string tutarBasligi;
+    double tutarGenisligi = 30;
+    std::string paraFormati;                                 // ParaFormati
+    std::vector<BasitListeSatiri> satirlar;
+    ListeAyarlari ayarlar;                                   // copies, scale, page message
+    std::string tarihSatiri;                                 // "..../ 12 / 2026", or empty
+    std::string mektup;                                      // text under the total, or empty
+    std::vector<Imza> imzalar;
+    std::string belgeAdi;
+};
+
+rapor::Belge basitListeOlustur(const BasitListeTanimi& t);
+
+struct ListeBaglami;
+// The common start of a monthly list: "Daire" line, period and date lines, the money format,
+// the settings row `listeAdi` and the two signatures "Düzenleyen" and
+// "Gerçekleştirme Yetkilisi".
+BasitListeTanimi aylikListeTanimi(const ListeBaglami& b, const char* listeAdi);
+
+}  // namespace qx
