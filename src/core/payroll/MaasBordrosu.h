@@ -11,7 +11,10 @@
 //   auto s = qx::MaasBordrosuHazirla(veri, p, 12, 2026, motor, {});
 //   qx::rapor::pdfYaz(s.belge, "bordro.pdf");   // the Qt renderer, outside the core
 #include <array>
+#include <cstdint>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/Hesapla.h"
 #include "report/model/Belge.h"
@@ -72,5 +75,9 @@ struct MaasBordrosuSonucu {
 // set here. Throws Hata on a missing table or a failed write; nothing is then saved.
 MaasBordrosuSonucu MaasBordrosuHazirla(Depo& veri, const Parametreler& p, int ay, int yil,
                                        Hesapla& motor, const MaasBordrosuSecenekleri& s = {});
+
+// Every person's promotion rows of "TerfiBrd.DB" by PerKodu, in table order (the personnel
+// columns YargiTaz1 and IlksanVar are left for the caller). A missing table gives none.
+std::unordered_map<int64_t, std::vector<TerfiGirdisi>> terfiSatirlari(Depo& veri);
 
 }  // namespace qx
