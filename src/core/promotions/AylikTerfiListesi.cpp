@@ -47,12 +47,12 @@ struct Sutun {
 };
 constexpr std::array<Sutun, 7> kSutunlar = {{
     {0, 26, "Personel No T.C.Kimlik No"},
-    {26, 50, "ADI   SOYADI"},
-    {76, 22, "TERFİ TARİHİ"},
-    {98, 38, "TERFİ  TÜRÜ"},
-    {136, 18, "KIDEMİ"},
-    {154, 20, "     ESKİ  Derece-Kademe"},
-    {174, 20, "    YENİ  Derece-Kademe"},
+    {26, 44, "ADI   SOYADI"},
+    {70, 22, "TERFİ TARİHİ"},
+    {92, 34, "TERFİ  TÜRÜ"},
+    {126, 18, "KIDEMİ"},
+    {144, 25, "     ESKİ  Derece-Kademe"},
+    {169, 25, "    YENİ  Derece-Kademe"},
 }};
 
 }  // namespace

@@ -172,7 +172,8 @@ class Calisma {
     void terfiSatiri(BantCizimi& c) const;
     void kisiToplami(BantCizimi& c) const;
     void altlik(BantCizimi& c, const RaporDurumu& d) const;
-    void izgara(rapor::OgeListesi& c, double yuk) const;
+    // `kimlik`: the lines of the identity block too (a total's caption runs across it).
+    void izgara(rapor::OgeListesi& c, double yuk, bool kimlik = true) const;
 
     Depo& veri_;
     const Parametreler& p_;
@@ -270,9 +271,12 @@ bool Calisma::sonrakiKisi() {
     }
 }
 
-void Calisma::izgara(rapor::OgeListesi& c, double yuk) const {
-    for (double x : {kAdX, kNoX, kAyX, kEskiYeniX, kDerKadX, kGosX, kEkGosX, kKidemX})
-        c.cizgi(x, 0, x, yuk, 0.1);
+void Calisma::izgara(rapor::OgeListesi& c, double yuk, bool kimlik) const {
+    if (kimlik)
+        for (double x : {kAdX, kNoX, kAyX, kEskiYeniX, kDerKadX, kGosX, kEkGosX, kKidemX})
+            c.cizgi(x, 0, x, yuk, 0.1);
+    else
+        c.cizgi(kAdX, 0, kAdX, yuk, 0.1);
     for (int i = 0; i < kTutarSutunu; ++i) c.cizgi(tutarX(i), 0, tutarX(i), yuk, 0.1);
 }
 
@@ -385,7 +389,7 @@ void Calisma::terfiSatiri(BantCizimi& c) const {
 void Calisma::kisiToplami(BantCizimi& c) const {
     const double yuk = c.yukseklik;
     c.dolgu(0, 0, kIcGenislik, yuk, rapor::Renk{226, 226, 226});
-    izgara(c, yuk);
+    izgara(c, yuk, false);
     c.cizgi(0, yuk, kIcGenislik, yuk, 0.25);
     c.metin(kAdX + 0.4, 0, kKidemX + kKidemGen - kAdX - 0.8, kSatir, kisi_.ad + "  TOPLAMI ",
             stil(6.5, Hiza::Sol, true));
@@ -401,7 +405,7 @@ void Calisma::altlik(BantCizimi& c, const RaporDurumu& d) const {
     const double yuk = 2 * kSatir;
     c.dolgu(0, 0, kIcGenislik, yuk, rapor::Renk{210, 210, 210});
     c.kutu(0, 0, kIcGenislik, yuk, 0.3);
-    izgara(c, yuk);
+    izgara(c, yuk, false);
     c.metin(kAdX, 0, kKidemX + kKidemGen - kAdX, kSatir, "G E N E L    T O P L A M ",
             stil(8, Hiza::Orta, true));
     c.metin(kAdX + 0.4, kSatir, kKidemX + kKidemGen - kAdX - 0.8, kSatir,
