@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
-#include <tuple>
 
 #include "engine/Yuvarlama.h"
 #include "foundation/Hata.h"
@@ -13,6 +12,7 @@
 #include "foundation/SayiBicim.h"
 #include "payroll/MaasBordroEkrani.h"
 #include "payroll/MaasBordrosu.h"
+#include "promotions/DikeyListe.h"
 #include "records/ListeAyarlari.h"
 #include "report/model/Rapor.h"
 #include "store/Depo.h"
@@ -25,6 +25,7 @@ namespace qx {
 
 namespace {
 
+using namespace dikey_liste;
 using rapor::BantCizimi;
 using rapor::Hiza;
 using rapor::MetinStili;
@@ -32,23 +33,9 @@ using rapor::RaporDurumu;
 using LD = long double;
 
 constexpr const char* kParaBicimi = "###,###,###,##0.00";
-
-MetinStili stil(double punto, Hiza hiza = Hiza::Sol, bool kalin = false) {
-    MetinStili s;
-    s.yazi.punto = punto;
-    s.yazi.kalin = kalin;
-    s.hiza = hiza;
-    s.sigdir = true;
-    s.enKucukPunto = 5;
-    return s;
-}
 std::string para(double x) { return TutarYaz(kParaBicimi, "-", x); }
 
-constexpr double kKenar = 8, kGenislik = 194, kSatir = 3.5, kBantYuk = 2 * kSatir;
-struct Sutun {
-    double x, gen;
-    const char* baslik;
-};
+constexpr double kSatir = 3.5, kBantYuk = 2 * kSatir;
 constexpr std::array<Sutun, 8> kSutunlar = {{
     {0, 10, "Sıra NO"},
     {10, 45, "ADI   SOYADI"},
@@ -206,74 +193,43 @@ EgitimOdenegiSonucu EgitimOdenegiHazirla(Depo& veri, const Parametreler& p, int 
     }
 
     // ---- the list
-    rapor::SayfaDuzeni duzen;
-    duzen.boyut = rapor::KagitBoyu::A4;
-    duzen.yon = rapor::Yon::Dikey;
-    duzen.solKenar = duzen.sagKenar = duzen.ustKenar = duzen.altKenar = kKenar;
     rapor::BaskiAyarlari baski;
     baski.belgeAdi = "Eğitim-Öğretime Hazırlık Ödeneği " + std::to_string(yil);
-    rapor::Rapor r(duzen, baski);
-    r.sayfaBasligi(16).oncesinde = [&](BantCizimi& c, const RaporDurumu& d) {
-        c.metin(0, 0, kGenislik, 6, "EĞİTİM-ÖĞRETİME  HAZIRLIK  ÖDENEĞİ  BODROSU",
-                stil(12, Hiza::Orta, true));
-        c.metin(0, 7, 130, 4, "Daire " + p.DaireAdi, stil(8, Hiza::Sol, true));
-        c.metin(130, 7, 64, 4, AyAdi(ay) + " / " + std::to_string(yil), stil(8, Hiza::Sag, true));
-        c.metin(130, 11.5, 64, 3.5,
-                "Sayfa : " + std::to_string(d.sayfaNo) + " / " + rapor::kSayfaSayisi,
-                stil(7, Hiza::Sag));
-        return true;
-    };
-    auto& baslik = r.sutunBasligi(kBantYuk);
-    baslik.dolgu(0, 0, kGenislik, kBantYuk, rapor::Renk{220, 220, 220});
-    baslik.kutu(0, 0, kGenislik, kBantYuk, 0.2);
-    for (const Sutun& k : kSutunlar) {
-        baslik.cizgi(k.x, 0, k.x, kBantYuk, 0.1);
-        MetinStili b = stil(6.5, Hiza::Orta, true);
-        b.kaydir = true;
-        b.sigdir = false;
-        baslik.metin(k.x + 0.5, 0, k.gen - 1, kBantYuk, k.baslik, b);
-    }
+    rapor::Rapor r(sayfaDuzeni(), baski);
+    sayfaBasligiKur(r, "EĞİTİM-ÖĞRETİME  HAZIRLIK  ÖDENEĞİ  BODROSU", "Daire " + p.DaireAdi,
+                    AyAdi(ay) + " / " + std::to_string(yil));
+    sutunBasligiKur(r, kSutunlar, kBantYuk);
     std::size_t i = 0;
-    bool ilk = true;
-    r.veriVarMi = [&] {
-        if (!ilk) ++i;
-        ilk = false;
-        return i < sonuc.satirlar.size();
-    };
+    r.veriVarMi = sirayla(i, sonuc.satirlar.size());
     r.detay(kBantYuk).oncesinde = [&](BantCizimi& c, const RaporDurumu&) {
         const EgitimOdenegiSatiri& k = sonuc.satirlar[i];
-        if (i % 2 == 1) c.dolgu(0, 0, kGenislik, kBantYuk, rapor::kAcikGri);
-        for (const Sutun& s : kSutunlar) c.cizgi(s.x, 0, s.x, kBantYuk, 0.1);
-        c.cizgi(kGenislik, 0, kGenislik, kBantYuk, 0.1);
-        c.cizgi(0, kBantYuk, kGenislik, kBantYuk, 0.1);
-        const auto hucre = [&](int n, int satir, const std::string& m, Hiza h = Hiza::Sol,
-                               bool kalin = false) {
-            const Sutun& s = kSutunlar[static_cast<std::size_t>(n)];
-            c.metin(s.x + 0.6, satir * kSatir, s.gen - 1.2, kSatir, m, stil(7, h, kalin));
+        satirIzgarasi(c, kSutunlar, kBantYuk, i % 2 == 1);
+        const auto yaz = [&](int n, int satir, const std::string& m, Hiza h = Hiza::Sol,
+                             bool kalin = false) {
+            hucre(c, kSutunlar[static_cast<std::size_t>(n)], satir, kSatir, m,
+                  sigenStil(7, h, kalin));
         };
-        hucre(0, 0, std::to_string(i + 1), Hiza::Orta);
-        hucre(1, 0, k.adSoyad, Hiza::Sol, true);
-        hucre(2, 0, k.personelNo);
-        hucre(2, 1, k.verKimNo);
-        hucre(3, 0, k.gorevi);
-        hucre(4, 0, SayiBicimle("%###", k.oran), Hiza::Orta);
-        hucre(5, 0, para(k.odenek), Hiza::Sag);
-        hucre(6, 0, para(k.damga), Hiza::Sag);
-        hucre(7, 0, para(k.net), Hiza::Sag, true);
+        yaz(0, 0, std::to_string(i + 1), Hiza::Orta);
+        yaz(1, 0, k.adSoyad, Hiza::Sol, true);
+        yaz(2, 0, k.personelNo);
+        yaz(2, 1, k.verKimNo);
+        yaz(3, 0, k.gorevi);
+        yaz(4, 0, SayiBicimle("%###", k.oran), Hiza::Orta);
+        yaz(5, 0, para(k.odenek), Hiza::Sag);
+        yaz(6, 0, para(k.damga), Hiza::Sag);
+        yaz(7, 0, para(k.net), Hiza::Sag, true);
         return true;
     };
     r.ozet(44).oncesinde = [&](BantCizimi& c, const RaporDurumu&) {
         c.dolgu(0, 0, kGenislik, 5, rapor::Renk{220, 220, 220});
         c.kutu(0, 0, kGenislik, 5, 0.25);
-        c.metin(10, 0, 103, 5, "TOPLAM", stil(8, Hiza::Orta, true));
+        c.metin(10, 0, 103, 5, "TOPLAM", sigenStil(8, Hiza::Orta, true));
         const double t[] = {sonuc.odenekToplami, sonuc.damgaToplami, sonuc.netToplami};
-        for (int n = 0; n < 3; ++n) {
-            const Sutun& s = kSutunlar[static_cast<std::size_t>(5 + n)];
-            c.metin(s.x + 0.6, 0, s.gen - 1.2, 5, para(t[n]), stil(7.5, Hiza::Sag, true));
-        }
+        for (int n = 0; n < 3; ++n)
+            hucre(c, kSutunlar[static_cast<std::size_t>(5 + n)], 0, 5, para(t[n]),
+                  sigenStil(7.5, Hiza::Sag, true));
         const std::string ayMetni = (ay < 10 ? "0" : "") + std::to_string(ay);
         MetinStili m = stil(8);
-        m.sigdir = false;
         m.kaydir = true;
         c.metin(0, 7, kGenislik, 9,
                 p.DaireAdi + " Öğretmenlerinin " + std::to_string(yil) + "-" +
@@ -282,17 +238,7 @@ EgitimOdenegiSonucu EgitimOdenegiHazirla(Depo& veri, const Parametreler& p, int 
                     YaziIleTutar(" TL. ", " Krş. ", sonuc.odenekToplami) + "dir.",
                 m);
         c.metin(0, 18, 40, 4, ".../" + ayMetni + "/" + std::to_string(yil), stil(8));
-        const std::tuple<const char*, const std::string&, const std::string&> imzalar[] = {
-            {"Düzenleyen", p.DuzenMemur, p.DuzMemGor},
-            {"Gerçekleştirme Yetkilisi", p.TahakMem, p.TahMemGor},
-        };
-        double x = 40;
-        for (const auto& [b, ad, gorev] : imzalar) {
-            c.metin(x, 24, 70, 4, b, stil(8, Hiza::Orta, true));
-            c.metin(x, 29, 70, 4, ad, stil(8, Hiza::Orta));
-            c.metin(x, 33.5, 70, 4, gorev, stil(8, Hiza::Orta));
-            x += 80;
-        }
+        imzalar(c, p, 40, 24, 80);
         return true;
     };
     sonuc.belge = r.olustur();
