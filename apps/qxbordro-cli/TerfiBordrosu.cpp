@@ -21,7 +21,8 @@ constexpr const char* kYardim =
     "Terfi bordrosunu hazırlar: bordrodaki personelin (ya da --secili ile seçilenlerin) terfi\n"
     "satırlarını (TerfiBrd.DB) hesaplar, her satırı, kişi toplamını ve sayfa sonlarında genel\n"
     "toplamları basar. Yazdırılan bordro (varsayılan) FarkNetUcr, DigVeEsT, IlksanKes ve\n"
-    "Kesinti.DB'deki Trd/Trk tutarlarını kaydeder; terfisi olmayan kişilerin bu tutarları\n"
+    "Kesinti.DB'deki Trd/Trk tutarlarını kaydeder, ödeme emri satırlarını doldurur;\n"
+    "terfisi olmayan kişilerin bu tutarları "
     "sıfırlanır. --kaydetme önizlemedir: hiçbir tabloya yazılmaz.\n"
     "\n"
     "  --ilksan-kesme H   \"Terfilerden  İlksan  Kesme \" kutusu kapalı (varsayılan E: açık)\n"
@@ -61,11 +62,13 @@ int calistir(qxcli::Argumanlar& a) {
     std::printf("  Hak ediş toplamı    %s\n", para(T.HakEdisTop).c_str());
     std::printf("  Kesinti toplamı     %s\n", para(T.KesintiTop).c_str());
     std::printf("  Net ödenecek        %s\n", para(T.NetMaas).c_str());
-    if (r.kaydedildi)
+    if (r.kaydedildi) {
         std::printf("  Kaydedilen kişi     %ld (sıfırlanan %ld)\n", r.kaydedilenKisi,
                     r.sifirlananKisi);
-    else
+        std::printf("  Ödeme emri satırı   %d\n", r.odemeEmriSatiri);
+    } else {
         std::printf("  Sonuçlar kaydedilmedi (--kaydetme).\n");
+    }
     if (pdf) std::printf("  PDF                 %s\n", pdf->c_str());
     if (metin) std::printf("  Metin               %s\n", metin->c_str());
     return 0;

@@ -103,12 +103,17 @@ TEST(TerfiBordrosu, IkiKezYazdirmakAyniMatrahtanBaslarOnizlemeKaydetmez) {
     k.terfiEkle(kodu, 10, "MA", 2, 3);
     k.terfiEkle(kodu, 11, "ME", 2, 3);
 
+    const auto nakitOnce = k.nakit();
     const auto onizleme = calistir(k, false);
+    EXPECT_EQ(k.nakit(), nakitOnce);
     EXPECT_EQ(k.alan(kodu, "FarkNetUcr").sayi(), 77.0);
     EXPECT_FALSE(k.kesinti(kodu, "Trd"));
     EXPECT_EQ(k.alan(bos, "FarkNetUcr").sayi(), 55.0);
 
     const auto bir = calistir(k, true);
+    // The grand totals fill the payment-order lines, as the monthly payroll's do.
+    EXPECT_GT(bir.odemeEmriSatiri, 0);
+    EXPECT_NE(k.nakit(), nakitOnce);
     const double net1 = k.alan(kodu, "FarkNetUcr").sayi();
     const double matrah1 = k.alan(kodu, "DigVeEsT").sayi();
     const auto trd1 = k.kesinti(kodu, "Trd"), trk1 = k.kesinti(kodu, "Trk");

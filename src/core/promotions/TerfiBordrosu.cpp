@@ -14,6 +14,7 @@
 #include "payroll/BordroMetinleri.h"
 #include "payroll/MaasBordroEkrani.h"
 #include "payroll/MaasBordrosu.h"
+#include "payroll/OdemeEmriSatirlari.h"
 #include "records/KesintiKaydi.h"
 #include "records/ListeAyarlari.h"
 #include "report/model/MetinOlcusu.h"
@@ -36,6 +37,7 @@ using LD = long double;
 constexpr const char* kParaBicimi = "###,###,###,##0.00";
 constexpr const char* kKesintiDosyasi = "Kesinti.DB";
 constexpr const char* kTerfiDosyasi = "TerfiBrd.DB";
+constexpr const char* kNakitDosyasi = "NakitBil.DB";
 
 // The identity block left of the amounts: (x, width) of each column.
 constexpr double kSiraX = 0, kSiraGen = 6;
@@ -447,6 +449,8 @@ TerfiBordrosuSonucu Calisma::calistir() {
         throw Hata("\"" + perDosya + "\" personel tablosu bulunamadı: " + veri_.klasor().string());
     if (s_.kaydet && !veri_.varMi(kKesintiDosyasi))
         throw Hata("\"Kesinti.DB\" tablosu bulunamadı: " + veri_.klasor().string());
+    if (s_.kaydet && !veri_.varMi(kNakitDosyasi))
+        throw Hata("\"NakitBil.DB\" tablosu bulunamadı: " + veri_.klasor().string());
 
     motor_.Ay = ay_;
     motor_.Yil = yil_;
@@ -455,7 +459,7 @@ TerfiBordrosuSonucu Calisma::calistir() {
 
     std::optional<Depo::Islem> islem;
     if (s_.kaydet) {
-        std::vector<std::string> dosyalar = {perDosya, kKesintiDosyasi};
+        std::vector<std::string> dosyalar = {perDosya, kKesintiDosyasi, kNakitDosyasi};
         if (veri_.varMi(kTerfiDosyasi)) dosyalar.push_back(kTerfiDosyasi);
         islem.emplace(veri_, dosyalar);
         kesinti_ = std::make_unique<KesintiYazici>(veri_);
@@ -517,6 +521,9 @@ TerfiBordrosuSonucu Calisma::calistir() {
     sonuc_.belge.baskiAyarla(s_.kopya, s_.olcek);
     per_.reset();
     kesinti_.reset();
+    if (s_.kaydet)
+        sonuc_.odemeEmriSatiri = odemeEmriSatirlariniYaz(
+            veri_, odemeEmriSatirlari(genel_, yil_, p_.SendikaAdi));
     if (islem) islem->onayla();
     sonuc_.toplamlar = genel_;
     sonuc_.kaydedildi = s_.kaydet;

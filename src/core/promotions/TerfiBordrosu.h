@@ -52,11 +52,13 @@ struct TerfiBordrosuSonucu {
     long satirSayisi = 0;        // promotion rows printed
     long kaydedilenKisi = 0;     // persons whose results were stored
     long sifirlananKisi = 0;     // persons of the selection without rows, cleared
+    int odemeEmriSatiri = 0;     // payment-order lines written from the grand totals
     bool kaydedildi = false;
 };
 
 // The run over the institution folder `veri` ("Per" + year + ".DB", "TerfiBrd.DB",
-// "Kesinti.DB") with the engine as the caller set it (motorHazirla for the promotion kind).
+// "Kesinti.DB", "NakitBil.DB") with the engine as the caller set it (motorHazirla for the promotion kind).
+// Printed, the grand totals also fill the payment-order lines as the monthly payroll's do.
 // Saving is one transaction: an error leaves every table as it was.
 TerfiBordrosuSonucu TerfiBordrosuHazirla(Depo& veri, const Parametreler& p, int ay, int yil,
                                          Hesapla& motor, const TerfiBordrosuSecenekleri& s);
