@@ -1,6 +1,7 @@
 #pragma once
-// What the portrait lists of this folder share: the page, the column grid, the header
-// bands and the signature block of the clerk and the authorising officer.
+// What the documents of this folder share: the text styles, and for the portrait lists the
+// page, the column grid, the header bands and the signature block of the clerk and the
+// authorising officer.
 #include <cstddef>
 #include <functional>
 #include <span>

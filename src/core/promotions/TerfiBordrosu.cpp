@@ -15,6 +15,7 @@
 #include "payroll/MaasBordroEkrani.h"
 #include "payroll/MaasBordrosu.h"
 #include "payroll/OdemeEmriSatirlari.h"
+#include "promotions/DikeyListe.h"
 #include "records/KesintiKaydi.h"
 #include "records/ListeAyarlari.h"
 #include "report/model/MetinOlcusu.h"
@@ -52,13 +53,7 @@ constexpr double kKidemX = 114, kKidemGen = 6;
 constexpr double kBaslikYuk = 14;
 constexpr double kSutunBasligiYuk = 2 * kSatir + 0.6;
 
-MetinStili stil(double punto, Hiza hiza = Hiza::Sol, bool kalin = false) {
-    MetinStili s;
-    s.yazi.punto = punto;
-    s.yazi.kalin = kalin;
-    s.hiza = hiza;
-    return s;
-}
+using dikey_liste::stil;
 MetinStili tutarStili(bool kalin = false) {
     MetinStili s = stil(6, Hiza::Sag, kalin);
     s.sigdir = true;
