@@ -313,9 +313,9 @@ TEST_F(MaasEkraniTest, FarkBordrosuVeVazgec) {
     EXPECT_EQ(ekrandakiIsaretler(d), fark);
     ekranGoruntusu(d, "maas-ekrani-ozelfark");
 
-    // The promotion and education allowance payrolls are not built: not selectable.
-    EXPECT_FALSE(d.turDugmesi(BordroTuruSecimi::Terfi)->isEnabled());
-    EXPECT_FALSE(d.turDugmesi(BordroTuruSecimi::EgitimOdenegi)->isEnabled());
+    // The promotion and education allowance payrolls ("ME" payroll) can be chosen.
+    EXPECT_TRUE(d.turDugmesi(BordroTuruSecimi::Terfi)->isEnabled());
+    EXPECT_TRUE(d.turDugmesi(BordroTuruSecimi::EgitimOdenegi)->isEnabled());
 }
 
 // The settings dialog hands back what the clerk chose and refuses a percent that is no number.

@@ -426,6 +426,7 @@ void kisiYaz(Imlec& c, const Kisi& k, int perKodu) {
     c.yazDenetle("MaKesCezOr2", 0);
     c.yazDenetle("KaymAdayi", k.bes);
     c.yazDenetle("EkDersVar", k.ekDers);
+    c.yazDenetle("EgOdOrani", 100);  // full share of the preparation allowance
     c.yazDenetle("EkDersAyi", kDemoAyi);
     c.yazDenetle("GundSaati", k.gundSaati);
     c.yazDenetle("GeceSaati", k.geceSaati);

@@ -23,8 +23,8 @@ constexpr std::array<BordroListesi, kListeSayisi> kListeler = {{
     {10, "Nafaka", "Nafaka    Listesi", true},
 }};
 
-constexpr bool kTerfiBordrosuHazir = false;
-constexpr bool kEgitimBordrosuHazir = false;
+constexpr bool kTerfiBordrosuHazir = true;
+constexpr bool kEgitimBordrosuHazir = true;
 
 std::string kirpik(std::string s) {
     while (!s.empty() && s.back() == ' ') s.pop_back();
@@ -183,6 +183,9 @@ MaasBordrosuSonucu bordroyuCalistir(Depo& bordro, Depo& veri, const Parametreler
                                     MaasBordrosuSecenekleri s) {
     if (!turSecilebilirMi(t, p))
         throw Hata(std::string("\"") + turDugmesiBasligi(t) + "\" bu programda henüz hazır değil.");
+    // These two have runs of their own (promotions/TerfiBordrosu.h, promotions/EgitimOdenegi.h).
+    if (t == BordroTuruSecimi::Terfi || t == BordroTuruSecimi::EgitimOdenegi)
+        throw Hata(std::string("\"") + turDugmesiBasligi(t) + "\" kendi bordrosuyla hazırlanır.");
     const Parametreler calisma = calismaParametreleri(p, t, fark);
     Hesapla motor(calisma);
     motorHazirla(motor, calisma, t, fark);

@@ -738,4 +738,8 @@ MaasBordrosuSonucu MaasBordrosuHazirla(Depo& veri, const Parametreler& p, int ay
     return c.calistir();
 }
 
+std::unordered_map<int64_t, std::vector<TerfiGirdisi>> terfiSatirlari(Depo& veri) {
+    return terfiSatirlariniOku(veri);
+}
+
 }  // namespace qx

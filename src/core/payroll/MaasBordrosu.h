@@ -12,7 +12,10 @@
 //   qx::rapor::pdfYaz(s.belge, "bordro.pdf");   // the Qt renderer, outside the core
 #include <array>
 #include <functional>
+#include <cstdint>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/Hesapla.h"
 #include "report/model/Belge.h"
@@ -76,5 +79,9 @@ struct MaasBordrosuSonucu {
 // set here. Throws Hata on a missing table or a failed write; nothing is then saved.
 MaasBordrosuSonucu MaasBordrosuHazirla(Depo& veri, const Parametreler& p, int ay, int yil,
                                        Hesapla& motor, const MaasBordrosuSecenekleri& s = {});
+
+// Every person's promotion rows of "TerfiBrd.DB" by PerKodu, in table order (the personnel
+// columns YargiTaz1 and IlksanVar are left for the caller). A missing table gives none.
+std::unordered_map<int64_t, std::vector<TerfiGirdisi>> terfiSatirlari(Depo& veri);
 
 }  // namespace qx

@@ -30,6 +30,8 @@
 #include "lists/Listeler.h"
 #include "payroll/BankaListesi.h"
 #include "payroll/MaasBordrosu.h"
+#include "promotions/EgitimOdenegi.h"
+#include "promotions/TerfiBordrosu.h"
 #include "report/qt/OnizlemePenceresi.h"
 #include "report/qt/RaporCizici.h"
 #include "shell/Kabuk.h"
@@ -444,6 +446,8 @@ void MaasBordrosuDialogu::listeCalistir(int tur, bool yazdirilsin) {
 }
 
 bool MaasBordrosuDialogu::bordroCalistir(bool yazdirilsin) {
+    if (tur_ == BordroTuruSecimi::Terfi) return terfiBordrosuCalistir(yazdirilsin);
+    if (tur_ == BordroTuruSecimi::EgitimOdenegi) return egitimOdenegiCalistir();
     const Donem& d = *kabuk_.donem();
     MaasBordrosuSecenekleri s = secenekler();
     s.yazdir = yazdirilsin;
@@ -467,6 +471,67 @@ bool MaasBordrosuDialogu::bordroCalistir(bool yazdirilsin) {
     }
     return cikar(std::move(sonuc.belge), QString::fromUtf8(bordroDugmesiBasligi(tur_)),
                  yazdirilsin);
+}
+
+bool MaasBordrosuDialogu::terfiBordrosuCalistir(bool yazdirilsin) {
+    const Donem& d = *kabuk_.donem();
+    TerfiBordrosuSecenekleri s;
+    s.seciliPersonel = secili_->isChecked();
+    s.terfiIlksanKesme = ilksan_->isChecked();
+    s.artisDamgaKesme = damga_->isChecked();
+    const auto calistir = [&](bool kaydet) {
+        s.kaydet = kaydet;
+        BeklemeImleci bekle;
+        return terfiBordrosunuCalistir(kabuk_.bordro(), kabuk_.veri(), kabuk_.parametreler(),
+                                       d.SeciliAy, d.SeciliYil, s);
+    };
+    const QString baslik = QString::fromUtf8(bordroDugmesiBasligi(tur_));
+    try {
+        // The results are stored only once the payroll has really gone to the printer; the
+        // second run gives the same figures, since it starts from the same tax base.
+        TerfiBordrosuSonucu sonuc = calistir(false);
+        if (sonuc.kisiSayisi == 0) {
+            QMessageBox::information(this, windowTitle(),
+                                     QStringLiteral("Terfi satırı olan personel bulunamadı."));
+            if (yazdirilsin) calistir(true);  // clears what an earlier print left to be paid
+            return false;
+        }
+        if (!yazdirilsin) return cikar(std::move(sonuc.belge), baslik, false);
+        if (!cikar(std::move(sonuc.belge), baslik, true)) return false;
+        calistir(true);
+        return true;
+    } catch (const std::exception& e) {
+        hataGoster(e);
+        return false;
+    }
+}
+
+bool MaasBordrosuDialogu::egitimOdenegiCalistir() {
+    const Donem& d = *kabuk_.donem();
+    EgitimOdenegiSecenekleri s;
+    s.seciliPersonel = secili_->isChecked();
+    EgitimOdenegiSonucu sonuc;
+    try {
+        s.tutar = odenekTutariOku(odenek_->text().toStdString());
+    } catch (const std::exception& e) {
+        hataGoster(e);
+        odenek_->setFocus();
+        odenek_->selectAll();
+        return false;
+    }
+    try {
+        BeklemeImleci bekle;
+        sonuc = qx::egitimOdenegiCalistir(kabuk_.bordro(), kabuk_.veri(), kabuk_.KurumKlasoru(),
+                                          kabuk_.parametreler(), d.SeciliAy, d.SeciliYil, s);
+    } catch (const std::exception& e) {
+        hataGoster(e);
+        return false;
+    }
+    if (sonuc.satirlar.empty())
+        QMessageBox::information(this, windowTitle(),
+                                 QStringLiteral("Hazırlık ödeneği alacak personel bulunamadı."));
+    // The list is always shown first; printing from the preview gives its two copies.
+    return cikar(std::move(sonuc.belge), QString::fromUtf8(bordroDugmesiBasligi(tur_)), false);
 }
 
 bool MaasBordrosuDialogu::odemeEmriCalistir(bool yazdirilsin) {

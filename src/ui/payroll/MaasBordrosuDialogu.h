@@ -62,6 +62,7 @@ public:
     QPushButton* katsayiDugmesi() const { return katsayi_; }
     QRadioButton* seciliPersonel() const { return secili_; }
     QCheckBox* birlestirKutusu() const { return birlestir_; }
+    QLineEdit* odenekKutusu() const { return odenek_; }  // "Ödenek Tutarı"
     QAction* kesintiSecenegi() const { return kesinti_; }
     QAction* birlesikSecenegi() const { return birlesik_; }
     BankaBilgisiPaneli* bankaPaneli() const { return bankaPaneli_; }
@@ -95,7 +96,12 @@ private:
     bool bordroCalistir(bool yazdirilsin);
     bool odemeEmriCalistir(bool yazdirilsin);
     bool bankaListesiCalistir(bool yazdirilsin);
+<<<<<<< HEAD
     bool yanListeCalistir(const char* ad, bool yazdirilsin);  // the side lists by name
+=======
+    bool terfiBordrosuCalistir(bool yazdirilsin);   // the promotion payroll mode
+    bool egitimOdenegiCalistir();                   // the education allowance mode
+>>>>>>> promo
     bool cikar(rapor::Belge belge, const QString& baslik, bool yazdirilsin);
     void hataGoster(const std::exception& e);
 

@@ -1,0 +1,52 @@
+// qxbordro-cli terfi-listesi: the monthly promotion list of an institution.
+#include "promotions/AylikTerfiListesi.h"
+
+#include <cstdio>
+#include <string>
+
+#include "Komutlar.h"
+#include "Ortak.h"
+#include "foundation/Hata.h"
+#include "foundation/MetinIslemleri.h"
+
+namespace {
+
+constexpr const char* kYardim =
+    "Kullanım: qxbordro-cli terfi-listesi --kok KLASÖR [--kurum KLASÖR] --ay AY --yil YIL\n"
+    "                                     [--secili] [--pdf DOSYA] [--metin DOSYA]\n"
+    "\n"
+    "Aylık terfi listesini hazırlar: bordrodaki personelden (ya da --secili ile seçilenlerden)\n"
+    "bu ay kıdemi, kademesi ya da derecesi değişenleri listeler. Hiçbir tabloya yazmaz.";
+
+int calistir(qxcli::Argumanlar& a) {
+    const std::string kok = a.gerekli("--kok");
+    const auto kurum = a.secenek("--kurum");
+    const int ay = a.tamsayi("--ay");
+    const int yil = a.tamsayi("--yil");
+    const bool secili = a.bayrak("--secili");
+    const auto pdf = a.secenek("--pdf");
+    const auto metin = a.secenek("--metin");
+    a.bitir();
+    if (ay < 1 || ay > 12) throw qx::Hata("Ay 1 ile 12 arasında olmalıdır.");
+    if (yil < 1900 || yil > 9999) throw qx::Hata("Yıl dört haneli olmalıdır.");
+    qxcli::ciktiDenetle(pdf, metin);
+
+    qxcli::AcikKurum k = qxcli::kurumAc(kok, kurum);
+    const qx::AylikTerfiListesiSonucu r =
+        qx::aylikTerfiListesiniCalistir(*k.bordro, *k.veri, k.p, ay, yil, secili);
+    qxcli::belgeYaz(r.belge, pdf, metin);
+    std::printf("Aylık Terfi Listesi  %s / %d  (%s)\n", qx::AyAdi(ay).c_str(), yil,
+                k.p.DaireAdi.c_str());
+    for (const auto& s : r.satirlar)
+        std::printf("  %-30s %-24s %-12s %s -> %s\n", s.adSoyad.c_str(), s.terfiTuru.c_str(),
+                    s.kidem.c_str(), s.eskiDerKad.c_str(), s.yeniDerKad.c_str());
+    std::printf("  Listelenen kişi     %zu\n", r.satirlar.size());
+    if (pdf) std::printf("  PDF                 %s\n", pdf->c_str());
+    if (metin) std::printf("  Metin               %s\n", metin->c_str());
+    return 0;
+}
+
+const qxcli::KomutKaydi kayit({"terfi-listesi", "Aylık terfi listesi: PDF/metin", kYardim,
+                               calistir});
+
+}  // namespace
