@@ -50,10 +50,19 @@ protected:
 }  // namespace
 
 TEST_F(YollukEkraniTest, GeciciLineIsComputedAndStored) {
-    ui::YollukEkrani e(*kabuk_, YollukTuru::Gecici, 1);
+    {
+        ui::YollukEkrani d(*kabuk_, YollukTuru::Gecici, 1);  // the demo's trip to İzmir
+        EXPECT_EQ(d.izgara()->rowCount(), 3);
+        EXPECT_DOUBLE_EQ(d.gundelikKutusu()->girilenSayi(), 870.00);  // 2026, indicator 3600
+    }
+    // Degree 3: no published 2026 figure at hand, so the clerk types the rate.
+    ui::YollukEkrani e(*kabuk_, YollukTuru::Gecici, 2);
     QTableWidget* g = e.izgara();
     ASSERT_EQ(g->rowCount(), 1);  // a person without lines starts with one
-    EXPECT_DOUBLE_EQ(e.gundelikKutusu()->girilenSayi(), 870.00);  // 2026, indicator 3600
+    EXPECT_TRUE(e.gundelikKutusu()->text().isEmpty() ||
+                e.gundelikKutusu()->girilenSayi() == 0);
+    e.gundelikKutusu()->setGirilenSayi(870.00);
+    e.gundelikKutusu()->birak();
 
     g->item(0, sutun(g, "Nereden Nereye"))->setText("ankara - izmir");
     g->item(0, sutun(g, "Gün"))->setText("2/3");
@@ -70,7 +79,7 @@ TEST_F(YollukEkraniTest, GeciciLineIsComputedAndStored) {
     }
     EXPECT_EQ(g->item(0, sutun(g, "Gün"))->text(), QStringLiteral("2/3"));  // kept
 
-    const auto v = yollukSatirlariniOku(kabuk_->veri(), YollukTuru::Gecici, 1, kDemoAyi, kDemoYili);
+    const auto v = yollukSatirlariniOku(kabuk_->veri(), YollukTuru::Gecici, 2, kDemoAyi, kDemoYili);
     ASSERT_EQ(v.size(), 1u);
     EXPECT_DOUBLE_EQ(v[0].ToplamGider, 680.00);
 
@@ -83,7 +92,7 @@ TEST_F(YollukEkraniTest, GeciciLineIsComputedAndStored) {
 }
 
 TEST_F(YollukEkraniTest, SurekliRowsTakeRelationsAndFixedElement) {
-    ui::YollukEkrani e(*kabuk_, YollukTuru::Surekli, 1);
+    ui::YollukEkrani e(*kabuk_, YollukTuru::Surekli, 1);  // no permanent duty in the demo
     QTableWidget* g = e.izgara();
     const int akraba = sutun(g, "Akrabalık"), sabit = sutun(g, "Sabit Unsur");
     g->item(0, sutun(g, "Mesafe"))->setText("500");

@@ -1,5 +1,6 @@
 #include "ui/travel/YollukEkrani.h"
 
+#include <algorithm>
 #include <map>
 
 #include <QCheckBox>
@@ -9,6 +10,9 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QStyledItemDelegate>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -54,6 +58,21 @@ QString baslik(const std::string& alan) {
     const auto i = b.find(alan);
     return i == b.end() ? q(alan) : QString::fromUtf8(i->second);
 }
+
+// The day count column takes digits, "/" and blanks only.
+class GunTemsilcisi : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* ebeveyn, const QStyleOptionViewItem& o,
+                          const QModelIndex& i) const override {
+        QWidget* w = QStyledItemDelegate::createEditor(ebeveyn, o, i);
+        if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            e->setValidator(new QRegularExpressionValidator(
+                QRegularExpression(QStringLiteral("[0-9/ ]{0,5}")), e));
+        }
+        return w;
+    }
+};
 
 bool hesaplanan(const std::string& a) {
     return a == "GunUcretTutari" || a == "ToplamGider" || a == "SabitUnsur" ||
@@ -184,6 +203,9 @@ YollukEkrani::YollukEkrani(Kabuk& kabuk, YollukTuru tur, int64_t perKodu, QWidge
         if (m.exec(izgara_->viewport()->mapToGlobal(p)) == sil) kayitSil();
     });
     connect(izgara_, &QTableWidget::cellChanged, this, &YollukEkrani::hucreDegisti);
+    for (std::size_t c = 0; c < sutunlar_.size(); ++c)
+        if (sutunlar_[c] == "Gun")
+            izgara_->setItemDelegateForColumn(static_cast<int>(c), new GunTemsilcisi(izgara_));
     ana->addWidget(izgara_, 1);
     auto* ipucu = new QLabel(izgara_->toolTip(), this);
     ana->addWidget(ipucu);
@@ -193,7 +215,9 @@ YollukEkrani::YollukEkrani(Kabuk& kabuk, YollukTuru tur, int64_t perKodu, QWidge
     ana->addLayout(cumleSatiri);
     auto kutuyaSigdir = [](EditQX* k) {
         QObject::connect(k, &QLineEdit::textChanged, k, [k](const QString& m) {
-            k->setFixedWidth(yollukKutuGenisligi(m.toStdString()));
+            // Never narrower than the text in this screen's font.
+            k->setFixedWidth(std::max(yollukKutuGenisligi(m.toStdString()),
+                                      k->fontMetrics().horizontalAdvance(m) + 16));
         });
         k->setFixedWidth(yollukKutuGenisligi(""));
     };
