@@ -1,7 +1,6 @@
 // qxbordro-cli yolluk: the temporary or permanent duty travel allowance of one person in a
 // month, from journey lines given as JSON: the lines are computed and stored, the statement
 // is printed, and on request the payment-order lines 400-499 are written.
-#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -41,22 +40,6 @@ constexpr const char* kYardim =
     "  --json F      satırlar, genel toplamlar, ay toplamı, damga vergisi, ödeme emri satırları\n"
     "  --odeme-emri  ödeme emri satırlarını (NakitBil.DB 400..499) yazar; belge için:\n"
     "                qxbordro-cli odeme-emri --tur yolluk";
-
-double sayiOku(const std::string& ad, const std::string& m0) {
-    std::string m = m0;
-    for (char& c : m)
-        if (c == ',') c = '.';
-    std::size_t n = 0;
-    double x = 0;
-    try {
-        x = std::stod(m, &n);
-    } catch (const std::exception&) {
-        n = 0;
-    }
-    if (n == 0 || n != m.size() || !std::isfinite(x) || x < 0)
-        throw qx::Hata(ad + " bir tutar olmalı: \"" + m0 + "\"");
-    return x;
-}
 
 std::string metinOf(const json& v) {
     if (v.is_string()) return v.get<std::string>();
@@ -156,7 +139,7 @@ int calistir(qxcli::Argumanlar& a) {
     if (yil < 1900 || yil > 9999) throw qx::Hata("Yıl dört haneli olmalıdır.");
     std::optional<double> girilen;
     if (gundelikMetni) {
-        girilen = sayiOku("--gundelik", *gundelikMetni);
+        girilen = qx::yollukTutarOku("--gundelik", *gundelikMetni);
         if (*girilen > 1000 * 1000) throw qx::Hata("--gundelik çok büyük: " + *gundelikMetni);
     }
     qxcli::ciktiDenetle(pdf, std::nullopt);

@@ -8,6 +8,7 @@
 #include "demo/DemoKur.h"
 #include "foundation/Hata.h"
 #include "report/model/Belge.h"
+#include "shell/Yukseltme.h"
 #include "store/Depo.h"
 #include "store/Imlec.h"
 #include "tables/Klasorler.h"
@@ -264,6 +265,14 @@ TEST_F(DemoKok, StatementsCarryLinesTotalsAndSentence) {
               "Yukarıda belirtilen tarih/saatler arasında  İzmir  yapmış olduğum geçici görev "
               "yolluğu ile ilgili Bin YediYüzKırk TL. Elli Krş.   harcamaya ait bildirimdir.");
     EXPECT_EQ(yollukKutuGenisligi("  İzmir "), 54);  // 5 x 4.5 + 32 = 54.5, rounded down
+}
+
+TEST_F(DemoKok, StartUpRepairKeepsTheTravelCaptionOfLine450) {
+    yollukNakitSatirlariniYaz(*veri_, yollukNakitSatirlari(YollukTuru::Gecici, 100, 0, false));
+    NakitBilOnar(*veri_);
+    Imlec c(*veri_, "NakitBil.DB", "NakitNo= 450");
+    ASSERT_EQ(c.kayitSayisi(), 1u);
+    EXPECT_EQ(c.deger("BorcAlacTuru").metin(), "YOLLUK GİDERLERİ");
 }
 
 }  // namespace

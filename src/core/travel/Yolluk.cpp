@@ -45,22 +45,6 @@ std::optional<long> tamSayi(std::string_view m) {
     return std::stol(t);
 }
 
-double tutarOku(std::string_view alan, const std::string& metin) {
-    std::string m = kirp(metin);
-    if (m.empty()) return 0;
-    for (char& c : m)
-        if (c == ',') c = '.';
-    std::size_t n = 0;
-    double x = 0;
-    try {
-        x = std::stod(m, &n);
-    } catch (const std::exception&) {
-        n = 0;
-    }
-    if (n == 0 || n != m.size() || !std::isfinite(x) || x < 0)
-        throw Hata(std::string(alan) + " sütununa bir tutar yazılmalıdır: \"" + metin + "\"");
-    return x;
-}
 
 struct AlanBilgisi {
     const char* ad;
@@ -119,6 +103,23 @@ std::string kisiFiltresi(int64_t perKodu, int ay, int yil) {
 }
 
 }  // namespace
+
+double yollukTutarOku(std::string_view alan, const std::string& metin) {
+    std::string m = kirp(metin);
+    if (m.empty()) return 0;
+    for (char& c : m)
+        if (c == ',') c = '.';
+    std::size_t n = 0;
+    double x = 0;
+    try {
+        x = std::stod(m, &n);
+    } catch (const std::exception&) {
+        n = 0;
+    }
+    if (n == 0 || n != m.size() || !std::isfinite(x) || x < 0)
+        throw Hata(std::string(alan) + " bir tutar olmalıdır: \"" + metin + "\"");
+    return x;
+}
 
 const char* yollukDosyasi(YollukTuru t) {
     return t == YollukTuru::Gecici ? "GecGorYo.DB" : "SurGorYo.DB";
@@ -206,7 +207,7 @@ void alanYaz(YollukTuru t, YollukSatiri& s, std::string_view alan, const std::st
         throw Hata(std::string("\"") + yollukDosyasi(t) + "\" tablosunda \"" + std::string(alan) +
                    "\" sütunu yok.");
     if (a->sayi) {
-        s.*(a->sayi) = tutarOku(a->ad, metin);
+        s.*(a->sayi) = yollukTutarOku(a->ad, metin);
         return;
     }
     std::string m = a->harfKipi ? HarfDuzenle(metin, a->harfKipi) : kirp(metin);

@@ -36,6 +36,10 @@ const std::vector<std::string>& dovizCinsleri();
 // message naming the text.
 double gunCarpani(std::string_view gun);
 
+// An amount typed by the clerk: a point or a comma as decimal separator, not below 0; empty
+// is 0. Anything else is an error naming `alan` and the text.
+double yollukTutarOku(std::string_view alan, const std::string& metin);
+
 // The line computations. `kisiSatirSayisi`: rows of the person in the month at that moment
 // (five or more leave the fixed element 0).
 void geciciSatirHesapla(YollukSatiri& s, double gundelik);
