@@ -36,6 +36,7 @@
 #include "ui/shell/AnaEkranParcalari.h"
 #include "ui/shell/GorunumModeli.h"
 #include "ui/lists/AylikListeMenusu.h"
+#include "ui/travel/YollukEkrani.h"
 
 namespace qx::ui {
 
@@ -312,8 +313,17 @@ void AnaPencere::listeMenusunuKur() {
             komutEkle(alt, QString::fromUtf8(c));
     }
     komutEkle(listeMenusu_, QStringLiteral("Personel Nakil Bildirimi"));
-    kisayol(komutEkle(listeMenusu_, QStringLiteral("Geçici Görev Yolluğu ")), Qt::Key_F6);
-    kisayol(komutEkle(listeMenusu_, QStringLiteral("Sürekli Görev Yolluğu")), Qt::Key_F7);
+    QAction* gecici = komutEkle(listeMenusu_, QStringLiteral("Geçici Görev Yolluğu "), true);
+    kisayol(gecici, Qt::Key_F6);
+    QAction* surekli = komutEkle(listeMenusu_, QStringLiteral("Sürekli Görev Yolluğu"), true);
+    kisayol(surekli, Qt::Key_F7);
+    for (auto [a, tur] : {std::pair{gecici, YollukTuru::Gecici}, std::pair{surekli, YollukTuru::Surekli}})
+        connect(a, &QAction::triggered, this, [this, tur] {
+            const int64_t kod = seciliPerKodu();
+            if (kod < 0 || !kabuk_.donem()) return;
+            yollukEkraniAc(kabuk_, tur, kod, this);
+            liste_->setFocus();
+        });
     QAction* terfi = komutEkle(listeMenusu_, QStringLiteral("&Terfi  İşlemleri"), true);
     kisayol(terfi, Qt::Key_F9);
     connect(terfi, &QAction::triggered, this, &AnaPencere::terfiIslemleri);

@@ -188,7 +188,7 @@ TEST_F(DemoKokTest, KurumKopyalariBosaltilirNakitKatalogKalir) {
     Depo kurum(Klasorler(*kok_).kurumKlasoru(kDemoKurumKlasoru));
     Depo temel(Klasorler(*kok_).bordroKlasoru());
     EXPECT_EQ(Imlec(kurum, "Kesinti.DB").kayitSayisi(), 0u);
-    EXPECT_EQ(Imlec(kurum, "GecGorYo.DB").kayitSayisi(), 0u);
+    EXPECT_EQ(Imlec(kurum, "GecGorYo.DB").kayitSayisi(), 3u);  // the demo's travel lines
     EXPECT_EQ(Imlec(kurum, "TeslimLs.DB").kayitSayisi(), 0u);
     EXPECT_EQ(Imlec(temel, "PerBil.DB").kayitSayisi(), 0u);
     EXPECT_EQ(Imlec(kurum, "NakitBil.DB").kayitSayisi(), Imlec(temel, "NakitBil.DB").kayitSayisi());

@@ -50,6 +50,9 @@ int nakitKatalogunuYaz(Depo& depo, const std::string& dosya);
 // that go with them (medicine, co-payment, promotion rows). Returns (file, rows).
 std::vector<std::pair<std::string, int>> kurumVerisiniYaz(Depo& kurum, int ekKisi);
 
+// The travel allowances of the demo month (temporary and permanent duty). Returns (file, rows).
+std::vector<std::pair<std::string, int>> yollukVerisiniYaz(Depo& kurum);
+
 // Text of "Ayarlar.INI" and "SSKTAVANI.INI".
 std::string ayarlarIniMetni();
 std::string sskTavaniIniMetni();

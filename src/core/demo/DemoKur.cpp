@@ -69,6 +69,7 @@ void kur(const fs::path& kok, int ekKisiSayisi, DemoOzeti& oz) {
     d.olustur(SurGorYoTablosu());
     std::map<std::string, int> sayilar;
     for (const auto& [dosya, sayi] : demo::kurumVerisiniYaz(d, ekKisiSayisi)) sayilar[dosya] = sayi;
+    for (const auto& [dosya, sayi] : demo::yollukVerisiniYaz(d)) sayilar[dosya] = sayi;
     oz.kisiSayisi = sayilar[PersonelDosyaAdi(kDemoYili)];
     for (const auto& s : KurumSablonlari(kDemoYili)) {
         int sayi = sayilar.count(s.hedef) ? sayilar[s.hedef] : 0;
@@ -78,7 +79,7 @@ void kur(const fs::path& kok, int ekKisiSayisi, DemoOzeti& oz) {
         oz.olusanlar.push_back(kayit(kurumAdi + s.hedef, sayi));
     }
     oz.olusanlar.push_back(kayit(kurumAdi + "MuKatPay.DB", sayilar["MuKatPay.DB"]));
-    oz.olusanlar.push_back(kayit(kurumAdi + "SurGorYo.DB", 0));
+    oz.olusanlar.push_back(kayit(kurumAdi + "SurGorYo.DB", sayilar["SurGorYo.DB"]));
     d.hepsiniKapat();
 }
 

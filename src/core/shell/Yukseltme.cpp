@@ -246,7 +246,7 @@ std::vector<NakitDuzeltme> duzeltmeler() {
         {"NakitNo=  25", false, "Ücretlerde Vergi İndirimi"},
         {"NakitNo=  28", false, "Çeşitli Gelirler"},
         {"NakitNo= 130", false, "Çeşitli Gelirler"},
-        {"NakitNo= 450", false, "NAKİT TALEP TAHSİSLERİ HESABI"},
+        // Line 450 is left alone: the travel statements write "YOLLUK GİDERLERİ" there.
         {"NakitNo=  79", false, "E Sendikası", "333", 30, 79},
         {"NakitNo=  80", false, "F Sendikası", "333", 30, 80},
         {"NakitNo=  81", false, "G Sendikası", "333", 30, 81},

@@ -246,7 +246,7 @@ TabloTanimi terfiBrdTanimi() {
 TabloTanimi gecGorYoTanimi() {
     return tanim(
         "GecGorYo.DB",
-        alanlar({"PerKodu:I", "Ay:S", "Yil:I", "Tarih:A20", "NeredenNereye:A50", "GunlukUcreti:N",
+        alanlar({"PerKodu:I", "Ay:S", "Yil:I", "Tarih:A30", "NeredenNereye:A50", "GunlukUcreti:N",
                  "GunUcretTutari:N", "Cesidi:A50", "YolGideri:N", "ToplamGider:N", "GidisSaati:A7",
                  "DonusSaati:A7", "Gun:A5", "Cinsi:A5", "DovizKuru:N"}));
 }

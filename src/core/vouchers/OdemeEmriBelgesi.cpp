@@ -478,7 +478,12 @@ OdemeEmriSonucu OdemeEmriBelgesiHazirla(Depo& bordro, Depo& kurum, const std::st
     o.duzeltilenHesap = hesaplariDuzelt(kurum, *a, satirlar);
     if (o.duzeltilenHesap > 0) satirlar = nakitSatirlariniOku(kurum, *a, filtre);
     o.toplamlar = nakitToplamlari(kurum, *a);
-    const OdemeEmriKurumu k = odemeEmriKurumuOku(bordro, kurumKlasoru);
+    OdemeEmriKurumu k = odemeEmriKurumuOku(bordro, kurumKlasoru);
+    if (s.ilgili) {
+        k.NAdiSoyAdi = s.ilgili->adiSoyadi;
+        k.NTcVerKimNo = s.ilgili->tcKimlikNo;
+        k.NBankaHesNo = s.ilgili->bankaHesapNo;
+    }
     ListeAyarlari l;
     l.SeciliListeAdi = kOdemeEmriListeAdi;
     ListeAyarOku(bordro, l);

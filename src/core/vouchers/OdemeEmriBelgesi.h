@@ -7,6 +7,7 @@
 //   qx::rapor::pdfYaz(sonuc.belge, "odeme-emri.pdf");
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,12 +44,19 @@ int odemeEmriGovdeSatiri(OdemeEmriCesidi c, std::size_t satirSayisi);
 // "......" and the month and year of the day: the dates the clerk completes by hand.
 std::string bosTarihMetni(const Tarih& gun);
 
+// A payee of the document other than the institution row's (a traveller): printed in the
+// "İlgilinin" block, the row itself is left as it is.
+struct OdemeEmriIlgilisi {
+    std::string adiSoyadi, tcKimlikNo, bankaHesapNo;
+};
+
 struct OdemeEmriSecenekleri {
     int tur = 1;  // document kind (1, 2, 3, 5, 6)
     OdemeEmriCesidi cesit = OdemeEmriCesidi::Normal;
     Tarih bugun;  // the budget year and the default dates; empty: today
     // Drawn up, approved, accounting, accrual; empty: bosTarihMetni(bugun).
     std::array<std::string, 4> tarihler;
+    std::optional<OdemeEmriIlgilisi> ilgili;  // empty: the institution row's payee
 };
 
 // One printed row: the line and the amounts it shows.

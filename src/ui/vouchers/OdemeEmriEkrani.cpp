@@ -462,12 +462,26 @@ void OdemeEmriEkrani::tarihSec(int i) {
     takvim->show();
 }
 
+void OdemeEmriEkrani::setIlgili(const OdemeEmriIlgilisi& ilgili) {
+    ilgili_ = ilgili;
+    const std::pair<const char*, const std::string*> kutular[] = {
+        {"NAdiSoyAdi", &ilgili.adiSoyadi},
+        {"NTcVerKimNo", &ilgili.tcKimlikNo},
+        {"NBankaHesNo", &ilgili.bankaHesapNo}};
+    for (const auto& [ad, metin] : kutular)
+        if (QLineEdit* k = alanKutusu(ad)) {
+            k->setText(QString::fromStdString(*metin));
+            k->setReadOnly(true);
+        }
+}
+
 OdemeEmriSonucu OdemeEmriEkrani::belgeHazirla() {
     OdemeEmriSecenekleri s;
     s.tur = aralik_.tur;
     s.cesit = cesit();
     s.bugun = bugun();
     for (std::size_t i = 0; i < 4; ++i) s.tarihler[i] = tarihler_[i]->text().toStdString();
+    s.ilgili = ilgili_;
     return OdemeEmriBelgesiHazirla(kabuk_.bordro(), kabuk_.veri(), kabuk_.KurumKlasoru(), s);
 }
 

@@ -73,6 +73,10 @@ public:
     QLabel* toplamEtiketi() const { return toplam_; }
     OdemeEmriCesidi cesit() const;
 
+    // A payee of this document only (a traveller): shown in the payee boxes, which then
+    // cannot be edited, and printed; the institution row keeps its own.
+    void setIlgili(const OdemeEmriIlgilisi& ilgili);
+
     // The document of the chosen variant with the screen's dates.
     OdemeEmriSonucu belgeHazirla();
 
@@ -86,6 +90,7 @@ protected:
     void done(int sonuc) override;
 
 private:
+    std::optional<OdemeEmriIlgilisi> ilgili_;  // see setIlgili
     void alanKaydet(QLineEdit* kutu);
     void odaktakiAlaniKaydet();
     void hucreDegisti(QTableWidgetItem* h);
