@@ -3,6 +3,8 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
+#include <cstdint>
 
 #include "foundation/Deger.h"
 #include "store/Depo.h"
@@ -49,6 +51,15 @@ int nakitKatalogunuYaz(Depo& depo, const std::string& dosya);
 // The demo institution's persons (hand-made, then `ekKisi` synthetic ones) and the rows
 // that go with them (medicine, co-payment, promotion rows). Returns (file, rows).
 std::vector<std::pair<std::string, int>> kurumVerisiniYaz(Depo& kurum, int ekKisi);
+
+// A valid invented identity number and a Turkish IBAN around a 16-digit account.
+std::string demoTcKimlikNo(uint32_t tohum);
+std::string demoIban(const std::string& hesap16);
+
+// The demo hospital "HASTANE": its institution row in the base data folder and its
+// persons (physicians and other staff with performance points). Returns (file, rows).
+int hastaneKurumSatiriYaz(Depo& temel);
+std::vector<std::pair<std::string, int>> hastaneVerisiniYaz(Depo& kurum);
 
 // Text of "Ayarlar.INI" and "SSKTAVANI.INI".
 std::string ayarlarIniMetni();
