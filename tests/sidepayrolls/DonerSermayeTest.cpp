@@ -234,7 +234,7 @@ TEST(SabitOdeme, GrupFiltreleri) {
 }
 
 // The demo hospital end to end: the two fixed payment payrolls, then the distribution with
-// their offset, written back, printed, and its bank file against a file written by hand.
+// their offset, written back, printed, and its bank file against its pinned file.
 class DonerHastane : public ::testing::Test {
   protected:
     void SetUp() override {

@@ -128,7 +128,12 @@ QVariant DonerIzgaraModeli::data(const QModelIndex& i, int rol) const {
 
 QVariant DonerIzgaraModeli::headerData(int bolum, Qt::Orientation o, int rol) const {
     if (rol != Qt::DisplayRole) return {};
-    if (o == Qt::Vertical) return bolum + 1;
+    // The name stays in sight however far the grid scrolls to the right.
+    if (o == Qt::Vertical) {
+        if (bolum < 0 || bolum >= rowCount()) return {};
+        const DonerKimlik& k = satirlar_[static_cast<std::size_t>(bolum)].kisi.kimlik;
+        return QStringLiteral("%1  %2 %3").arg(bolum + 1).arg(u(k.adi), u(k.soyAdi));
+    }
     if (bolum == 0) return QStringLiteral("Adı");
     if (bolum == 1) return QStringLiteral("Soyadı");
     if (bolum < ilkHesap())
