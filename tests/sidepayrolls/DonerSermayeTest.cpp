@@ -17,6 +17,7 @@
 #include "shell/YazilirSatir.h"
 #include "sidepayrolls/DonerRaporu.h"
 #include "sidepayrolls/DonerSermaye.h"
+#include "sidepayrolls/DonerYpts.h"
 #include "store/Depo.h"
 #include "store/Imlec.h"
 #include "tables/Klasorler.h"
@@ -363,4 +364,36 @@ TEST(SabitOdeme, AyDevriBrutDssoyuSifirlar) {
     YeniAyYilIslemleriniYap(y, 12, 2026, 0);
     EXPECT_DOUBLE_EQ(r.sayi("BrutDSSO"), 0);
     EXPECT_DOUBLE_EQ(r.sayi("NetDSSO"), 0);
+}
+
+// The distribution as the performance tracking service's records.
+TEST_F(DonerHastane, YptsKayitlari) {
+    DonerSecenekleri s;
+    s.ay = kDemoAyi;
+    s.yil = kDemoYili;
+    s.sskTavani = sskTavaniOku(ini_);
+    const DonerKurum k = donerKurumOku(*bordro_, kDemoHastaneKlasoru);
+    veri_->calistir("UPDATE \"Per2026.DB\" SET NetDSSO = 999999 WHERE PerKodu = 2");
+    const auto v = yptsPersonelKayitlari(*veri_, p_, s, k, 964700);
+    ASSERT_EQ(v.size(), 8u);
+    const DonerHesabi h = donerHesapla(*veri_, p_, s, k);
+    const YptsKayit& ayse = v[0];
+    EXPECT_EQ(ayse.tamsayi("KURUMKODU"), 964700);
+    EXPECT_EQ(ayse.tamsayi("Ay"), 12);
+    EXPECT_EQ(ayse.tamsayi("TCKIMLIKNO"), yptsTcNo(h.kisiler[0].kimlik.tcKimNo));
+    const YptsKayit& oz = *ayse.bul("PersonelOzluk")->alt;
+    EXPECT_EQ(oz.metin("AdiSoyadi"), "Ayşe YILDIRIM");
+    EXPECT_DOUBLE_EQ(oz.sayi("BrutEkOdemeTutari"), h.kisiler[0].ekOdEsasTut);
+    EXPECT_DOUBLE_EQ(oz.sayi("NetEleGecen"), h.kisiler[0].netAlacagi);
+    EXPECT_DOUBLE_EQ(oz.sayi("TavanEkOdemeTutari"), 62250);
+    // The larger of the distribution's net and the fixed payment's.
+    EXPECT_DOUBLE_EQ(v[1].bul("PersonelOzluk")->alt->sayi("NetEleGecen"), 999999);
+    EXPECT_EQ(yptsPersonelKayitlari(*veri_, p_, s, k, 1, h.kisiler[2].kimlik.tcKimNo).size(), 1u);
+    EXPECT_THROW(yptsPersonelKayitlari(*veri_, p_, s, k, 1, std::string("1")), Hata);
+    // Another period's rows are never sent as this one.
+    s.ay = 11;
+    EXPECT_THROW(yptsPersonelKayitlari(*veri_, p_, s, k, 1), Hata);
+    const YptsKayit kurum = yptsKurumKaydi(h, 964700);
+    EXPECT_EQ(kurum.bul("KurumBilgileri")->alt->metin("HastaneTuru"), "H4");
+    EXPECT_EQ(yptsTcNo("12a"), 0);
 }
