@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "EkranOrtak.h"
 #include "demo/DemoKur.h"
 #include "shell/Donem.h"
 #include "shell/Kabuk.h"
@@ -23,19 +24,10 @@ using namespace qx;
 
 namespace {
 
-QApplication& donerUygulama() {
-    static int argc = 1;
-    static char ad[] = "test_ui";
-    static char* argv[] = {ad, nullptr};
-    if (auto* a = qobject_cast<QApplication*>(QCoreApplication::instance())) return *a;
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
-
 class DonerSermayeEkrani : public ::testing::Test {
 protected:
     void SetUp() override {
-        donerUygulama();
+        ekran_testi::uygulama();
         kok_ = fs::temp_directory_path() / ("qxui-doner-" + std::to_string(::getpid()));
         fs::remove_all(kok_);
         demoKur(kok_);
@@ -79,20 +71,11 @@ TEST_F(DonerSermayeEkrani, IzgaraHesaplarYazilanSaklanir) {
     EXPECT_NE(m->data(m->index(3, net), Qt::DisplayRole).toString(), once);
 
     // A number that is not one: refused with a message naming the field; the value stays.
-    QStringList mesajlar;
-    QTimer t;
-    t.setInterval(20);
-    QObject::connect(&t, &QTimer::timeout, [&] {
-        if (auto* mb = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            mesajlar << mb->text();
-            mb->accept();
-        }
-    });
-    t.start();
+    ekran_testi::MesajKapatici mesajlar;
     const int aylik = ssk + 2;
     EXPECT_FALSE(m->setData(m->index(0, aylik), QStringLiteral("12a"), Qt::EditRole));
-    ASSERT_EQ(mesajlar.size(), 1);
-    EXPECT_TRUE(mesajlar[0].contains(QStringLiteral("\"Aylık Tutar\""))) << mesajlar[0].toStdString();
+    ASSERT_EQ(mesajlar.metinler.size(), 1);
+    EXPECT_TRUE(mesajlar.metinler[0].contains(QStringLiteral("\"Aylık Tutar\""))) << mesajlar.metinler[0].toStdString();
     EXPECT_DOUBLE_EQ(alan(1, "DonSerAylTut").sayi(), 12450.00);
 
     // Enter moves along the inputs, from the last one to the next row's first.

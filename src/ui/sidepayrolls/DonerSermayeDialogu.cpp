@@ -321,6 +321,17 @@ DonerSecenekleri DonerSermayeDialogu::secenekler() const {
     return s;
 }
 
+SabitOdemeSecenekleri DonerSermayeDialogu::sabitSecenekleri(SabitOdemeGrubu g) const {
+    SabitOdemeSecenekleri s;
+    s.ay = kabuk_.donem()->SeciliAy;
+    s.yil = kabuk_.donem()->SeciliYil;
+    s.secili = secili_->isChecked();
+    s.grup = g;
+    s.damgaKes = damga_->isChecked();
+    s.bankaNo2 = banka2_->isChecked();
+    return s;
+}
+
 DonerKurum DonerSermayeDialogu::kurum() const {
     DonerKurum k = donerKurumOku(kabuk_.bordro(), kabuk_.KurumKlasoru());
     return k;
@@ -449,12 +460,7 @@ void DonerSermayeDialogu::sabitOdemeBordrosu(SabitOdemeGrubu g) {
     rapor::Belge belge;
     try {
         Bekle b;
-        SabitOdemeSecenekleri s;
-        s.ay = kabuk_.donem()->SeciliAy;
-        s.yil = kabuk_.donem()->SeciliYil;
-        s.secili = secili_->isChecked();
-        s.grup = g;
-        s.damgaKes = damga_->isChecked();
+        const SabitOdemeSecenekleri s = sabitSecenekleri(g);
         const SabitOdemeHesabi h = sabitOdemeHesapla(kabuk_.veri(), kabuk_.parametreler(), s);
         sabitOdemeKaydet(kabuk_.veri(), h);
         if (h.kisiler.empty()) {
@@ -476,12 +482,7 @@ void DonerSermayeDialogu::sabitOdemeBordrosu(SabitOdemeGrubu g) {
 void DonerSermayeDialogu::sabitOdemeBankaListesi(SabitOdemeGrubu g) {
     rapor::Belge belge;
     try {
-        SabitOdemeSecenekleri s;
-        s.ay = kabuk_.donem()->SeciliAy;
-        s.yil = kabuk_.donem()->SeciliYil;
-        s.secili = secili_->isChecked();
-        s.grup = g;
-        s.bankaNo2 = banka2_->isChecked();
+        const SabitOdemeSecenekleri s = sabitSecenekleri(g);
         belge = donerBankaListesiBelgesi(
             kurum(), s.ay, s.yil,
             g == SabitOdemeGrubu::Doktor ? "DÖNER SERMAYE SABİT ÖDEME BANKA LİSTESİ (Doktorlar)"

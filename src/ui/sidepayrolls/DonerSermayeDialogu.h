@@ -59,6 +59,7 @@ protected:
 
 private:
     DonerKurum kurum() const;
+    SabitOdemeSecenekleri sabitSecenekleri(SabitOdemeGrubu g) const;
     void kurumKaydet(bool ortalamaDegisti);
     void yenile();
     void bordroGoster();
