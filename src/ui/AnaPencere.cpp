@@ -32,6 +32,7 @@
 #include "ui/health/MuayeneDialogu.h"
 #include "ui/settings/AyarDialogu.h"
 #include "ui/settings/ListeAyarDialogu.h"
+#include "ui/sidepayrolls/DonerSermayeDialogu.h"
 #include "ui/sidepayrolls/YanBordroDialogu.h"
 #include "ui/shell/AnaEkranParcalari.h"
 #include "ui/shell/GorunumModeli.h"
@@ -173,7 +174,14 @@ void AnaPencere::menuleriKur() {
                               tur != "ME" && tur != "MH"),
                     YanBordro::FazlaMesai);
     yanBordroKomutu(komutEkle(bordrolar, QStringLiteral("Nöbet Ücretleri Bordrosu"), true), YanBordro::Nobet);
-    komutEkle(bordrolar, QStringLiteral("Döner Sermaye Dağıtım Bordrosu"));
+    QAction* doner = komutEkle(bordrolar, QStringLiteral("Döner Sermaye Dağıtım Bordrosu"), true);
+    connect(doner, &QAction::triggered, this, [this] {
+        if (!kabuk_.donem()) return;
+        DonerSermayeDialogu d(kabuk_, this);
+        d.exec();
+        listeyiYenile();
+        liste_->setFocus();
+    });
     komutEkle(bordrolar, QStringLiteral("Emekli Kesenekleri İcmal  Bordrosu"));
     dugmeEkle("tbBordrolar", QStringLiteral("  Bordrolar  "), bordrolar);
 

@@ -3,6 +3,8 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
+#include <cstdint>
 
 #include "foundation/Deger.h"
 #include "store/Depo.h"
@@ -52,6 +54,14 @@ std::vector<std::pair<std::string, int>> kurumVerisiniYaz(Depo& kurum, int ekKis
 
 // The travel allowances of the demo month (temporary and permanent duty). Returns (file, rows).
 std::vector<std::pair<std::string, int>> yollukVerisiniYaz(Depo& kurum);
+// A valid invented identity number and a Turkish IBAN around a 16-digit account.
+std::string demoTcKimlikNo(uint32_t tohum);
+std::string demoIban(const std::string& hesap16);
+
+// The demo hospital "HASTANE": its institution row in the base data folder and its
+// persons (physicians and other staff with performance points). Returns (file, rows).
+int hastaneKurumSatiriYaz(Depo& temel);
+std::vector<std::pair<std::string, int>> hastaneVerisiniYaz(Depo& kurum);
 
 // Text of "Ayarlar.INI" and "SSKTAVANI.INI".
 std::string ayarlarIniMetni();

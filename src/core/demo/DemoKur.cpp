@@ -44,6 +44,7 @@ void kur(const fs::path& kok, int ekKisiSayisi, DemoOzeti& oz) {
         Depo temel(bordro);
         for (const auto& [dosya, sayi] : demo::ortakTablolariYaz(temel))
             oz.olusanlar.push_back(kayit(bordroAdi + dosya, sayi));
+        demo::hastaneKurumSatiriYaz(temel);
         // The templates a new institution is made from.
         for (const auto& s : KurumSablonlari(kDemoYili)) {
             temel.olustur(*s.tanim, s.kaynak);
@@ -81,6 +82,16 @@ void kur(const fs::path& kok, int ekKisiSayisi, DemoOzeti& oz) {
     oz.olusanlar.push_back(kayit(kurumAdi + "MuKatPay.DB", sayilar["MuKatPay.DB"]));
     oz.olusanlar.push_back(kayit(kurumAdi + "SurGorYo.DB", sayilar["SurGorYo.DB"]));
     d.hepsiniKapat();
+
+    // The demo hospital, made the same way.
+    const fs::path hastane = k.kurumKlasoruOlustur(kDemoHastaneKlasoru);
+    for (const auto& s : KurumSablonlari(kDemoYili)) fs::copy_file(bordro / s.kaynak, hastane / s.hedef);
+    Depo h(hastane);
+    for (const auto& s : KurumSablonlari(kDemoYili))
+        if (s.bosaltilir) h.bosalt(s.hedef);
+    for (const auto& [dosya, sayi] : demo::hastaneVerisiniYaz(h))
+        oz.olusanlar.push_back(kayit(bordroAdi + kDemoHastaneKlasoru + "/" + dosya, sayi));
+    h.hepsiniKapat();
 }
 
 }  // namespace

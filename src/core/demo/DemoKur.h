@@ -9,6 +9,8 @@
 namespace qx {
 
 inline constexpr const char* kDemoKurumKlasoru = "DEMO";
+// The demo hospital, the second institution: revolving fund distribution and fixed payment.
+inline constexpr const char* kDemoHastaneKlasoru = "HASTANE";
 inline constexpr int kDemoYili = 2026;
 inline constexpr int kDemoAyi = 12;  // the demo's payroll month: December 2026
 

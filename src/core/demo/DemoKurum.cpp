@@ -598,6 +598,9 @@ void yanGirdileriYaz(Depo& kurum, const std::string& per) {
 
 }  // namespace
 
+std::string demoTcKimlikNo(uint32_t tohum) { return tcKimlikNo(tohum); }
+std::string demoIban(const std::string& hesap16) { return iban(hesap16); }
+
 std::vector<std::pair<std::string, int>> kurumVerisiniYaz(Depo& kurum, int ekKisi) {
     std::vector<std::pair<std::string, int>> v;
     const std::string per = PersonelDosyaAdi(kDemoYili);

@@ -88,6 +88,10 @@ DevirSonucu YeniAyYilIslemleriniYap(YazilirSatir& per, int ay, int yil, double m
     sifirla(per, {"BuAyVeEsT", "FarkVeEsT", "EkDersVeEsT", "DigVeEsT", "DonSerVeEsT", "NetMaasi",
                   "FarkNetUcr", "FarkNetUcr2", "GecAyFarki"});
     if (per.alanVarMi("FazMesVeEsT")) per.yaz("FazMesVeEsT", Deger(0.0));
+    // The revolving fund distribution offsets BrutDSSO: last month's fixed payment must not
+    // be offset again before this month's fixed payment payroll is printed.
+    for (const char* a : {"BrutDSSO", "NetDSSO"})
+        if (per.alanVarMi(a)) per.yaz(a, Deger(0.0));
 
     // 9. The turn of the year.
     if (ay == 1) {

@@ -96,12 +96,9 @@ private:
     bool bordroCalistir(bool yazdirilsin);
     bool odemeEmriCalistir(bool yazdirilsin);
     bool bankaListesiCalistir(bool yazdirilsin);
-<<<<<<< HEAD
     bool yanListeCalistir(const char* ad, bool yazdirilsin);  // the side lists by name
-=======
     bool terfiBordrosuCalistir(bool yazdirilsin);   // the promotion payroll mode
     bool egitimOdenegiCalistir();                   // the education allowance mode
->>>>>>> promo
     bool cikar(rapor::Belge belge, const QString& baslik, bool yazdirilsin);
     void hataGoster(const std::exception& e);
 
