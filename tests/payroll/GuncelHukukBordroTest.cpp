@@ -78,7 +78,7 @@ TEST(GuncelHukukBordrosu, DemoAralik2026IlaveOdemeVeIstisnalar) {
         // The payment order: the additional payment is an earning line and, through its
         // reflection, in the closing credit; the tax lines hold what is withheld.
         const auto satirlar = qx::odemeEmriSatirlari(s.toplamlar, qx::kDemoYili, p.SendikaAdi, 0);
-        auto bul = [&](const std::string& f) -> const qx::OdemeEmriSatiri* {
+        auto bul = [&](const std::string& f) -> const qx::BordroOdemeSatiri* {
             for (const auto& x : satirlar)
                 if (x.filtre == f) return &x;
             return nullptr;

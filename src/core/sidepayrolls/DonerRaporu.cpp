@@ -26,22 +26,22 @@ struct Sutun {
 };
 
 // One printed line: for each column an upper and a lower value (lower may be empty).
-struct Hucre {
-    Hucre(std::string u = {}, std::string a = {}, bool k = false)
+struct DonerHucresi {
+    DonerHucresi(std::string u = {}, std::string a = {}, bool k = false)
         : ust(std::move(u)), alt(std::move(a)), kalin(k) {}
     std::string ust, alt;
     bool kalin = false;
 };
-using Satirlar = std::vector<std::vector<Hucre>>;
+using Satirlar = std::vector<std::vector<DonerHucresi>>;
 
-struct Tablo {
+struct DonerTablosu {
     SayfaDuzeni duzen;
     std::vector<std::string> basliklar;  // page header lines (the first bold and larger)
     std::vector<Sutun> sutunlar;
     double satirYuk = 7;
     int bantAraligi = 17;  // lines before each total band
     bool ikiSatir = true;  // cells hold an upper and a lower value
-    std::function<std::vector<Hucre>()> toplam;  // running totals band
+    std::function<std::vector<DonerHucresi>()> toplam;  // running totals band
     std::vector<std::string> altBilgi;            // footer texts placed in a row
     double punto = 6.5;
 };
@@ -58,7 +58,7 @@ MetinStili stil(double punto, Hiza h, bool kalin = false) {
 // Lays out header, column headings, lines and a total band after every `bantAraligi`
 // lines and after the last; the totals run on from the start. `satirEkle` is called before
 // each line is drawn so the totals band sees the lines up to it.
-Belge tabloBelgesi(const Tablo& t, const Satirlar& satirlar,
+Belge tabloBelgesi(const DonerTablosu& t, const Satirlar& satirlar,
                    const std::function<void(std::size_t)>& satirEkle) {
     Belge b;
     b.duzen = t.duzen;
@@ -107,12 +107,12 @@ Belge tabloBelgesi(const Tablo& t, const Satirlar& satirlar,
         }
         y += baslikYuk;
     };
-    auto satirCiz = [&](const std::vector<Hucre>& hucreler, std::optional<Renk> dolgu, bool cerceve) {
+    auto satirCiz = [&](const std::vector<DonerHucresi>& hucreler, std::optional<Renk> dolgu, bool cerceve) {
         if (dolgu) o.dolgu(sol, y, gen, t.satirYuk, *dolgu);
         double x = sol;
         for (std::size_t i = 0; i < t.sutunlar.size() && i < hucreler.size(); ++i) {
             const Sutun& s = t.sutunlar[i];
-            const Hucre& h = hucreler[i];
+            const DonerHucresi& h = hucreler[i];
             if (cerceve) o.kutu(x, y, s.gen, t.satirYuk);
             if (t.ikiSatir) {
                 o.metin(x + 0.5, y, s.gen - 1, t.satirYuk / 2, h.ust, stil(t.punto, s.hiza, h.kalin));
@@ -158,7 +158,7 @@ std::string imza(const std::string& baslik, const std::string& ad, const std::st
 Belge donerBordroBelgesi(const Parametreler& p, const DonerHesabi& h) {
     const DonerSecenekleri& s = h.secenekler;
     const DonerKurum& k = h.kurum;
-    Tablo t;
+    DonerTablosu t;
     t.duzen.yon = Yon::Yatay;
     t.duzen.solKenar = t.duzen.sagKenar = 6;
     t.bantAraligi = kDonerSayfaSatiri;
@@ -191,7 +191,7 @@ Belge donerBordroBelgesi(const Parametreler& p, const DonerHesabi& h) {
     Satirlar satirlar;
     int no = 0;
     for (const DonerKisi& x : h.kisiler) {
-        std::vector<Hucre> c;
+        std::vector<DonerHucresi> c;
         c.push_back({std::to_string(++no) + (x.garantiAltinda ? "  %" + SayiBicimle("#", x.yEkOdemeOR) : ""), ""});
         c.push_back({x.kimlik.adi + " " + x.kimlik.soyAdi, x.kimlik.gorevi});
         c.push_back({para(p, x.aylikTutar), x.derece});
@@ -224,7 +224,7 @@ Belge donerBordroBelgesi(const Parametreler& p, const DonerHesabi& h) {
     }
     DonerToplam tp;
     t.toplam = [&] {
-        std::vector<Hucre> c(t.sutunlar.size());
+        std::vector<DonerHucresi> c(t.sutunlar.size());
         c[1] = {"T O P L A M ", "", true};
         c[3] = {"", para(p, tp.tavanTutari)};
         c[10] = {sayi(tp.netPerPu), ""};
@@ -249,7 +249,7 @@ Belge donerBordroBelgesi(const Parametreler& p, const DonerHesabi& h) {
 
 Belge sabitOdemeBelgesi(const Parametreler& p, const DonerKurum& k, const SabitOdemeHesabi& h) {
     const SabitOdemeSecenekleri& s = h.secenekler;
-    Tablo t;
+    DonerTablosu t;
     t.bantAraligi = kSabitOdemeSayfaSatiri;
     t.duzen.solKenar = t.duzen.sagKenar = 7;
     t.punto = 6;
@@ -292,7 +292,7 @@ Belge sabitOdemeBelgesi(const Parametreler& p, const DonerKurum& k, const SabitO
     }
     DssoSonucu tp;
     t.toplam = [&] {
-        return std::vector<Hucre>{{"", ""},
+        return std::vector<DonerHucresi>{{"", ""},
                                   {"T O P L A M", "", true},
                                   {"", ""},
                                   {para(p, tp.G), ""},
@@ -352,7 +352,7 @@ std::vector<DonerBankaSatiri> sabitOdemeBankaSatirlari(Depo& veri, const SabitOd
 
 Belge donerBankaListesiBelgesi(const DonerKurum& k, int ay, int yil, const std::string& baslik,
                                const std::vector<DonerBankaSatiri>& satirlar) {
-    Tablo t;
+    DonerTablosu t;
     t.bantAraligi = kDonerBankaSayfaSatiri;
     t.ikiSatir = false;
     t.satirYuk = 5;
@@ -373,7 +373,7 @@ Belge donerBankaListesiBelgesi(const DonerKurum& k, int ay, int yil, const std::
                      {SayiBicimle("#,##0.00", x.tutar)}});
     double toplam = 0;
     t.toplam = [&] {
-        return std::vector<Hucre>{{""}, {"T O P L A M", "", true}, {""}, {""},
+        return std::vector<DonerHucresi>{{""}, {"T O P L A M", "", true}, {""}, {""},
                                   {SayiBicimle("#,##0.00", toplam), "", true}};
     };
     t.altBilgi = {imza("Düzenleyen", k.duzenMemur, k.duzMemGor),
