@@ -24,20 +24,8 @@ constexpr const char* kYardim =
     "  --once-saat       \"Önce Ders Saatini Hesapla Sonra Tahakuk Ettir\": saat ücretini önce yuvarlar\n"
     "  --odeme-tarihi    banka dosyasının ödeme tarihi (varsayılan: bugün)\n"
     "\n"
-    "  --kok             veri kökü (KorvatYAZILIM klasörünün bulunduğu klasör)\n"
-    "  --kurum           kurum klasörü (verilmezse BnSnEdOn.DB'deki ilk kurum)\n"
-    "  --ay, --yil       bordro dönemi; dönemin personel tablosu (PerYYYY.DB) açılmış olmalıdır\n"
-    "  --secili          \"Seçtiklerimi Yazdır\": yalnızca ana ekranda seçilen (J) personel\n"
-    "  --pdf, --metin    bordroyu PDF ve/veya metin olarak yazar\n"
-    "  --kaydetme        hiçbir tabloya yazmadan yalnızca hesaplar\n"
-    "  --banka ANAHTAR   banka dosyasını yazar (anahtarlar aşağıda), --klasor KLASÖR içine\n"
-    "                    (varsayılan: kurum klasörü)\n"
-    "  --kesinti         \"Kesintileri  Düş\": KesintileriGos açıkken mutemet kesintisini düşer\n"
-    "                    (ilaç ve muayene katılım payı düşülmez)\n"
-    "  --banka-listesi F banka listesi (.txt uzantısıyla metin, başka uzantıyla PDF)\n"
-    "  --json F          her kişinin brüt, matrah, vergiler, net ve tabloya yazılanlarıyla\n"
-    "                    toplamlar\n"
-    "  --nakit-fisi F    \"Nakit Fişi\": bordronun ödeme emri belgesi (PDF)\n"
+    QX_YAN_BORDRO_ORTAK_SECENEKLER
+    QX_YAN_BORDRO_NAKIT_FISI
     "\n"
     "Banka anahtarları: 1..10.";
 

@@ -448,7 +448,10 @@ bool AnaPencere::eventFilter(QObject* nesne, QEvent* olay) {
             yeniPersonel();
             return true;
         }
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+        // Enter in a cell being edited (the column views) stores the cell; it opens no record.
+        QWidget* odak = QApplication::focusWidget();
+        const bool hucreDuzenleniyor = odak && odak != liste_ && liste_->isAncestorOf(odak);
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !hucreDuzenleniyor) {
             personelAc();
             return true;
         }
