@@ -16,7 +16,7 @@ using json = nlohmann::ordered_json;
 using qxcli::doner::kr;
 
 constexpr const char* kYardim =
-    "Kullanım: qxbordro-cli sabit-odeme --kok KLASÖR [--kurum KLASÖR] --ay AY --yil YIL\n"
+    "Kullanım: qxbordro-cli sabit-odeme [--kok KLASÖR] [--kurum KLASÖR] --ay AY --yil YIL\n"
     "            --grup doktor|diger [--secili] [--damga] [--banka-no2]\n"
     "            [--pdf DOSYA] [--metin DOSYA] [--banka-listesi DOSYA] [--json DOSYA] [--kaydetme]\n"
     "\n"
@@ -53,7 +53,7 @@ json dssoJson(const qx::DssoSonucu& r) {
 }
 
 int calistir(qxcli::Argumanlar& a) {
-    const std::string kok = a.gerekli("--kok");
+    const std::string kok = qxcli::kokBul(a);
     const auto kurum = a.secenek("--kurum");
     qx::SabitOdemeSecenekleri s;
     s.ay = a.tamsayi("--ay");

@@ -14,7 +14,7 @@
 namespace {
 
 constexpr const char* kYardim =
-    "Kullanım: qxbordro-cli terfi-bordrosu --kok KLASÖR [--kurum KLASÖR] --ay AY --yil YIL\n"
+    "Kullanım: qxbordro-cli terfi-bordrosu [--kok KLASÖR] [--kurum KLASÖR] --ay AY --yil YIL\n"
     "                                      [--secili] [--pdf DOSYA] [--metin DOSYA]\n"
     "                                      [--kaydetme] [--ilksan-kesme H|E] [--artis-damga-yok]\n"
     "\n"
@@ -31,7 +31,7 @@ constexpr const char* kYardim =
 std::string para(double x) { return qx::SayiBicimle("#,##0.00", x); }
 
 int calistir(qxcli::Argumanlar& a) {
-    const std::string kok = a.gerekli("--kok");
+    const std::string kok = qxcli::kokBul(a);
     const auto kurum = a.secenek("--kurum");
     const int ay = a.tamsayi("--ay");
     const int yil = a.tamsayi("--yil");

@@ -12,14 +12,14 @@
 namespace {
 
 constexpr const char* kYardim =
-    "Kullanım: qxbordro-cli terfi-listesi --kok KLASÖR [--kurum KLASÖR] --ay AY --yil YIL\n"
+    "Kullanım: qxbordro-cli terfi-listesi [--kok KLASÖR] [--kurum KLASÖR] --ay AY --yil YIL\n"
     "                                     [--secili] [--pdf DOSYA] [--metin DOSYA]\n"
     "\n"
     "Aylık terfi listesini hazırlar: bordrodaki personelden (ya da --secili ile seçilenlerden)\n"
     "bu ay kıdemi, kademesi ya da derecesi değişenleri listeler. Hiçbir tabloya yazmaz.";
 
 int calistir(qxcli::Argumanlar& a) {
-    const std::string kok = a.gerekli("--kok");
+    const std::string kok = qxcli::kokBul(a);
     const auto kurum = a.secenek("--kurum");
     const int ay = a.tamsayi("--ay");
     const int yil = a.tamsayi("--yil");

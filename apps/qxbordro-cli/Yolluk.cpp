@@ -22,7 +22,7 @@ namespace {
 using json = nlohmann::json;
 
 constexpr const char* kYardim =
-    "Kullanım: qxbordro-cli yolluk --tur gecici|surekli --kok KLASÖR [--kurum KLASÖR]\n"
+    "Kullanım: qxbordro-cli yolluk --tur gecici|surekli [--kok KLASÖR] [--kurum KLASÖR]\n"
     "                             --ay AY --yil YIL --kisi PERKODU --satirlar DOSYA\n"
     "                             [--gundelik TUTAR] [--pdf DOSYA] [--json DOSYA]\n"
     "                             [--odeme-emri]\n"
@@ -116,7 +116,7 @@ json satirJson(qx::YollukTuru tur, const qx::YollukSatiri& s) {
 
 int calistir(qxcli::Argumanlar& a) {
     const std::string turMetni = a.gerekli("--tur");
-    const std::string kok = a.gerekli("--kok");
+    const std::string kok = qxcli::kokBul(a);
     const auto kurum = a.secenek("--kurum");
     const int ay = a.tamsayi("--ay");
     const int yil = a.tamsayi("--yil");
