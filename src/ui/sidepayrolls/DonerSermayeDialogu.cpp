@@ -26,6 +26,8 @@
 #include "shell/Kabuk.h"
 #include "sidepayrolls/DonerRaporu.h"
 #include "store/Depo.h"
+#include "ui/exchange/DuzenleyiciKapat.h"
+#include "ui/exchange/YptsEkrani.h"
 
 namespace qx::ui {
 
@@ -225,8 +227,7 @@ DonerSermayeDialogu::DonerSermayeDialogu(Kabuk& kabuk, QWidget* ebeveyn)
     auto* disket = new QPushButton(QStringLiteral("Disket Hazırla"), this);
     auto* sabit = new QPushButton(QStringLiteral("Sabit Ödeme\nBordrosu YAZDIR"), this);
     auto* performans = new QPushButton(QStringLiteral("Performans Takip"), this);
-    performans->setEnabled(false);  // the exchange screen is not built yet
-    performans->setToolTip(QStringLiteral("Performans takip aktarımı henüz hazır değil."));
+    performans->setToolTip(QStringLiteral("Sistemi İşlemleri"));
     komutlar->addWidget(aylik, 0, 0);
     komutlar->addWidget(yazdir, 0, 1);
     komutlar->addWidget(bankaListesi, 1, 0);
@@ -280,6 +281,7 @@ DonerSermayeDialogu::DonerSermayeDialogu(Kabuk& kabuk, QWidget* ebeveyn)
     connect(banka2_, &QRadioButton::toggled, this, [this] { yenile(); });
 
     connect(aylik, &QPushButton::clicked, this, &DonerSermayeDialogu::aylikTutarHesapla);
+    connect(performans, &QPushButton::clicked, this, &DonerSermayeDialogu::performansTakip);
     connect(yazdir, &QPushButton::clicked, this, &DonerSermayeDialogu::bordroGoster);
     connect(bankaListesi, &QPushButton::clicked, this, &DonerSermayeDialogu::bankaListesiGoster);
     auto* bankaMenusu = new QMenu(disket);
@@ -369,6 +371,14 @@ void DonerSermayeDialogu::yenile() {
         uyar(e);
     }
     izgara_->resizeColumnsToContents();
+}
+
+void DonerSermayeDialogu::performansTakip() {
+    // The grid stores each cell as it is left; an open editor is closed first.
+    duzenleyiciyiKapat(izgara_);
+    YptsEkrani ekran(kabuk_, secenekler(), kurum(), "SiraNo, PerKodu", this);
+    ekran.exec();
+    yenile();
 }
 
 void DonerSermayeDialogu::uyar(const std::exception& e) {

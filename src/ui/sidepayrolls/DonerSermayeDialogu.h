@@ -68,6 +68,7 @@ private:
     void sabitOdemeBordrosu(SabitOdemeGrubu g);
     void sabitOdemeBankaListesi(SabitOdemeGrubu g);
     void aylikTutarHesapla();
+    void performansTakip();  // the performance tracking exchange on this distribution
     void uyar(const std::exception& e);
 
     Kabuk& kabuk_;
