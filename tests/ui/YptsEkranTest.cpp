@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
@@ -174,4 +175,29 @@ TEST_F(YptsEkraniTesti, AyDoldurulurKomutlarSatirlariIsaretler) {
         e->personelSil();
     }
     EXPECT_EQ(p->rowCount(), 7);
+}
+
+// The distribution screen: a click on a column title sorts, each column carries its hint,
+// and the exchange screen opened from it follows that order.
+TEST_F(YptsEkraniTesti, DagitimBaslikSiralamasiVeIpuclari) {
+    ui::DonerSermayeDialogu doner(*kabuk_);
+    doner.show();
+    QApplication::processEvents();
+    ui::DonerIzgaraModeli* m = doner.model();
+    QHeaderView* baslik = doner.izgara()->horizontalHeader();
+    QTest::mouseClick(baslik->viewport(), Qt::LeftButton, {},
+                      QPoint(baslik->sectionViewportPosition(1) + 5, baslik->height() / 2));
+    EXPECT_EQ(m->data(m->index(0, 1), Qt::DisplayRole).toString(), QStringLiteral("AKIN"));
+    EXPECT_EQ(m->data(m->index(7, 1), Qt::DisplayRole).toString(), QStringLiteral("YILDIRIM"));
+    EXPECT_EQ(m->siralama(), "SoyAdi, Adi, Gorevi");
+    int gun = -1;
+    for (int c = 0; c < m->columnCount(); ++c)
+        if (m->sutunAlani(c) == "AkCalGunSay") gun = c;
+    ASSERT_GE(gun, 0);
+    EXPECT_TRUE(m->data(m->index(0, gun), Qt::ToolTipRole).toString().contains(QStringLiteral("Aktif çalışma gününü")));
+    EXPECT_TRUE(m->data(m->index(0, 0), Qt::ToolTipRole).toString().contains(QStringLiteral("Ek Tazminatları")));
+
+    DonerSecenekleri s = doner.secenekler();
+    ui::YptsEkrani e(*kabuk_, s, donerKurumOku(kabuk_->bordro(), kDemoHastaneKlasoru), m->siralama(), &doner);
+    EXPECT_EQ(e.personelModeli()->kisi(0), "Fatma AKIN");
 }

@@ -24,6 +24,7 @@
 #include "foundation/Tarih.h"
 #include "report/qt/OnizlemePenceresi.h"
 #include "shell/Kabuk.h"
+#include "sidepayrolls/DonerAktarim.h"
 #include "sidepayrolls/DonerRaporu.h"
 #include "store/Depo.h"
 #include "ui/exchange/DuzenleyiciKapat.h"
@@ -86,7 +87,7 @@ void DonerIzgaraModeli::yukle(const DonerSecenekleri& s, const DonerKurum& k) {
     k_ = k;
     beginResetModel();
     try {
-        satirlar_ = donerIzgaraOku(kabuk_.veri(), kabuk_.parametreler(), s_, k_);
+        satirlar_ = donerIzgaraOku(kabuk_.veri(), kabuk_.parametreler(), s_, k_, siralama_);
     } catch (const std::exception& e) {
         satirlar_.clear();
         endResetModel();
@@ -117,15 +118,21 @@ QVariant DonerIzgaraModeli::data(const QModelIndex& i, int rol) const {
         f.setBold(true);
         return f;
     }
-    if (rol == Qt::ToolTipRole) {
-        const auto& alanlar = donerGirdiAlanlari();
-        if (c >= kIlkGirdi && c < ilkHesap()) {
-            const std::string alan = alanlar[static_cast<std::size_t>(c - kIlkGirdi)].alan;
-            if (alan == "SSKKes")
-                return QStringLiteral("SSK Kesinitisi için  E\nSSK ve İşsizlik Kesintisi için  EE   yazınız.");
-        }
-    }
+    if (rol == Qt::ToolTipRole) return u(donerIzgaraIpucu(sutunAlani(c)));
     return {};
+}
+
+std::string DonerIzgaraModeli::sutunAlani(int sutun) const {
+    if (sutun == 0) return "Adi";
+    if (sutun == 1) return "SoyAdi";
+    if (sutun >= kIlkGirdi && sutun < ilkHesap())
+        return donerGirdiAlanlari()[static_cast<std::size_t>(sutun - kIlkGirdi)].alan;
+    return {};
+}
+
+int64_t DonerIzgaraModeli::perKodu(int satir) const {
+    if (satir < 0 || satir >= rowCount()) return 0;
+    return satirlar_[static_cast<std::size_t>(satir)].kisi.kimlik.perKodu;
 }
 
 QVariant DonerIzgaraModeli::headerData(int bolum, Qt::Orientation o, int rol) const {
@@ -246,6 +253,15 @@ DonerSermayeDialogu::DonerSermayeDialogu(Kabuk& kabuk, QWidget* ebeveyn)
     izgara_->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
                              QAbstractItemView::EditKeyPressed);
     izgara_->installEventFilter(this);
+    izgara_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(izgara_, &QWidget::customContextMenuRequested, this, &DonerSermayeDialogu::baglamMenusu);
+    // A click on a column title sorts by it (names, surname, monthly amount; else table order).
+    izgara_->horizontalHeader()->setSectionsClickable(true);
+    connect(izgara_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int sutun) {
+        duzenleyiciyiKapat(izgara_);
+        model_->siralamaKoy(donerBaslikSiralamasi(model_->sutunAlani(sutun)));
+        yenile();
+    });
     ana->addWidget(izgara_, 1);
     auto* ipucu = new QLabel(
         QStringLiteral("Enter bir sonraki sütuna geçer. Satırlar yazıldıkça kaydedilir ve hesaplanır."), this);
@@ -376,9 +392,33 @@ void DonerSermayeDialogu::yenile() {
 void DonerSermayeDialogu::performansTakip() {
     // The grid stores each cell as it is left; an open editor is closed first.
     duzenleyiciyiKapat(izgara_);
-    YptsEkrani ekran(kabuk_, secenekler(), kurum(), "SiraNo, PerKodu", this);
+    YptsEkrani ekran(kabuk_, secenekler(), kurum(), model_->siralama(), this);
     ekran.exec();
     yenile();
+}
+
+void DonerSermayeDialogu::baglamMenusu(const QPoint& p) {
+    duzenleyiciyiKapat(izgara_);
+    QMenu m(this);
+    QAction* tazminat = m.addAction(QStringLiteral("Ek Tazminat Tutarlarını Aktar"));
+    QAction* gun = m.addAction(QStringLiteral("Bu Ayın Aktif Çalışma Gününü Aktar"));
+    QAction* birim = m.addAction(QStringLiteral("Birim Performans KatSayısını Aktar"));
+    const int satir = izgara_->currentIndex().row();
+    birim->setEnabled(satir >= 0);
+    QAction* secilen = m.exec(izgara_->viewport()->mapToGlobal(p));
+    if (!secilen) return;
+    try {
+        Bekle b;
+        if (secilen == tazminat) donerEkTazminatAktar(kabuk_.veri(), kabuk_.parametreler(), secenekler(), kurum());
+        if (secilen == gun)
+            donerAktifGunAktar(kabuk_.veri(), kabuk_.parametreler(), kabuk_.donem()->SeciliAy, kabuk_.donem()->SeciliYil);
+        if (secilen == birim) donerBirimKatsayisiAktar(kabuk_.veri(), kabuk_.donem()->SeciliYil, model_->perKodu(satir));
+    } catch (const std::exception& e) {
+        uyar(e);
+    }
+    const QModelIndex i = izgara_->currentIndex();
+    yenile();
+    izgara_->setCurrentIndex(i);
 }
 
 void DonerSermayeDialogu::uyar(const std::exception& e) {
