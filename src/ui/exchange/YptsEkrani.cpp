@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTableView>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include "shell/Kabuk.h"
@@ -214,6 +215,7 @@ YptsEkrani::YptsEkrani(Kabuk& kabuk, const DonerSecenekleri& s, const DonerKurum
     kurumIzgara_->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
                                   QAbstractItemView::EditKeyPressed);
     kurumIzgara_->installEventFilter(this);
+    kurumIzgara_->horizontalHeader()->viewport()->installEventFilter(this);
     ana->addWidget(new QLabel(QStringLiteral("Kurum Bilgileri"), this));
     ana->addWidget(kurumIzgara_);
 
@@ -228,6 +230,7 @@ YptsEkrani::YptsEkrani(Kabuk& kabuk, const DonerSecenekleri& s, const DonerKurum
     connect(personelIzgara_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { basliklariYenile(); });
     personelIzgara_->installEventFilter(this);
+    personelIzgara_->horizontalHeader()->viewport()->installEventFilter(this);
     ana->addWidget(new QLabel(QStringLiteral("Personel Bilgileri"), this));
     ana->addWidget(personelIzgara_, 1);
     durum_ = new QLabel(this);
@@ -485,6 +488,21 @@ void YptsEkrani::alanDegisiklikleri() {
 }
 
 bool YptsEkrani::eventFilter(QObject* nesne, QEvent* olay) {
+    if (olay->type() == QEvent::ToolTip) {
+        // The column hints stay 5 seconds on this screen: they name the service's fields.
+        for (QTableView* v : {kurumIzgara_, personelIzgara_}) {
+            QHeaderView* h = v->horizontalHeader();
+            if (nesne != h->viewport()) continue;
+            auto* y = static_cast<QHelpEvent*>(olay);
+            const int bolum = h->logicalIndexAt(y->pos());
+            const QString t = v->model()->headerData(bolum, Qt::Horizontal, Qt::ToolTipRole).toString();
+            if (t.isEmpty())
+                QToolTip::hideText();
+            else
+                QToolTip::showText(y->globalPos(), t, h->viewport(), {}, 5000);
+            return true;
+        }
+    }
     if ((nesne == kurumIzgara_ || nesne == personelIzgara_) && olay->type() == QEvent::KeyPress) {
         const int tus = static_cast<QKeyEvent*>(olay)->key();
         if (tus == Qt::Key_Return || tus == Qt::Key_Enter) {
