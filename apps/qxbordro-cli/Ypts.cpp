@@ -12,6 +12,7 @@
 #include "Ortak.h"
 #include "exchange/YptsAylik.h"
 #include "foundation/Hata.h"
+#include "shell/Kirp.h"
 #include "sidepayrolls/DonerYpts.h"
 #include "store/Imlec.h"
 #include "tables/Tablolar.h"
@@ -71,20 +72,14 @@ std::string sifreOku() {
     return s;
 }
 
-std::string kirp(const std::string& s) {
-    const auto a = s.find_first_not_of(' ');
-    const auto b = s.find_last_not_of(' ');
-    return a == std::string::npos ? std::string() : s.substr(a, b - a + 1);
-}
-
 // Goes to the person with this identity number; an error naming it when absent.
 void kisiyeGit(qx::Imlec& c, const std::string& tc) {
     for (bool var = c.ilk(); var; var = c.sonraki())
-        if (kirp(c.metin("TCKimlikNo")) == kirp(tc)) return;
+        if (qx::kirp(c.metin("TCKimlikNo")) == qx::kirp(tc)) return;
     throw qx::Hata(tc + " kimlik numaralı personel " + c.dosyaAdi() + " tablosunda yok.");
 }
 
-std::string kisiAdi(const qx::Satir& r) { return kirp(r.metin("Adi")) + " " + kirp(r.metin("Soyadi")); }
+std::string kisiAdi(const qx::Satir& r) { return qx::kirp(r.metin("Adi")) + " " + qx::kirp(r.metin("Soyadi")); }
 
 void satirYaz(const qx::Satir& r, const qx::TabloTanimi& t, const std::vector<std::string>& sutunlar) {
     for (const std::string& s : sutunlar) {
@@ -232,7 +227,7 @@ int calistir(qxcli::Argumanlar& a) {
         qx::Imlec c(*k.veri, ay.personelDosyasi());
         if (islem == "oku") {
             for (bool var = c.ilk(); var; var = c.sonraki()) {
-                if (tc && kirp(c.metin("TCKimlikNo")) != kirp(*tc)) continue;
+                if (tc && qx::kirp(c.metin("TCKimlikNo")) != qx::kirp(*tc)) continue;
                 const qx::YptsKayit okuma = qx::yptsPersonelOkuma(qx::yptsPersonelKaydi(c, qx::yptsTcNo(*kullanici), ay));
                 const qx::YptsKayit r = istemci.cagir("PersonelPerformansOku", *kullanici, sifre, &okuma);
                 const qx::YptsSonuc sn{r.metin("SonucKodu"), r.metin("SonucMesaji")};

@@ -5,36 +5,22 @@
 
 #include <filesystem>
 
-#include "demo/DemoKur.h"
-#include "settings/ParametreYukle.h"
+#include "DonerHastane.h"
 #include "sidepayrolls/DonerAktarim.h"
-#include "store/Depo.h"
-#include "tables/Klasorler.h"
 
 using namespace qx;
 namespace fs = std::filesystem;
 
 namespace {
 
-class DonerAktarim : public ::testing::Test {
+class DonerAktarim : public DonerHastane {
   protected:
     void SetUp() override {
-        kok_ = fs::temp_directory_path() / ("qx_doner_aktarim_" + std::to_string(::getpid()));
-        fs::remove_all(kok_);
-        demoKur(kok_);
-        Klasorler k(kok_);
-        bordro_ = std::make_unique<Depo>(k.bordroKlasoru());
-        veri_ = std::make_unique<Depo>(k.kurumKlasoru(kDemoHastaneKlasoru));
-        p_ = parametreleriYukle(*bordro_, kDemoHastaneKlasoru);
+        DonerHastane::SetUp();
         s_.ay = kDemoAyi;
         s_.yil = kDemoYili;
-        s_.sskTavani = sskTavaniOku(k.sskTavaniIni());
+        s_.sskTavani = sskTavaniOku(ini_);
         k_ = donerKurumOku(*bordro_, kDemoHastaneKlasoru);
-    }
-    void TearDown() override {
-        veri_.reset();
-        bordro_.reset();
-        fs::remove_all(kok_);
     }
     double alan(int perKodu, const char* ad) {
         return veri_->sorgu(std::string("SELECT ") + ad + " FROM \"Per2026.DB\" WHERE PerKodu = " +
@@ -43,9 +29,6 @@ class DonerAktarim : public ::testing::Test {
             .at(0)
             .sayi();
     }
-    fs::path kok_;
-    std::unique_ptr<Depo> bordro_, veri_;
-    Parametreler p_;
     DonerSecenekleri s_;
     DonerKurum k_;
 };

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "../payroll/Fikstur.h"
+#include "DonerHastane.h"
 #include "demo/DemoKur.h"
 #include "engine/Vergi.h"
 #include "engine/Yuvarlama.h"
@@ -236,28 +237,6 @@ TEST(SabitOdeme, GrupFiltreleri) {
 
 // The demo hospital end to end: the two fixed payment payrolls, then the distribution with
 // their offset, written back, printed, and its bank file against its pinned file.
-class DonerHastane : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        kok_ = fs::temp_directory_path() / ("qx_doner_" + std::to_string(::getpid()));
-        fs::remove_all(kok_);
-        demoKur(kok_);
-        Klasorler k(kok_);
-        bordro_ = std::make_unique<Depo>(k.bordroKlasoru());
-        veri_ = std::make_unique<Depo>(k.kurumKlasoru(kDemoHastaneKlasoru));
-        p_ = parametreleriYukle(*bordro_, kDemoHastaneKlasoru);
-        ini_ = k.sskTavaniIni();
-    }
-    void TearDown() override {
-        veri_.reset();
-        bordro_.reset();
-        fs::remove_all(kok_);
-    }
-    fs::path kok_, ini_;
-    std::unique_ptr<Depo> bordro_, veri_;
-    Parametreler p_;
-};
-
 TEST_F(DonerHastane, SabitOdemeSonraDagitim) {
     SabitOdemeSecenekleri so;
     so.ay = kDemoAyi;

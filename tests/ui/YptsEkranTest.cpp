@@ -19,7 +19,7 @@
 #include <memory>
 
 #include "../exchange/SoapSunucusu.h"
-#include "EkranOrtak.h"
+#include "HastaneEkrani.h"
 #include "demo/DemoKur.h"
 #include "exchange/YptsAylik.h"
 #include "shell/Donem.h"
@@ -36,23 +36,8 @@ using namespace qx;
 
 namespace {
 
-class YptsEkraniTesti : public ::testing::Test {
+class YptsEkraniTesti : public ekran_testi::HastaneEkrani {
 protected:
-    void SetUp() override {
-        ekran_testi::uygulama();
-        kok_ = fs::temp_directory_path() / ("qxui-ypts-" + std::to_string(::getpid()));
-        fs::remove_all(kok_);
-        demoKur(kok_);
-        kabuk_ = std::make_unique<Kabuk>(Klasorler(kok_), Tarih{kDemoYili, kDemoAyi, 12});
-        const auto& kurumlar = kabuk_->KurumKlasorleri();
-        for (std::size_t i = 0; i < kurumlar.size(); ++i)
-            if (kurumlar[i].KlasorAdi == kDemoHastaneKlasoru) kabuk_->kurumSec(i);
-        kabuk_->donemeGir(kDemoAyi, std::to_string(kDemoYili));
-    }
-    void TearDown() override {
-        kabuk_.reset();
-        fs::remove_all(kok_);
-    }
     std::unique_ptr<ui::YptsEkrani> ekran(QWidget* ebeveyn = nullptr) {
         DonerSecenekleri s;
         s.ay = kDemoAyi;
@@ -64,8 +49,6 @@ protected:
     QString hucre(ui::YptsTabloModeli* m, int satir, const char* alan) {
         return m->data(m->index(satir, m->sutunSirasi(alan)), Qt::DisplayRole).toString();
     }
-    fs::path kok_;
-    std::unique_ptr<Kabuk> kabuk_;
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "foundation/DosyaIslemleri.h"
 #include "foundation/Hata.h"
 #include "foundation/SayiBicim.h"
+#include "shell/Kirp.h"
 #include "store/Depo.h"
 #include "store/Imlec.h"
 #include "tables/Tablolar.h"
@@ -15,13 +16,6 @@
 namespace qx {
 
 namespace {
-
-std::string kirp(const std::string& s) {
-    std::size_t a = 0, b = s.size();
-    while (a < b && static_cast<unsigned char>(s[a]) <= ' ') ++a;
-    while (b > a && static_cast<unsigned char>(s[b - 1]) <= ' ') --b;
-    return s.substr(a, b - a);
-}
 
 // Which nested record and field of the service each month table column feeds.
 struct Eslem {

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "foundation/Hata.h"
+#include "foundation/Tarih.h"
+#include "shell/Kirp.h"
 #include "store/Depo.h"
 #include "store/Imlec.h"
 #include "tables/Tablolar.h"
@@ -16,18 +18,6 @@ std::string dosyaDenetle(Depo& veri, int yil) {
     if (!veri.varMi(dosya))
         throw Hata("Personel tablosu \"" + dosya + "\" bulunamadı: " + veri.klasor().string());
     return dosya;
-}
-
-std::string kirp(const std::string& s) {
-    const auto a = s.find_first_not_of(' ');
-    const auto b = s.find_last_not_of(' ');
-    return a == std::string::npos ? std::string() : s.substr(a, b - a + 1);
-}
-
-int ayinGunleri(int ay, int yil) {
-    static const int g[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (ay == 2 && ((yil % 4 == 0 && yil % 100 != 0) || yil % 400 == 0)) return 29;
-    return ay >= 1 && ay <= 12 ? g[ay - 1] : 30;
 }
 
 }  // namespace
@@ -53,7 +43,7 @@ long donerEkTazminatAktar(Depo& veri, const Parametreler& p, const DonerSecenekl
 
 long donerAktifGunAktar(Depo& veri, const Parametreler& p, int ay, int yil) {
     const std::string dosya = dosyaDenetle(veri, yil);
-    const double gun = p.BuAyinGunSayisi > 0 ? p.BuAyinGunSayisi : ayinGunleri(ay, yil);
+    const double gun = p.BuAyinGunSayisi > 0 ? p.BuAyinGunSayisi : aydakiGunSayisi(yil, ay);
     return veri.calistir("UPDATE \"" + dosya + "\" SET AkCalGunSay = :g WHERE GeciciKod < 9999",
                          {{":g", Deger(gun)}});
 }

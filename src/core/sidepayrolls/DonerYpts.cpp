@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "foundation/Hata.h"
+#include "shell/Kirp.h"
 #include "store/Depo.h"
 #include "store/Imlec.h"
 #include "tables/Tablolar.h"
@@ -11,13 +12,6 @@
 namespace qx {
 
 namespace {
-
-std::string kirp(const std::string& s) {
-    std::size_t a = 0, b = s.size();
-    while (a < b && static_cast<unsigned char>(s[a]) <= ' ') ++a;
-    while (b > a && static_cast<unsigned char>(s[b - 1]) <= ' ') --b;
-    return s.substr(a, b - a);
-}
 
 // Rounded to the nearest whole number, halves to the even neighbour.
 int64_t yuvarla(double x) { return static_cast<int64_t>(std::nearbyint(x)); }

@@ -387,16 +387,20 @@ void YptsEkrani::uyar(const QString& mesaj) { QMessageBox::warning(this, windowT
 
 void YptsEkrani::hataGoster(const std::exception& e) { uyar(QString::fromUtf8(e.what())); }
 
+void YptsEkrani::retGoster(const YptsSonuc& s) {
+    // Shown during a run under the wait cursor: the clerk reads it with the normal one.
+    QApplication::restoreOverrideCursor();
+    uyar(u(yptsRetMesaji(s)));
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
 void YptsEkrani::tumPersonel(char harf) {
     auto o = oturum();
     if (!o || !personel_->imlec()) return;
     try {
         Bekle b;
-        yptsTumPersonelGonder(*personel_->imlec(), *o, harf, [this](const Imlec&, const YptsSonuc& s) {
-            QApplication::restoreOverrideCursor();
-            uyar(u(yptsRetMesaji(s)));
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-        });
+        yptsTumPersonelGonder(*personel_->imlec(), *o, harf,
+                              [this](const Imlec&, const YptsSonuc& s) { retGoster(s); });
     } catch (const std::exception& e) {
         hataGoster(e);
     }
@@ -412,11 +416,7 @@ void YptsEkrani::guncelPersonel(char harf) {
     try {
         Bekle b;
         const YptsSonuc s = yptsGuncelPersonelGonder(*c, *o, harf);
-        if (!s.kabul()) {
-            QApplication::restoreOverrideCursor();
-            uyar(u(yptsRetMesaji(s)));
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-        }
+        if (!s.kabul()) retGoster(s);
     } catch (const std::exception& e) {
         hataGoster(e);
     }
@@ -436,11 +436,7 @@ void YptsEkrani::kurumGonder(char harf) {
     try {
         Bekle b;
         const YptsSonuc s = yptsKurumGonder(*c, *o, harf);
-        if (!s.kabul()) {
-            QApplication::restoreOverrideCursor();
-            uyar(u(yptsRetMesaji(s)));
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-        }
+        if (!s.kabul()) retGoster(s);
     } catch (const std::exception& e) {
         hataGoster(e);
     }

@@ -105,6 +105,7 @@ private:
     std::optional<YptsOturum> oturum();
     void uyar(const QString& mesaj);
     void hataGoster(const std::exception& e);
+    void retGoster(const YptsSonuc& s);
     YptsDagitimKaynagi dagitim() const;
 
     Kabuk& kabuk_;
