@@ -329,6 +329,8 @@ void YptsEkrani::ayDegisti(int sira) {
 }
 
 void YptsEkrani::ayiAc() {
+    // A cell still being typed is stored before the tables are let go.
+    for (QTableView* v : {kurumIzgara_, personelIzgara_}) duzenleyiciyiKapat(v);
     kurum_->kapat();
     personel_->kapat();
     YptsAyDurumu d = YptsAyDurumu::Mevcut;
@@ -457,6 +459,7 @@ void YptsEkrani::yenidenAktar() {
     if (QMessageBox::question(this, QStringLiteral("DİKKAT"), QString::fromUtf8(kYptsYenidenAktarSorusu)) !=
         QMessageBox::Yes)
         return;
+    duzenleyiciyiKapat(personelIzgara_);
     personel_->kapat();
     try {
         Bekle b;
@@ -471,6 +474,7 @@ void YptsEkrani::alanDegisiklikleri() {
     const QString baslik = QStringLiteral("...!DİKKAT!...");
     if (QMessageBox::question(this, baslik, QString::fromUtf8(kYptsAlanDegisikligiSorusu)) != QMessageBox::Yes)
         return;
+    for (QTableView* v : {kurumIzgara_, personelIzgara_}) duzenleyiciyiKapat(v);
     kurum_->kapat();
     personel_->kapat();
     try {

@@ -234,7 +234,7 @@ DonerSermayeDialogu::DonerSermayeDialogu(Kabuk& kabuk, QWidget* ebeveyn)
     auto* disket = new QPushButton(QStringLiteral("Disket Hazırla"), this);
     auto* sabit = new QPushButton(QStringLiteral("Sabit Ödeme\nBordrosu YAZDIR"), this);
     auto* performans = new QPushButton(QStringLiteral("Performans Takip"), this);
-    performans->setToolTip(QStringLiteral("Sistemi İşlemleri"));
+    performans->setToolTip(QStringLiteral("Performans Takip Sistemi İşlemleri"));
     komutlar->addWidget(aylik, 0, 0);
     komutlar->addWidget(yazdir, 0, 1);
     komutlar->addWidget(bankaListesi, 1, 0);
