@@ -93,6 +93,10 @@ TEST_F(YptsEkraniTesti, AyDoldurulurKomutlarSatirlariIsaretler) {
     for (QAction* x : e->servisMenusu()->actions())
         bulundu = bulundu || x->text() == QStringLiteral("Yalnız  ") + ikinci + QStringLiteral("  EKLE");
     EXPECT_TRUE(bulundu) << ikinci.toStdString();
+    if (const char* png = std::getenv("QX_YPTS_MENU_PNG")) {
+        e->servisMenusu()->adjustSize();
+        e->servisMenusu()->grab().save(QString::fromUtf8(png));
+    }
 
     // Without the password nothing is sent.
     {
