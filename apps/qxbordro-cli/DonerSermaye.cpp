@@ -9,6 +9,7 @@
 #include "foundation/MetinIslemleri.h"
 #include "foundation/SayiBicim.h"
 #include "foundation/Tarih.h"
+#include "sidepayrolls/DonerAktarim.h"
 #include "sidepayrolls/DonerRaporu.h"
 #include "sidepayrolls/DonerSermaye.h"
 
@@ -24,6 +25,7 @@ constexpr const char* kYardim =
     "            [--gelir TUTAR] [--hastane-ortalamasi PUAN] [--katsayi TL] [--ssk-tavani TUTAR]\n"
     "            [--pdf DOSYA] [--metin DOSYA] [--banka-listesi DOSYA] [--json DOSYA] [--kaydetme]\n"
     "            [--banka ANAHTAR [--klasor KLASÖR]]\n"
+    "            [--ek-tazminat-aktar] [--aktif-gun-aktar] [--birim-katsayi-aktar PERKODU]\n"
     "\n"
     "Döner sermaye ücreti dağıtım bordrosu. Çalışılan gün (AkCalGunSay) ya da güvenceli ek ödeme\n"
     "yüzdesi (yEkOdemeOR) olan kişilerin net performans puanı, ek ödemesi, tavanı, sabit ödeme\n"
@@ -46,7 +48,13 @@ constexpr const char* kYardim =
     "  --banka-listesi DOSYA   banka listesi (.txt metin, başka uzantı PDF)\n"
     "  --json DOSYA            her kişinin her adımı, vergiler, net, yazılanlar ve toplamlar\n"
     "  --kaydetme              hiçbir tabloya yazmadan yalnızca hesaplar\n"
-    "  --banka ANAHTAR         banka dosyası (1..11), --klasor içine (varsayılan: kurum klasörü)\n";
+    "  --banka ANAHTAR         banka dosyası (1..11), --klasor içine (varsayılan: kurum klasörü)\n"
+    "  --ek-tazminat-aktar     \"Ek Tazminat Tutarlarını Aktar\": ButceyeDevir := OHalTaz (en çok\n"
+    "                          ButceyeDevir + net alacak), hesaplamadan önce\n"
+    "  --aktif-gun-aktar       \"Bu Ayın Aktif Çalışma Gününü Aktar\": AkCalGunSay := ayın gün sayısı\n"
+    "  --birim-katsayi-aktar PERKODU\n"
+    "                          \"Birim Performans KatSayısını Aktar\": kişinin YonBirPerKat değeri\n"
+    "                          SSKKes \"H\" olan herkese yazılır\n";
 
 json kisiJson(const qx::DonerKisi& k, bool kaydedildi) {
     json j{{"perKodu", k.kimlik.perKodu}, {"adi", k.kimlik.adi}, {"soyAdi", k.kimlik.soyAdi},
@@ -127,12 +135,15 @@ int calistir(qxcli::Argumanlar& a) {
     const bool kaydetme = a.bayrak("--kaydetme");
     const auto banka = a.secenek("--banka");
     const auto klasor = a.secenek("--klasor");
+    const bool ekTazminat = a.bayrak("--ek-tazminat-aktar");
+    const bool aktifGun = a.bayrak("--aktif-gun-aktar");
+    const int birimKaynak = a.tamsayi("--birim-katsayi-aktar", 0);
     a.bitir();
 
     if (s.ay < 1 || s.ay > 12) throw qx::Hata("Ay 1 ile 12 arasında olmalıdır.");
     if (s.yil < 1900 || s.yil > 9999) throw qx::Hata("Yıl dört haneli olmalıdır.");
     if (klasor && !banka) throw qx::Hata("--klasor yalnızca --banka ile kullanılır.");
-    if (kaydetme && (aylikTutar || gelir || ort || kats || tavan))
+    if (kaydetme && (aylikTutar || gelir || ort || kats || tavan || ekTazminat || aktifGun || birimKaynak))
         throw qx::Hata("--kaydetme ile tabloya yazan seçenekler birlikte kullanılamaz.");
     qxcli::ciktiDenetle(pdf, metin);
     qxcli::doner::klasorDenetle(bankaListesi);
@@ -161,6 +172,14 @@ int calistir(qxcli::Argumanlar& a) {
     s.sskTavani = qx::sskTavaniOku(ini);
     qx::donerKurumYaz(*k.bordro, k.kurumAdi, gelir, ort, kats);
     if (aylikTutar) qx::donerAylikTutarHesapla(veri, p, s.yil);
+    // The grid's context menu transfers, in the order a clerk would use them.
+    if (aktifGun) std::printf("Aktif çalışma günü aktarıldı: %ld kişi\n", qx::donerAktifGunAktar(veri, p, s.ay, s.yil));
+    if (birimKaynak)
+        std::printf("Birim performans katsayısı aktarıldı: %ld kişi\n",
+                    qx::donerBirimKatsayisiAktar(veri, s.yil, birimKaynak));
+    if (ekTazminat)
+        std::printf("Ek tazminat tutarları aktarıldı: %ld kişi\n",
+                    qx::donerEkTazminatAktar(veri, p, s, qx::donerKurumOku(*k.bordro, k.kurumAdi)));
 
     const qx::DonerHesabi h = qx::donerHesapla(veri, p, s, qx::donerKurumOku(*k.bordro, k.kurumAdi));
     long yazilan = 0;

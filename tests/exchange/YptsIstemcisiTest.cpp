@@ -10,6 +10,7 @@
 #include <sstream>
 #include <thread>
 
+#include "SoapSunucusu.h"
 #include "exchange/YptsIstemcisi.h"
 #include "foundation/Hata.h"
 
@@ -76,20 +77,7 @@ YptsKayit personelKaydi() {
 // and keeping the last request it received.
 class Sunucu {
 public:
-    Sunucu() {
-        s_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        int bir = 1;
-        ::setsockopt(s_, SOL_SOCKET, SO_REUSEADDR, &bir, sizeof bir);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        a.sin_port = 0;
-        ::bind(s_, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        ::listen(s_, 4);
-        socklen_t n = sizeof a;
-        ::getsockname(s_, reinterpret_cast<sockaddr*>(&a), &n);
-        port_ = ntohs(a.sin_port);
-    }
+    Sunucu() { s_ = qxtest::SoapSunucusu::dinle(port_); }
     ~Sunucu() { ::close(s_); }
     std::string adres() const { return "http://127.0.0.1:" + std::to_string(port_) + "/ptswstest/Service.asmx"; }
 
@@ -98,24 +86,8 @@ public:
         return std::thread([this, durum, govde] {
             const int c = ::accept(s_, nullptr, nullptr);
             if (c < 0) return;
-            std::string istek;
-            char b[4096];
-            std::size_t bas = std::string::npos, uzunluk = 0;
-            while (true) {
-                const ssize_t n = ::read(c, b, sizeof b);
-                if (n <= 0) break;
-                istek.append(b, static_cast<std::size_t>(n));
-                if (bas == std::string::npos && (bas = istek.find("\r\n\r\n")) != std::string::npos) {
-                    bas += 4;
-                    const auto i = istek.find("Content-Length: ");
-                    if (i != std::string::npos) uzunluk = std::stoul(istek.substr(i + 16));
-                }
-                if (bas != std::string::npos && istek.size() >= bas + uzunluk) break;
-            }
-            istek_ = istek;
-            const std::string cevap = "HTTP/1.1 " + std::to_string(durum) + " X\r\nContent-Type: text/xml; charset=utf-8\r\nContent-Length: " +
-                                      std::to_string(govde.size()) + "\r\nConnection: close\r\n\r\n" + govde;
-            ::write(c, cevap.data(), cevap.size());
+            istek_ = qxtest::SoapSunucusu::istekOku(c);
+            qxtest::SoapSunucusu::cevapYaz(c, durum, govde);
             ::close(c);
         });
     }
@@ -127,11 +99,7 @@ private:
     std::string istek_;
 };
 
-std::string cevapZarfi(const std::string& icerik) {
-    return "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope "
-           "xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body>" +
-           icerik + "</soap:Body></soap:Envelope>";
-}
+using qxtest::cevapZarfi;
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "../payroll/Fikstur.h"
+#include "DonerHastane.h"
 #include "demo/DemoKur.h"
 #include "engine/Vergi.h"
 #include "engine/Yuvarlama.h"
@@ -236,28 +237,6 @@ TEST(SabitOdeme, GrupFiltreleri) {
 
 // The demo hospital end to end: the two fixed payment payrolls, then the distribution with
 // their offset, written back, printed, and its bank file against its pinned file.
-class DonerHastane : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        kok_ = fs::temp_directory_path() / ("qx_doner_" + std::to_string(::getpid()));
-        fs::remove_all(kok_);
-        demoKur(kok_);
-        Klasorler k(kok_);
-        bordro_ = std::make_unique<Depo>(k.bordroKlasoru());
-        veri_ = std::make_unique<Depo>(k.kurumKlasoru(kDemoHastaneKlasoru));
-        p_ = parametreleriYukle(*bordro_, kDemoHastaneKlasoru);
-        ini_ = k.sskTavaniIni();
-    }
-    void TearDown() override {
-        veri_.reset();
-        bordro_.reset();
-        fs::remove_all(kok_);
-    }
-    fs::path kok_, ini_;
-    std::unique_ptr<Depo> bordro_, veri_;
-    Parametreler p_;
-};
-
 TEST_F(DonerHastane, SabitOdemeSonraDagitim) {
     SabitOdemeSecenekleri so;
     so.ay = kDemoAyi;
@@ -366,34 +345,89 @@ TEST(SabitOdeme, AyDevriBrutDssoyuSifirlar) {
     EXPECT_DOUBLE_EQ(r.sayi("NetDSSO"), 0);
 }
 
-// The distribution as the performance tracking service's records.
-TEST_F(DonerHastane, YptsKayitlari) {
+// The distribution fills the performance tracking month tables once; the clerk's figures
+// and marks stay until the month is refilled on purpose.
+TEST_F(DonerHastane, YptsAyTablolari) {
     DonerSecenekleri s;
     s.ay = kDemoAyi;
     s.yil = kDemoYili;
     s.sskTavani = sskTavaniOku(ini_);
     const DonerKurum k = donerKurumOku(*bordro_, kDemoHastaneKlasoru);
     veri_->calistir("UPDATE \"Per2026.DB\" SET NetDSSO = 999999 WHERE PerKodu = 2");
-    const auto v = yptsPersonelKayitlari(*veri_, p_, s, k, 964700);
-    ASSERT_EQ(v.size(), 8u);
+    veri_->calistir("UPDATE \"Per2026.DB\" SET PerPuan = 2.5, AkCalGunSay = 0, yEkOdemeOR = 0 WHERE PerKodu = 3");
+    int okuma = 0;
+    const YptsDagitimKaynagi dagitim = [&] {
+        ++okuma;
+        return yptsAktarimSatirlari(*veri_, p_, s, k);
+    };
+    const YptsAy ay{kDemoYili, kDemoAyi};
+    EXPECT_EQ(ay.personelDosyasi(), "2026_12_PTSBil.DB");
+    ASSERT_EQ(yptsBilgileriniAktar(*veri_, ay, kDemoAyi, dagitim), YptsAyDurumu::Aktarildi);
     const DonerHesabi h = donerHesapla(*veri_, p_, s, k);
-    const YptsKayit& ayse = v[0];
-    EXPECT_EQ(ayse.tamsayi("KURUMKODU"), 964700);
-    EXPECT_EQ(ayse.tamsayi("Ay"), 12);
-    EXPECT_EQ(ayse.tamsayi("TCKIMLIKNO"), yptsTcNo(h.kisiler[0].kimlik.tcKimNo));
-    const YptsKayit& oz = *ayse.bul("PersonelOzluk")->alt;
-    EXPECT_EQ(oz.metin("AdiSoyadi"), "Ayşe YILDIRIM");
-    EXPECT_DOUBLE_EQ(oz.sayi("BrutEkOdemeTutari"), h.kisiler[0].ekOdEsasTut);
-    EXPECT_DOUBLE_EQ(oz.sayi("NetEleGecen"), h.kisiler[0].netAlacagi);
-    EXPECT_DOUBLE_EQ(oz.sayi("TavanEkOdemeTutari"), 62250);
-    // The larger of the distribution's net and the fixed payment's.
-    EXPECT_DOUBLE_EQ(v[1].bul("PersonelOzluk")->alt->sayi("NetEleGecen"), 999999);
-    EXPECT_EQ(yptsPersonelKayitlari(*veri_, p_, s, k, 1, h.kisiler[2].kimlik.tcKimNo).size(), 1u);
-    EXPECT_THROW(yptsPersonelKayitlari(*veri_, p_, s, k, 1, std::string("1")), Hata);
-    // Another period's rows are never sent as this one.
-    s.ay = 11;
-    EXPECT_THROW(yptsPersonelKayitlari(*veri_, p_, s, k, 1), Hata);
-    const YptsKayit kurum = yptsKurumKaydi(h, 964700);
-    EXPECT_EQ(kurum.bul("KurumBilgileri")->alt->metin("HastaneTuru"), "H4");
+
+    {
+        // One row per person of the distribution, also the one with no active day.
+        Imlec c(*veri_, ay.personelDosyasi());
+        ASSERT_EQ(c.kayitSayisi(), 8u);
+        EXPECT_EQ(c.metin("Adi"), "Ayşe");
+        EXPECT_EQ(c.metin("Soyadi"), "YILDIRIM");
+        EXPECT_EQ(c.tamsayi("BuAy"), 12);
+        EXPECT_EQ(c.metin("EDS"), "");
+        EXPECT_DOUBLE_EQ(c.sayi("BrutEkOdTut"), h.kisiler[0].ekOdEsasTut);
+        EXPECT_DOUBLE_EQ(c.sayi("NetEkOdTut"), h.kisiler[0].netAlacagi);
+        EXPECT_DOUBLE_EQ(c.sayi("TavanEkOdTut"), 62250);
+        c.sonraki();  // the larger of the distribution's net and the fixed payment's
+        EXPECT_DOUBLE_EQ(c.sayi("NetEkOdTut"), 999999);
+        c.sonraki();  // points rounded half to even
+        EXPECT_EQ(c.tamsayi("TopMuaGirIslPuani"), 2);
+        EXPECT_EQ(c.tamsayi("AktifCalGunKatS"), 0);
+        Imlec kurum(*veri_, ay.kurumDosyasi());
+        ASSERT_EQ(kurum.kayitSayisi(), 1u);
+        EXPECT_EQ(kurum.metin("HastaneTuru"), "H4");
+        EXPECT_EQ(kurum.tamsayi("BuYil"), 2026);
+
+        // The record of a row: the identity number as a number, branch and grade as text.
+        const YptsKayit r = yptsPersonelKaydi(c, 964700, ay);
+        EXPECT_EQ(r.tamsayi("TCKIMLIKNO"), yptsTcNo(c.metin("TCKimlikNo")));
+        EXPECT_EQ(r.bul("PersonelOzluk")->alt->metin("Brans"), std::to_string(c.tamsayi("BransKodu")));
+        EXPECT_EQ(r.bul("PersonelOzluk")->alt->tamsayi("ToplamMuayeneveGirisimselIslemPuani"), 2);
+    }
+
+    // Opening the month again keeps the clerk's figures; the distribution is not read.
+    veri_->calistir("UPDATE \"2026_12_PTSBil.DB\" SET EDS = 'E', EkPuani = 7");
+    EXPECT_EQ(yptsBilgileriniAktar(*veri_, ay, kDemoAyi, dagitim), YptsAyDurumu::Mevcut);
+    EXPECT_EQ(okuma, 1);
+    EXPECT_EQ(veri_->sorgu("SELECT COUNT(*) FROM \"2026_12_PTSBil.DB\" WHERE EDS = 'E'").satirlar[0][0].tamsayi(), 8);
+
+    // An earlier month is never filled from today's distribution; a later one is refused.
+    EXPECT_EQ(yptsBilgileriniAktar(*veri_, {2026, 11}, kDemoAyi, dagitim), YptsAyDurumu::GecmisAyBos);
+    EXPECT_FALSE(veri_->varMi("2026_11_PTSBil.DB"));
+    EXPECT_TRUE(veri_->varMi("2026_11_KURBil.DB"));
+    EXPECT_THROW(yptsYenidenAktar(*veri_, {2026, 11}, kDemoAyi, dagitim), Hata);
+    EXPECT_THROW(yptsBilgileriniAktar(*veri_, {2026, 12}, 11, dagitim), Hata);
+
+    // Refilling on purpose loses the marks; a distribution that fails loses nothing.
+    veri_->calistir("UPDATE \"Per2026.DB\" SET Ay = 11 WHERE PerKodu = 1");
+    EXPECT_THROW(yptsYenidenAktar(*veri_, ay, kDemoAyi, dagitim), Hata);
+    EXPECT_EQ(veri_->sorgu("SELECT COUNT(*) FROM \"2026_12_PTSBil.DB\" WHERE EDS = 'E'").satirlar[0][0].tamsayi(), 8);
+    veri_->calistir("UPDATE \"Per2026.DB\" SET Ay = 12 WHERE PerKodu = 1");
+    yptsYenidenAktar(*veri_, ay, kDemoAyi, dagitim);
+    EXPECT_EQ(veri_->sorgu("SELECT COUNT(*) FROM \"2026_12_PTSBil.DB\" WHERE EDS = 'E'").satirlar[0][0].tamsayi(), 0);
+    EXPECT_EQ(veri_->sorgu("SELECT COUNT(*) FROM \"2026_12_PTSBil.DB\"").satirlar[0][0].tamsayi(), 8);
+
+    // The field changes drop the twelve fields' values (and only theirs) and add them again.
+    veri_->calistir("UPDATE \"2026_12_PTSBil.DB\" SET EkPuani = 7, FarkTazminati = 3, EDS = 'D'");
+    veri_->calistir("UPDATE \"2026_12_KURBil.DB\" SET HasHizPuaOrt = 3200, KarAliTut = 250000");
+    yptsAlanDegisiklikleriniUygula(*veri_, ay, kDemoAyi, dagitim);
+    const SorguSonucu q = veri_->sorgu("SELECT EkPuani, FarkTazminati, EDS FROM \"2026_12_PTSBil.DB\"");
+    ASSERT_EQ(q.satirlar.size(), 8u);
+    EXPECT_DOUBLE_EQ(q.satirlar[0][0].sayi(), 0);
+    EXPECT_EQ(q.satirlar[0][2].metin(), "D");
+    const SorguSonucu kq = veri_->sorgu("SELECT HasHizPuaOrt, KarAliTut FROM \"2026_12_KURBil.DB\"");
+    EXPECT_DOUBLE_EQ(kq.satirlar[0][0].sayi(), 0);
+    EXPECT_DOUBLE_EQ(kq.satirlar[0][1].sayi(), 250000);
+    EXPECT_TRUE(veri_->sema("2026_12_PTSBil.DB").alan("EkPuani"));
+    // A second run changes nothing more and fails nowhere.
+    EXPECT_NO_THROW(yptsAlanDegisiklikleriniUygula(*veri_, ay, kDemoAyi, dagitim));
     EXPECT_EQ(yptsTcNo("12a"), 0);
 }

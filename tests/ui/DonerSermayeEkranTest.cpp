@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "EkranOrtak.h"
+#include "HastaneEkrani.h"
 #include "demo/DemoKur.h"
 #include "shell/Donem.h"
 #include "shell/Kabuk.h"
@@ -24,29 +24,12 @@ using namespace qx;
 
 namespace {
 
-class DonerSermayeEkrani : public ::testing::Test {
+class DonerSermayeEkrani : public ekran_testi::HastaneEkrani {
 protected:
-    void SetUp() override {
-        ekran_testi::uygulama();
-        kok_ = fs::temp_directory_path() / ("qxui-doner-" + std::to_string(::getpid()));
-        fs::remove_all(kok_);
-        demoKur(kok_);
-        kabuk_ = std::make_unique<Kabuk>(Klasorler(kok_), Tarih{kDemoYili, kDemoAyi, 12});
-        const auto& kurumlar = kabuk_->KurumKlasorleri();
-        for (std::size_t i = 0; i < kurumlar.size(); ++i)
-            if (kurumlar[i].KlasorAdi == kDemoHastaneKlasoru) kabuk_->kurumSec(i);
-        kabuk_->donemeGir(kDemoAyi, std::to_string(kDemoYili));
-    }
-    void TearDown() override {
-        kabuk_.reset();
-        fs::remove_all(kok_);
-    }
     Deger alan(int64_t perKodu, const char* ad) {
         Imlec c(kabuk_->veri(), kabuk_->donem()->PerTabloAdi, "PerKodu = " + std::to_string(perKodu));
         return c.ilk() ? c.deger(ad) : Deger();
     }
-    fs::path kok_;
-    std::unique_ptr<Kabuk> kabuk_;
 };
 
 }  // namespace

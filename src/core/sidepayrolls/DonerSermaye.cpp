@@ -613,10 +613,11 @@ void donerGirdiYaz(Depo& veri, int yil, int64_t perKodu, const DonerGirdiAlani& 
 }
 
 std::vector<DonerIzgaraSatiri> donerIzgaraOku(Depo& veri, const Parametreler& p,
-                                               const DonerSecenekleri& s, const DonerKurum& k) {
+                                               const DonerSecenekleri& s, const DonerKurum& k,
+                                               const std::string& siralama) {
     const std::string dosya = personelDosyasi(veri, s.yil);
     std::vector<DonerIzgaraSatiri> v;
-    Imlec c(veri, dosya, "(GeciciKod < 9999)", "SiraNo, PerKodu");
+    Imlec c(veri, dosya, "(GeciciKod < 9999)", siralama);
     for (bool var = c.ilk(); var; var = c.sonraki()) {
         DonerIzgaraSatiri r;
         for (const DonerGirdiAlani& a : donerGirdiAlanlari()) {

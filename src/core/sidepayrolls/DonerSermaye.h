@@ -200,8 +200,10 @@ struct DonerIzgaraSatiri {
     DonerKisi kisi;                     // the computed figures of the row
     bool secili = false;                // TerfiOzeti "J"
 };
-// Every person of the period (GeciciKod < 9999) with the inputs and the computation.
+// Every person of the period (GeciciKod < 9999) with the inputs and the computation, in
+// the order `siralama` (column names, "DESC" allowed).
 std::vector<DonerIzgaraSatiri> donerIzgaraOku(Depo& veri, const Parametreler& p,
-                                               const DonerSecenekleri& s, const DonerKurum& k);
+                                               const DonerSecenekleri& s, const DonerKurum& k,
+                                               const std::string& siralama = "SiraNo, PerKodu");
 
 }  // namespace qx

@@ -265,6 +265,39 @@ TabloTanimi teslimLsTanimi() {
                                          "TeslimAlan:A40", "Aciklama:A100"}));
 }
 
+// The performance tracking exchange's month tables: one institution row and one row per
+// person of a payroll month, "2026_12_KURBil.DB" / "2026_12_PTSBil.DB" (see YptsAyDosyaAdi).
+TabloTanimi kurBilTanimi() {
+    return tanim("KURBil.DB",
+                 alanlar({"BuAy:I", "BuYil:I", "EDS:A1", "HastaneTuru:A4", "HasHizPuaOrt:N",
+                          "HasTopPerPua:I", "KarAliTut:N", "TopBruEkOTut:N", "KurPerKatS:I",
+                          "TopTahTut:N", "EkODagOra:I", "EkOKatS:N", "FinDegKatS:I", "BorOraKatS:I",
+                          "BorSurKatS:I", "HizKalStaKatS:I", "EkOZamDagKatS:I", "MuaKabIslKatS:I",
+                          "MuaKabSurKatS:I", "OdeEmrTesSurKatS:I", "PerHedKatS:I", "BolGelKatS:I",
+                          "HasTurKatS:I", "HasYasKatS:I", "MalBuyKatS:I", "MesDTopNetEkOTut:N",
+                          "MesDTopBruEkOTut:N", "MesDKliHizPuaTop:I", "MesDHasHizPuaOrt:N",
+                          "MesDHasTopPua:I", "MesDDonEkOKatS:N"}));
+}
+TabloTanimi ptsBilTanimi() {
+    return tanim(
+        "PTSBil.DB",
+        alanlar({"BuAy:I", "BuYil:I", "EDS:A1", "Adi:A20", "Soyadi:A20", "TCKimlikNo:A20",
+                 "Gorevi:A20", "Unvani:A150", "BransKodu:I", "KadroUnvKatS:N", "KadroDerecesi:I",
+                 "BrutMaasi:N", "NetMaasi:N", "AktifCalGunKatS:I", "TavanEkOdTut:N", "BrutEkOdTut:N",
+                 "NetEkOdTut:N", "TopMuaGirIslPuani:I", "TopMuayenePuani:I", "BilimCalDesPuani:N",
+                 "EgiticiDesPuani:N", "EkPuani:N", "VergiDilimi:I", "TopPrimKesintisi:N",
+                 "FarkTazminati:N", "NetPerforPuani:N", "KlinikHizPuanOrt:N", "EkOdeEsasMatrah:N",
+                 "YonBirimPerfKatS:I", "CalSuresiKatS:I", "TabBrutSabOdTut:N", "TabNetSabOdtut:N",
+                 "MesDNetEkOdTut:N", "MesDBrutEkOdTut:N", "MesDTabMGIPuani:I", "MesDTopMuaPuani:I",
+                 "MesDAkCalGunKatS:N", "MesDKlinHizPuaOrt:N", "MesDCalBirim:A150", "MesDTavEkOdTut:N",
+                 "DisTBirPerKatS:I", "KanalTedPuanKatS:I", "DolguPaunKatS:I", "FissSealKatS:I",
+                 "TedDUzDTBirPerKatS:I", "ProDUzDTBirPerKatS:I", "OrtDUzDTBirPerKatS:I",
+                 "PedDUzDTBirPerKatS:I", "PerDUzDTBirPerKatS:I", "AgDCCDUzTBirPerKatS:I",
+                 "DahBraBirPerKatS:I", "CerBraBirPerKatS:I", "KadDogBraBirPerKatS:I",
+                 "PriSezOraKatS:I", "KadDoBraAPuaKatS:I", "TabDisPerBirPerKatS:I", "KarBirPerKatS:I",
+                 "DigTabBirPerKat:I"}));
+}
+
 std::string kucukHarf(std::string_view s) {
     std::string r(s);
     for (char& c : r) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -337,6 +370,21 @@ const TabloTanimi& TeslimLsTablosu() {
     static const TabloTanimi t = teslimLsTanimi();
     return t;
 }
+const TabloTanimi& KurBilTablosu() {
+    static const TabloTanimi t = kurBilTanimi();
+    return t;
+}
+const TabloTanimi& PtsBilTablosu() {
+    static const TabloTanimi t = ptsBilTanimi();
+    return t;
+}
+
+std::string YptsAyDosyaAdi(int yil, int ay, const TabloTanimi& tanim) {
+    std::string y = std::to_string(yil);
+    while (y.size() < 4) y.insert(y.begin(), '0');
+    const std::string a = (ay < 10 ? "0" : "") + std::to_string(ay);
+    return y + "_" + a + "_" + tanim.dosyaAdi;
+}
 
 std::string PersonelDosyaAdi(int yil) {
     std::string y = std::to_string(yil);
@@ -380,6 +428,11 @@ const std::vector<TabloKaydi>& TumTablolar() {
 const TabloTanimi* TabloBul(std::string_view dosyaAdi) {
     if (PersonelDosyaYili(dosyaAdi) > 0) return &PersonelTablosu();
     std::string k = kucukHarf(dosyaAdi);
+    // "2026_12_KURBil.DB": a month table of the performance tracking exchange.
+    if (k.size() > 8 && k[4] == '_' && k[7] == '_') {
+        if (k.substr(8) == "kurbil.db") return &KurBilTablosu();
+        if (k.substr(8) == "ptsbil.db") return &PtsBilTablosu();
+    }
     for (const auto& kayit : TumTablolar()) {
         if (k == kucukHarf(kayit.tanim->dosyaAdi)) return kayit.tanim;
         if (!kayit.sablonAdi.empty() && k == kucukHarf(kayit.sablonAdi)) return kayit.tanim;

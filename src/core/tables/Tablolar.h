@@ -36,6 +36,12 @@ const TabloTanimi& TerfiBrdTablosu();   // "TerfiBrd.DB"
 const TabloTanimi& GecGorYoTablosu();   // "GecGorYo.DB"
 const TabloTanimi& SurGorYoTablosu();   // "SurGorYo.DB"
 const TabloTanimi& TeslimLsTablosu();   // "TeslimLs.DB" (copied and emptied; nothing reads it)
+// The performance tracking exchange's month tables, created when a month is first opened:
+// institution figures (one row) and one row per person.
+const TabloTanimi& KurBilTablosu();  // "2026_12_KURBil.DB"
+const TabloTanimi& PtsBilTablosu();  // "2026_12_PTSBil.DB"
+// The file of a month table: (2011, 8, KurBilTablosu()) -> "2011_08_KURBil.DB".
+std::string YptsAyDosyaAdi(int yil, int ay, const TabloTanimi& tanim);
 
 inline constexpr const char* kPersonelSablonu = "PerBil.DB";
 inline constexpr const char* kKesintiSablonu = "KesintiDB";

@@ -24,8 +24,11 @@
 #include "foundation/Tarih.h"
 #include "report/qt/OnizlemePenceresi.h"
 #include "shell/Kabuk.h"
+#include "sidepayrolls/DonerAktarim.h"
 #include "sidepayrolls/DonerRaporu.h"
 #include "store/Depo.h"
+#include "ui/exchange/DuzenleyiciKapat.h"
+#include "ui/exchange/YptsEkrani.h"
 
 namespace qx::ui {
 
@@ -84,7 +87,7 @@ void DonerIzgaraModeli::yukle(const DonerSecenekleri& s, const DonerKurum& k) {
     k_ = k;
     beginResetModel();
     try {
-        satirlar_ = donerIzgaraOku(kabuk_.veri(), kabuk_.parametreler(), s_, k_);
+        satirlar_ = donerIzgaraOku(kabuk_.veri(), kabuk_.parametreler(), s_, k_, siralama_);
     } catch (const std::exception& e) {
         satirlar_.clear();
         endResetModel();
@@ -115,15 +118,21 @@ QVariant DonerIzgaraModeli::data(const QModelIndex& i, int rol) const {
         f.setBold(true);
         return f;
     }
-    if (rol == Qt::ToolTipRole) {
-        const auto& alanlar = donerGirdiAlanlari();
-        if (c >= kIlkGirdi && c < ilkHesap()) {
-            const std::string alan = alanlar[static_cast<std::size_t>(c - kIlkGirdi)].alan;
-            if (alan == "SSKKes")
-                return QStringLiteral("SSK Kesinitisi için  E\nSSK ve İşsizlik Kesintisi için  EE   yazınız.");
-        }
-    }
+    if (rol == Qt::ToolTipRole) return u(donerIzgaraIpucu(sutunAlani(c)));
     return {};
+}
+
+std::string DonerIzgaraModeli::sutunAlani(int sutun) const {
+    if (sutun == 0) return "Adi";
+    if (sutun == 1) return "SoyAdi";
+    if (sutun >= kIlkGirdi && sutun < ilkHesap())
+        return donerGirdiAlanlari()[static_cast<std::size_t>(sutun - kIlkGirdi)].alan;
+    return {};
+}
+
+int64_t DonerIzgaraModeli::perKodu(int satir) const {
+    if (satir < 0 || satir >= rowCount()) return 0;
+    return satirlar_[static_cast<std::size_t>(satir)].kisi.kimlik.perKodu;
 }
 
 QVariant DonerIzgaraModeli::headerData(int bolum, Qt::Orientation o, int rol) const {
@@ -225,8 +234,7 @@ DonerSermayeDialogu::DonerSermayeDialogu(Kabuk& kabuk, QWidget* ebeveyn)
     auto* disket = new QPushButton(QStringLiteral("Disket Hazırla"), this);
     auto* sabit = new QPushButton(QStringLiteral("Sabit Ödeme\nBordrosu YAZDIR"), this);
     auto* performans = new QPushButton(QStringLiteral("Performans Takip"), this);
-    performans->setEnabled(false);  // the exchange screen is not built yet
-    performans->setToolTip(QStringLiteral("Performans takip aktarımı henüz hazır değil."));
+    performans->setToolTip(QStringLiteral("Performans Takip Sistemi İşlemleri"));
     komutlar->addWidget(aylik, 0, 0);
     komutlar->addWidget(yazdir, 0, 1);
     komutlar->addWidget(bankaListesi, 1, 0);
@@ -245,6 +253,15 @@ DonerSermayeDialogu::DonerSermayeDialogu(Kabuk& kabuk, QWidget* ebeveyn)
     izgara_->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
                              QAbstractItemView::EditKeyPressed);
     izgara_->installEventFilter(this);
+    izgara_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(izgara_, &QWidget::customContextMenuRequested, this, &DonerSermayeDialogu::baglamMenusu);
+    // A click on a column title sorts by it (names, surname, monthly amount; else table order).
+    izgara_->horizontalHeader()->setSectionsClickable(true);
+    connect(izgara_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int sutun) {
+        duzenleyiciyiKapat(izgara_);
+        model_->siralamaKoy(donerBaslikSiralamasi(model_->sutunAlani(sutun)));
+        yenile();
+    });
     ana->addWidget(izgara_, 1);
     auto* ipucu = new QLabel(
         QStringLiteral("Enter bir sonraki sütuna geçer. Satırlar yazıldıkça kaydedilir ve hesaplanır."), this);
@@ -280,6 +297,7 @@ DonerSermayeDialogu::DonerSermayeDialogu(Kabuk& kabuk, QWidget* ebeveyn)
     connect(banka2_, &QRadioButton::toggled, this, [this] { yenile(); });
 
     connect(aylik, &QPushButton::clicked, this, &DonerSermayeDialogu::aylikTutarHesapla);
+    connect(performans, &QPushButton::clicked, this, &DonerSermayeDialogu::performansTakip);
     connect(yazdir, &QPushButton::clicked, this, &DonerSermayeDialogu::bordroGoster);
     connect(bankaListesi, &QPushButton::clicked, this, &DonerSermayeDialogu::bankaListesiGoster);
     auto* bankaMenusu = new QMenu(disket);
@@ -369,6 +387,38 @@ void DonerSermayeDialogu::yenile() {
         uyar(e);
     }
     izgara_->resizeColumnsToContents();
+}
+
+void DonerSermayeDialogu::performansTakip() {
+    // The grid stores each cell as it is left; an open editor is closed first.
+    duzenleyiciyiKapat(izgara_);
+    YptsEkrani ekran(kabuk_, secenekler(), kurum(), model_->siralama(), this);
+    ekran.exec();
+    yenile();
+}
+
+void DonerSermayeDialogu::baglamMenusu(const QPoint& p) {
+    duzenleyiciyiKapat(izgara_);
+    QMenu m(this);
+    QAction* tazminat = m.addAction(QStringLiteral("Ek Tazminat Tutarlarını Aktar"));
+    QAction* gun = m.addAction(QStringLiteral("Bu Ayın Aktif Çalışma Gününü Aktar"));
+    QAction* birim = m.addAction(QStringLiteral("Birim Performans KatSayısını Aktar"));
+    const int satir = izgara_->currentIndex().row();
+    birim->setEnabled(satir >= 0);
+    QAction* secilen = m.exec(izgara_->viewport()->mapToGlobal(p));
+    if (!secilen) return;
+    try {
+        Bekle b;
+        if (secilen == tazminat) donerEkTazminatAktar(kabuk_.veri(), kabuk_.parametreler(), secenekler(), kurum());
+        if (secilen == gun)
+            donerAktifGunAktar(kabuk_.veri(), kabuk_.parametreler(), kabuk_.donem()->SeciliAy, kabuk_.donem()->SeciliYil);
+        if (secilen == birim) donerBirimKatsayisiAktar(kabuk_.veri(), kabuk_.donem()->SeciliYil, model_->perKodu(satir));
+    } catch (const std::exception& e) {
+        uyar(e);
+    }
+    const QModelIndex i = izgara_->currentIndex();
+    yenile();
+    izgara_->setCurrentIndex(i);
 }
 
 void DonerSermayeDialogu::uyar(const std::exception& e) {

@@ -35,6 +35,12 @@ public:
     bool setData(const QModelIndex& i, const QVariant& deger, int rol) override;
     static constexpr int kIlkGirdi = 2;
     int ilkHesap() const;
+    // The personnel column a grid column shows ("" for the computed ones).
+    std::string sutunAlani(int sutun) const;
+    int64_t perKodu(int satir) const;
+    // The order of the rows (a column title click); yukle() applies it.
+    void siralamaKoy(std::string s) { siralama_ = std::move(s); }
+    const std::string& siralama() const { return siralama_; }
 
 signals:
     void hata(const QString& mesaj);
@@ -44,6 +50,7 @@ private:
     DonerSecenekleri s_;
     DonerKurum k_;
     std::vector<DonerIzgaraSatiri> satirlar_;
+    std::string siralama_ = "SiraNo, PerKodu";
 };
 
 class DonerSermayeDialogu : public QDialog {
@@ -68,6 +75,8 @@ private:
     void sabitOdemeBordrosu(SabitOdemeGrubu g);
     void sabitOdemeBankaListesi(SabitOdemeGrubu g);
     void aylikTutarHesapla();
+    void performansTakip();  // the performance tracking exchange on this distribution
+    void baglamMenusu(const QPoint& p);
     void uyar(const std::exception& e);
 
     Kabuk& kabuk_;
