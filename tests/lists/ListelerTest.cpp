@@ -119,9 +119,9 @@ TEST_F(Listeler, KiraVeOzelSigortaListeleri) {
     EXPECT_TRUE(qx::listeHazirla("kira", baglam()).sayfalar.empty());
 }
 
-TEST_F(Listeler, BilinmeyenVeHazirOlmayanListeReddedilir) {
+TEST_F(Listeler, BilinmeyenListeReddedilir) {
     EXPECT_THROW(qx::listeHazirla("yok-boyle", baglam()), qx::Hata);
-    EXPECT_THROW(qx::listeHazirla("kidem", baglam()), qx::Hata);
+    for (const auto& t : qx::listeTanimlari()) EXPECT_TRUE(t.hazirla) << t.ad << " is built";
 }
 
 // Two banks; one person with a lower-case letter and one with none: both on "Banka Harfi

@@ -4,6 +4,9 @@
 
 #include "foundation/Hata.h"
 #include "foundation/MetinIslemleri.h"
+#include "lists/IadeBordrolari.h"
+#include "lists/MaasKarti.h"
+#include "lists/PersonelBildirimi.h"
 #include "payroll/BankaListesi.h"
 #include "payroll/MaasBordrosu.h"
 #include "store/Depo.h"
@@ -65,6 +68,10 @@ std::string noTc(const Satir& r) {
     return kirp(r.metin("PersonelNo")) + "\n" + kirp(r.metin("TcKimNo"));
 }
 
+std::string dereceKademe(const Satir& r) {
+    return std::to_string(r.tamsayi("MaDerece")) + "-" + std::to_string(r.tamsayi("MaKademe"));
+}
+
 std::string donemMetni(int ay, int yil) { return AyAdi(ay) + " / " + std::to_string(yil); }
 
 std::string tarihSatiri(int ay, int yil) {
@@ -106,17 +113,18 @@ const std::vector<ListeTanimi>& listeTanimlari() {
         {"icra", "İcra Kesintisi Listesi", "Icra", icraListesi},
         {"kefalet", "Kefalet Kesintisi Listesi", "Kefalet", kefaletListesi},
         {"nafaka", "Nafaka Kesintisi Listesi", "Nafaka", nafakaListesi},
-        {"personel-bildirimi", "Personel Bildirimi", "PerBil", {}},
-        {"kidem", "Kıdem Listesi", "KidemLs1", {}},
-        {"personel-bilgi", "Personel Bilgi Listesi", "KorvatYAZILIM", {}},
-        {"ek-odeme", "Ek Ödeme Listesi", "LojTazLs", {}},
+        {"personel-bildirimi", "Personel Bildirimi", "PerBil", personelBildirimi},
+        {"kidem", "Kıdem Listesi", "KidemLs1", kidemListesi},
+        {"personel-bilgi", "Personel Bilgi Listesi", "KorvatYAZILIM", personelBilgiListesi},
+        {"ek-odeme", "Ek Ödeme Listesi", "LojTazLs", ekOdemeListesi},
         {"kira", "Lojman Kira Listesi", "LojKirLs", kiraListesi},
         {"ozel-sigorta", "Özel Sigorta Listesi", "OzelSigLs", ozelSigortaListesi},
-        {"vergi-matrahi", "Vergi Matrahı Listesi", "VergiMaLs", {}},
+        {"vergi-matrahi", "Vergi Matrahı Listesi", "VergiMaLs", vergiMatrahiListesi},
         {"ek-tazminat", "Ek Tazminat Listesi", "EkTazLs", ekTazminatListesi},
-        {"maas-karti", "Maaş Kartı", "MaasKarti", {}},
-        {"asgari-gecim", "Asgari Geçim İndirimi Bordrosu", "AgiBrd", {}},
-        {"vergi-iadesi", "Vergi İadesi Bordrosu", "VergiIade", {}},
+        {"maas-karti", "Maaş Kartı", "MaasKarti", maasKarti},
+        {"asgari-gecim", "Asgari Geçim İndirimi Bordrosu", "VergiIade",
+         [](const ListeBaglami& b) { return agiBordrosu(b, b.brutAsgUcretMetni); }},
+        {"vergi-iadesi", "Vergi İadesi Bordrosu", "VergiIade", vergiIadeBordrosu},
     };
     return v;
 }

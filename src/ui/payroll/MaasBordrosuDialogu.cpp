@@ -1,4 +1,6 @@
 #include "ui/payroll/MaasBordrosuDialogu.h"
+
+#include "ui/lists/ListeDialoglari.h"
 #include "shell/BosBelge.h"
 #include "payroll/OdemeDenetimi.h"
 #include "ui/robust/Onaylar.h"
@@ -425,6 +427,9 @@ void MaasBordrosuDialogu::listeCalistir(int tur, bool yazdirilsin) {
         case 3:
             bankaListesiCalistir(yazdirilsin);
             break;
+        case 4:
+            personelBildirimiCalistir(yazdirilsin);
+            break;
         case 5:
             yanListeCalistir("sendika", yazdirilsin);
             break;
@@ -596,6 +601,16 @@ bool MaasBordrosuDialogu::bankaListesiCalistir(bool yazdirilsin) {
     return cikar(bankaListeleriniBirlestir(sonuc), QStringLiteral("Banka İşlemleri"), yazdirilsin);
 }
 
+bool MaasBordrosuDialogu::personelBildirimiCalistir(bool yazdirilsin) {
+    // Printing takes table I as stored; showing opens its dialog first.
+    if (yazdirilsin) return yanListeCalistir("personel-bildirimi", true);
+    PersonelBildirimiDialogu d(
+        kabuk_, secili_->isChecked(),
+        [this](rapor::Belge b, bool y) { cikar(std::move(b), QStringLiteral("Personel Bildirimi"), y); }, this);
+    d.exec();
+    return true;
+}
+
 bool MaasBordrosuDialogu::yanListeCalistir(const char* ad, bool yazdirilsin) {
     const Donem& d = *kabuk_.donem();
     rapor::Belge belge;
@@ -638,6 +653,9 @@ void MaasBordrosuDialogu::otomatikYazdir() {
                 break;
             case 3:
                 tamam = bankaListesiCalistir(true);
+                break;
+            case 4:
+                tamam = personelBildirimiCalistir(true);
                 break;
             case 5:
             case 6:
