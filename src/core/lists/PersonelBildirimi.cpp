@@ -26,7 +26,8 @@ using rapor::MetinStili;
 using rapor::RaporDurumu;
 
 constexpr double kGen = 190;
-constexpr int kEnAzSatir = 8;  // fewer rows are followed by empty ruled rows up to this
+constexpr int kEnAzSatir = 8;
+constexpr const char* kGunBicimi = "#,##0";  // fewer rows are followed by empty ruled rows up to this
 
 MetinStili stil(double punto, Hiza hiza = Hiza::Sol, bool kalin = false) {
     MetinStili s;
@@ -192,10 +193,11 @@ rapor::Belge personelBildirimi(const ListeBaglami& b) {
         izgara(c, kSatir);
         c.metin(0, 0, 14, kSatir, std::to_string(i + 1), stil(8, Hiza::Orta));
         c.metin(15, 0, 78, kSatir, k.ad, stil(8));
-        c.metin(94, 0, 31, kSatir, TutarVeyaTire(f, k.gecen), stil(8, Hiza::Sag));
-        c.metin(126, 0, 31, kSatir, TutarVeyaTire(f, k.buAy), stil(8, Hiza::Sag));
+        // Leave is counted in whole days.
+        c.metin(94, 0, 31, kSatir, TutarVeyaTire(kGunBicimi, k.gecen), stil(8, Hiza::Sag));
+        c.metin(126, 0, 31, kSatir, TutarVeyaTire(kGunBicimi, k.buAy), stil(8, Hiza::Sag));
         c.metin(158, 0, 31, kSatir,
-                TutarVeyaTire(f, static_cast<double>(static_cast<long double>(k.buAy) + k.gecen)),
+                TutarVeyaTire(kGunBicimi, static_cast<double>(static_cast<long double>(k.buAy) + k.gecen)),
                 stil(8, Hiza::Sag));
         return true;
     };
