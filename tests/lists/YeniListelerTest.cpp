@@ -2,6 +2,7 @@
 // the pay card and the refund / allowance payrolls, on the demo institution.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -250,11 +251,20 @@ TEST_F(Listeler, VergiIadeBordrosuSayfalariVeKalinRakam) {
     std::size_t toplamlar = 0;
     for (std::size_t i = m.find("T O P L A M"); i != std::string::npos; i = m.find("T O P L A M", i + 1)) ++toplamlar;
     EXPECT_EQ(toplamlar, 2u) << m;
-    // Row 21 opens page 2.
-    const auto ikinci = qx::rapor::okumaSirasi(belge.sayfalar[1]);
-    bool yirmiBir = false;
-    for (const auto& s : ikinci) yirmiBir = yirmiBir || s.rfind("21 |", 0) == 0;
-    EXPECT_TRUE(yirmiBir) << m;
+    // Rows 1 to 20 on page 1, row 21 opens page 2.
+    auto ilkSatir = [](const qx::rapor::Sayfa& s) {
+        int en = 0, son = 0;
+        for (const auto& l : qx::rapor::okumaSirasi(s)) {
+            int no = 0;
+            if (std::sscanf(l.c_str(), "%d |", &no) == 1 && no > 0 && l.find(" | ") != std::string::npos) {
+                if (en == 0) en = no;
+                son = no;
+            }
+        }
+        return std::pair{en, son};
+    };
+    EXPECT_EQ(ilkSatir(belge.sayfalar[0]), (std::pair{1, 20})) << m;
+    EXPECT_EQ(ilkSatir(belge.sayfalar[1]).first, 21) << m;
     // The bold figures of the first row: the receipts when IadeEsas >= FisToplami.
     const auto& tb = belge.tablolar[0];
     const double esas = tb.satirlar[0][sutun(tb, "Önceki Yıl Matrahı")].sayi;

@@ -183,7 +183,10 @@ rapor::Belge basitListeOlustur(const BasitListeTanimi& t) {
     // A list without an amount has no total row: its summary starts with the page message.
     const double ustY = tutarli ? 8 : 1;
     const double imzaY = ustY + 12 + (t.mektup.empty() ? 0 : 28) + (t.tarihSatiri.empty() ? 0 : 6);
-    r.ozet(imzaY + 22).oncesinde = [&](BantCizimi& c, const RaporDurumu&) {
+    // A list with nothing under its rows (the information list) has no summary at all.
+    const bool ozetVar = tutarli || !t.ayarlar.ListeSayfaAltiMesaji.empty() || !t.mektup.empty() ||
+                         !t.tarihSatiri.empty() || !t.imzalar.empty();
+    if (ozetVar) r.ozet(imzaY + 22).oncesinde = [&](BantCizimi& c, const RaporDurumu&) {
         if (tutarli) {
             c.dolgu(0, 0, genislik, 6, rapor::Renk{235, 235, 235});
             c.kutu(0, 0, genislik, 6, 0.3);

@@ -150,7 +150,8 @@ rapor::Belge iadeBelgesi(const ListeBaglami& b, const IadeTanimi& t) {
     long i = -1;
     const long n = static_cast<long>(t.satirlar.size());
     r.veriVarMi = [&] { return ++i < n; };
-    constexpr double kSatirYuk = 7.5;
+    // Twenty rows and the totals fit on a landscape page under the headers.
+    constexpr double kSatirYuk = 6;
     auto& d = r.detay(kSatirYuk);
     d.oncesinde = [&](BantCizimi& c, const RaporDurumu&) {
         const IadeSatiri& s = t.satirlar[static_cast<std::size_t>(i)];
@@ -158,17 +159,17 @@ rapor::Belge iadeBelgesi(const ListeBaglami& b, const IadeTanimi& t) {
         izgara(c, 0, kSatirYuk);
         c.cizgi(0, kSatirYuk, kGen, kSatirYuk, 0.1);
         c.metin(0, 0, kSnoGen, kSatirYuk, std::to_string(i + 1), stil(6.5, Hiza::Orta));
-        c.metin(kSnoGen + 0.5, 0, kAdGen - 1, 3.75, s.ad, stil(adPuntosu(s.ad), Hiza::Sol, true));
-        c.metin(kSnoGen + 0.5, 3.75, kAdGen * 0.65, 3.75, s.gorev, stil(6));
-        c.metin(kSnoGen + kAdGen * 0.65, 3.75, kAdGen * 0.35 - 0.5, 3.75, s.no, stil(6, Hiza::Sag));
+        c.metin(kSnoGen + 0.5, 0, kAdGen - 1, 3.2, s.ad, stil(adPuntosu(s.ad), Hiza::Sol, true));
+        c.metin(kSnoGen + 0.5, 3.2, kAdGen * 0.65, 2.8, s.gorev, stil(5.5));
+        c.metin(kSnoGen + kAdGen * 0.65, 3.2, kAdGen * 0.35 - 0.5, 2.8, s.no, stil(5.5, Hiza::Sag));
         for (std::size_t k = 0; k < t.sutunlar.size(); ++k) {
             const bool iki = !t.sutunlar[k].tabloBasligi[1].empty();
             const bool kalin = k < s.kalin.size() && s.kalin[k];
             for (std::size_t j = 0; j < (iki ? 2u : 1u); ++j) {
                 const auto& v = s.degerler[k][j];
                 if (!v) continue;
-                const double y = iki ? 3.75 * static_cast<double>(j) : 0;
-                c.metin(x[k] + 0.3, y, gen[k] - 0.8, iki ? 3.75 : kSatirYuk, tutar(*v),
+                const double y = iki ? 3.0 * static_cast<double>(j) : 0;
+                c.metin(x[k] + 0.3, y, gen[k] - 0.8, iki ? 3.0 : kSatirYuk, tutar(*v),
                         stil(6.5, Hiza::Sag, kalin));
             }
         }
@@ -195,8 +196,8 @@ rapor::Belge iadeBelgesi(const ListeBaglami& b, const IadeTanimi& t) {
             const bool iki = !t.sutunlar[k].tabloBasligi[1].empty();
             for (std::size_t j = 0; j < (iki ? 2u : 1u); ++j) {
                 if (!s.degerler[k][j]) continue;  // a blank month stays blank in the totals too
-                c.metin(x[k] + 0.3, iki ? 3.75 * static_cast<double>(j) : 0, gen[k] - 0.8,
-                        iki ? 3.75 : kSatirYuk, tutar(static_cast<double>(toplam[k][j])),
+                c.metin(x[k] + 0.3, iki ? 3.0 * static_cast<double>(j) : 0, gen[k] - 0.8,
+                        iki ? 3.0 : kSatirYuk, tutar(static_cast<double>(toplam[k][j])),
                         stil(6.5, Hiza::Sag, true));
             }
         }
@@ -227,9 +228,15 @@ rapor::Belge iadeBelgesi(const ListeBaglami& b, const IadeTanimi& t) {
                    {"Adı Soyadı", SutunTuru::Metin, false},
                    {"Görevi", SutunTuru::Metin, false},
                    {"Kişi No", SutunTuru::Metin, false}};
-    for (const auto& s : t.sutunlar)
-        for (const auto& ad : s.tabloBasligi)
-            if (!ad.empty()) tb.sutunlar.push_back({ad, SutunTuru::Para, s.toplanir});
+    for (std::size_t k = 0; k < t.sutunlar.size(); ++k)
+        for (std::size_t j = 0; j < 2; ++j) {
+            const std::string& ad = t.sutunlar[k].tabloBasligi[j];
+            if (ad.empty()) continue;
+            // A month after the payroll month is blank on every row: no total for it.
+            bool dolu = false;
+            for (const auto& s : t.satirlar) dolu = dolu || s.degerler[k][j].has_value();
+            tb.sutunlar.push_back({ad, SutunTuru::Para, t.sutunlar[k].toplanir && dolu});
+        }
     long sira = 0;
     for (const auto& s : t.satirlar) {
         std::vector<Hucre> h{Hucre::deger(double(++sira)), Hucre::yazi(s.ad), Hucre::yazi(s.gorev),

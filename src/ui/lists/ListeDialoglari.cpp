@@ -375,6 +375,7 @@ IadeBordrosuDialogu::IadeBordrosuDialogu(Kabuk& kabuk, BelgeCikisi cikis, QWidge
         for (int c = 2; c < izgara_->columnCount(); ++c)
             izgara_->item(h->row(), c)->setText(q(gorunumHucreMetni(
                 kabuk_.veri(), kabuk_.donem()->PerTabloAdi, kodlar_[r], alanlar_[static_cast<std::size_t>(c)])));
+        izgara_->resizeColumnToContents(h->column());
         yukleniyor_ = false;
     });
     yukle();
