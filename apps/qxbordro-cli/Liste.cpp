@@ -30,7 +30,8 @@ std::string yardim() {
         "  --ad            listenin adı (aşağıda)\n"
         "  --secili        yalnız seçili personel (TerfiOzeti 'J')\n"
         "  --sendika       sendika listesinde yazılacak sendika harfleri (varsayılan ABCDEFGHI)\n"
-        "  --ilksan-hesap  İlksan yazısında sandığın hesabını bildiren cümle\n"
+        "  --ilksan-hesap  İlksan yazısında sandığın hesabını bildiren cümle; ayar olarak da\n"
+        "                  saklanır (Ayarlar.INI, [ILKSAN] HesapCumlesi) ve sonraki listeler onu kullanır\n"
         "  --kisi          maaş kartı yalnız bu personel kodu için (bu ay maaş alıyorsa)\n"
         "  --asgari-ucret  asgari geçim indirimi bordrosunun başlığındaki asgari ücretin\n"
         "                  yıllık brüt tutarı (verilmezse Ayarlar.INI'deki)\n"
@@ -77,12 +78,16 @@ int calistir(qxcli::Argumanlar& a) {
     qx::ListeBaglami b{*k.bordro, *k.veri, k.kurumAdi, k.p, ay, yil};
     b.seciliPersonel = secili;
     if (sendika) b.sendikalar = *sendika;
-    if (hesap) b.ilksanHesapCumlesi = *hesap;
+    qx::listeAyarlariniOku(b, k.klasorler.ayarlarIni());
+    if (hesap) {
+        qx::ilksanHesapCumlesiYaz(k.klasorler.ayarlarIni(), *hesap);
+        b.ilksanHesapCumlesi = qx::ilksanHesapCumlesiOku(k.klasorler.ayarlarIni());
+    }
     if (kisi != 0) {
         if (std::string_view(t->ad) != "maas-karti") throw qx::Hata("--kisi yalnız maaş kartı için verilir.");
         b.kisi = kisi;
     }
-    b.brutAsgUcretMetni = asgari ? *asgari : qx::brutAsgUcretMetni(k.klasorler.ayarlarIni(), yil);
+    if (asgari) b.brutAsgUcretMetni = *asgari;
     if (tablo1) {
         if (std::string_view(t->ad) != "personel-bildirimi")
             throw qx::Hata("--tablo1 yalnız personel bildirimi için verilir.");

@@ -284,3 +284,21 @@ TEST_F(Listeler, VergiIadeBordrosuSayfalariVeKalinRakam) {
 }
 
 }  // namespace
+
+namespace {
+
+// The fund letter names the account stored as a setting, the built-in sentence until then.
+TEST_F(Listeler, IlksanHesabiAyardan) {
+    const auto ini = qx::Klasorler(kok).ayarlarIni();
+    auto b = baglam();
+    qx::listeAyarlariniOku(b, ini);
+    EXPECT_EQ(b.ilksanHesapCumlesi, qx::kIlksanHesapCumlesi);
+    EXPECT_EQ(b.brutAsgUcretMetni, "396360");
+    qx::ilksanHesapCumlesiYaz(ini, "Sandığınız Örnek Bankası 123 / 45 Nolu hesabınıza yatırılmıştır.");
+    qx::listeAyarlariniOku(b, ini);
+    const std::string m = qx::rapor::belgeMetni(qx::listeHazirla("ilksan", b));
+    EXPECT_NE(m.find("Örnek Bankası 123 / 45"), std::string::npos) << m;
+    EXPECT_EQ(m.find("30440 / 1250"), std::string::npos);
+}
+
+}  // namespace

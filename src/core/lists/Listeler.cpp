@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "foundation/DosyaIslemleri.h"
 #include "foundation/Hata.h"
 #include "foundation/MetinIslemleri.h"
 #include "lists/IadeBordrolari.h"
@@ -100,6 +101,20 @@ rapor::Belge bankaHarfiEksikListesi(const ListeBaglami& b) {
     auto sonuc = BankaListesiHazirla(b.bordro, b.veri, b.kurumKlasoru, b.p, bankaSecenekleri(b));
     if (!sonuc.harfiEksik) return {};
     return std::move(sonuc.harfiEksik->belge);
+}
+
+std::string ilksanHesapCumlesiOku(const std::filesystem::path& ayarlarIni) {
+    const std::string c = liste::kirp(IniDegeri(ayarlarIni, "ILKSAN", "HesapCumlesi"));
+    return c.empty() ? std::string(kIlksanHesapCumlesi) : c + " ";
+}
+
+void ilksanHesapCumlesiYaz(const std::filesystem::path& ayarlarIni, const std::string& cumle) {
+    IniDegeri(ayarlarIni, "ILKSAN", "HesapCumlesi", liste::kirp(cumle));
+}
+
+void listeAyarlariniOku(ListeBaglami& b, const std::filesystem::path& ayarlarIni) {
+    b.ilksanHesapCumlesi = ilksanHesapCumlesiOku(ayarlarIni);
+    b.brutAsgUcretMetni = brutAsgUcretMetni(ayarlarIni, b.yil);
 }
 
 const std::vector<ListeTanimi>& listeTanimlari() {

@@ -7,6 +7,7 @@
 //   qx::ListeBaglami b{bordro, veri, "DEMO", p, 12, 2026};
 //   qx::rapor::Belge belge = qx::listeHazirla("icra", b);
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -38,6 +39,13 @@ struct ListeBaglami {
     // The allowance payroll prints the year's gross minimum wage as the clerk typed it.
     std::string brutAsgUcretMetni = {};
 };
+
+// The settings of the lists kept in "Ayarlar.INI" of the base data folder: the fund
+// letter's account sentence (section "ILKSAN", key "HesapCumlesi"; the sentence above when
+// none is stored) and the year's gross minimum wage as typed, both filled into `b`.
+void listeAyarlariniOku(ListeBaglami& b, const std::filesystem::path& ayarlarIni);
+std::string ilksanHesapCumlesiOku(const std::filesystem::path& ayarlarIni);
+void ilksanHesapCumlesiYaz(const std::filesystem::path& ayarlarIni, const std::string& cumle);
 
 struct ListeTanimi {
     const char* ad;         // the CLI's name

@@ -30,7 +30,7 @@ void calistir(Kabuk& kabuk, const ListeTanimi& t, bool yazdirilsin, QWidget* ebe
                        kabuk.donem()->SeciliAy, kabuk.donem()->SeciliYil};
         b.seciliPersonel = secili;
         b.kisi = kisi;
-        b.brutAsgUcretMetni = brutAsgUcretMetni(kabuk.klasorler().ayarlarIni(), b.yil);
+        listeAyarlariniOku(b, kabuk.klasorler().ayarlarIni());
         belge = listeHazirla(t.ad, b);
         QApplication::restoreOverrideCursor();
     } catch (const std::exception& e) {

@@ -1,6 +1,8 @@
 #include "ui/payroll/MaasBordrosuDialogu.h"
 
 #include "ui/lists/ListeDialoglari.h"
+
+#include <QInputDialog>
 #include "shell/BosBelge.h"
 #include "payroll/OdemeDenetimi.h"
 #include "ui/robust/Onaylar.h"
@@ -198,6 +200,8 @@ MaasBordrosuDialogu::MaasBordrosuDialogu(Kabuk& kabuk, QWidget* ebeveyn)
         if (tur == 6)
             menu->addAction(QStringLiteral("İlksan İkraz Listesi  "), this,
                             [this] { yanListeCalistir("ilksan-ikraz", false); });
+        if (tur == 6)
+            menu->addAction(QStringLiteral("İlksan Hesap Bilgisi..."), this, [this] { ilksanHesabiDuzenle(); });
         if (tur == 3) {
             menu->addSeparator();
             QAction* disket = menu->addMenu(bankaMenusu_);
@@ -601,6 +605,21 @@ bool MaasBordrosuDialogu::bankaListesiCalistir(bool yazdirilsin) {
     return cikar(bankaListeleriniBirlestir(sonuc), QStringLiteral("Banka İşlemleri"), yazdirilsin);
 }
 
+void MaasBordrosuDialogu::ilksanHesabiDuzenle() {
+    // The sentence of the fund letter naming the fund's account, kept as a setting.
+    try {
+        const auto ini = kabuk_.klasorler().ayarlarIni();
+        bool tamam = false;
+        const QString c = QInputDialog::getMultiLineText(
+            this, QStringLiteral("İlksan Hesap Bilgisi"),
+            QStringLiteral("İlksan yazısında sandığın hesabını bildiren cümle:"),
+            QString::fromStdString(ilksanHesapCumlesiOku(ini)).trimmed(), &tamam);
+        if (tamam) ilksanHesapCumlesiYaz(ini, c.simplified().toStdString());
+    } catch (const std::exception& e) {
+        hataGoster(e);
+    }
+}
+
 bool MaasBordrosuDialogu::personelBildirimiCalistir(bool yazdirilsin) {
     // Printing takes table I as stored; showing opens its dialog first.
     if (yazdirilsin) return yanListeCalistir("personel-bildirimi", true);
@@ -620,6 +639,7 @@ bool MaasBordrosuDialogu::yanListeCalistir(const char* ad, bool yazdirilsin) {
         ListeBaglami b{kabuk_.bordro(), kabuk_.veri(), kabuk_.KurumKlasoru(), kabuk_.parametreler(),
                        d.SeciliAy, d.SeciliYil};
         b.seciliPersonel = secili_->isChecked();
+        listeAyarlariniOku(b, kabuk_.klasorler().ayarlarIni());
         if (std::string_view(ad) == "sendika") {
             b.sendikalar.clear();
             for (std::size_t i = 0; i < sendikaSecenekleri_.size(); ++i)

@@ -97,6 +97,7 @@ private:
     bool odemeEmriCalistir(bool yazdirilsin);
     bool bankaListesiCalistir(bool yazdirilsin);
     bool personelBildirimiCalistir(bool yazdirilsin);
+    void ilksanHesabiDuzenle();
     bool yanListeCalistir(const char* ad, bool yazdirilsin);  // the side lists by name
     bool terfiBordrosuCalistir(bool yazdirilsin);   // the promotion payroll mode
     bool egitimOdenegiCalistir();                   // the education allowance mode
