@@ -3,7 +3,10 @@
 // with Enter as the clerk expects.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QToolButton>
 #include <QLineEdit>
 #include <QTableWidget>
 
@@ -16,6 +19,7 @@
 #include "shell/Kabuk.h"
 #include "store/Depo.h"
 #include "ui/controls/KontrollerQX.h"
+#include "ui/AnaPencere.h"
 #include "ui/lists/ListeDialoglari.h"
 
 namespace {
@@ -107,6 +111,32 @@ TEST(ListeDialoglari, AsgariGecimIzgarasi) {
     ekran_testi::MesajKapatici m;
     EXPECT_FALSE(d.calistir(false));
     EXPECT_TRUE(y.belgeler.empty());
+}
+
+// The main screen reaches every new list: the other-lists entries, the pay card entries,
+// the transfer notification and the allowance payroll are enabled.
+TEST(ListeDialoglari, AnaEkranKomutlariEtkin) {
+    ekran_testi::uygulama();
+    qxtest::DemoDonemi demo("qx_liste_dialog");
+    qx::ui::AnaPencere w(*demo.kabuk);
+    for (const char* metin : {"Özel Liste(1)", "Personel Nakil Bildirimi", "Yalnız Bu Personeli Yazdır",
+                              "Seçtiğim  Personeli Yazdır", "Tüm        Personeli Yazdır",
+                              "Asgari Geçim İndirimi Bordrosu"}) {
+        int bulunan = 0;
+        for (QAction* a : w.findChildren<QAction*>())
+            if (a->text() == QString::fromUtf8(metin)) {
+                ++bulunan;
+                EXPECT_TRUE(a->isEnabled()) << metin;
+            }
+        EXPECT_GE(bulunan, 1) << metin;
+    }
+    auto* diger = w.findChild<QToolButton*>(QStringLiteral("tbDigerLis"));
+    ASSERT_TRUE(diger && diger->menu());
+    for (QAction* a : diger->menu()->actions()) {
+        if (!a->menu() || a->text() != QStringLiteral("Kı&dem  Listesi")) continue;
+        for (QAction* b : a->menu()->actions()) EXPECT_TRUE(b->isEnabled()) << b->text().toStdString();
+    }
+    resimKaydet(*diger->menu(), "diger-listeler-menusu.png");
 }
 
 }  // namespace
