@@ -21,12 +21,7 @@ constexpr double kYatayGenislik = 277;  // A4 landscape
 constexpr double kSiraGen = 10;
 
 MetinStili stil(double punto, Hiza hiza = Hiza::Sol, bool kalin = false) {
-    MetinStili s;
-    s.yazi.punto = punto;
-    s.yazi.kalin = kalin;
-    s.hiza = hiza;
-    s.sigdir = true;
-    return s;
+    return listeStili(punto, hiza, kalin);
 }
 
 std::vector<std::string> satirlaraBol(const std::string& s) {
@@ -227,6 +222,15 @@ rapor::Belge basitListeOlustur(const BasitListeTanimi& t) {
     b.baskiAyarla(t.ayarlar.ListeKopyaSayisi, t.ayarlar.ListeOlcegi);
     b.tablolar.push_back(tabloYap(t));
     return b;
+}
+
+rapor::MetinStili listeStili(double punto, rapor::Hiza hiza, bool kalin) {
+    rapor::MetinStili s;
+    s.yazi.punto = punto;
+    s.yazi.kalin = kalin;
+    s.hiza = hiza;
+    s.sigdir = true;
+    return s;
 }
 
 BasitListeTanimi aylikListeTanimi(const ListeBaglami& b, const char* listeAdi) {

@@ -55,6 +55,9 @@ struct BasitListeTanimi {
 
 rapor::Belge basitListeOlustur(const BasitListeTanimi& t);
 
+// The text style of the lists: DejaVu at `punto`, shrunk to fit its box.
+rapor::MetinStili listeStili(double punto, rapor::Hiza hiza = rapor::Hiza::Sol, bool kalin = false);
+
 struct ListeBaglami;
 // The common start of a monthly list: "Daire" line, period and date lines, the money format,
 // the settings row `listeAdi` and the two signatures "Düzenleyen" and

@@ -10,6 +10,7 @@
 #include "foundation/Hata.h"
 #include "foundation/MetinIslemleri.h"
 #include "foundation/SayiBicim.h"
+#include "lists/BasitListe.h"
 #include "lists/Listeler.h"
 #include "payroll/BordroMetinleri.h"
 #include "records/ListeAyarlari.h"
@@ -30,11 +31,7 @@ using rapor::MetinStili;
 using rapor::RaporDurumu;
 
 MetinStili stil(double punto, Hiza hiza = Hiza::Sol, bool kalin = false) {
-    MetinStili s;
-    s.yazi.punto = punto;
-    s.yazi.kalin = kalin;
-    s.hiza = hiza;
-    s.sigdir = true;
+    MetinStili s = listeStili(punto, hiza, kalin);
     s.enKucukPunto = 4;
     return s;
 }
@@ -256,9 +253,7 @@ rapor::Belge iadeBelgesi(const ListeBaglami& b, const IadeTanimi& t) {
 // The persons listed: paid this month (or selected and paid) with the month column above 0.
 std::unique_ptr<Imlec> kisiler(const ListeBaglami& b) {
     if (b.ay < 1 || b.ay > 12) throw Hata("Liste ayı 1 ile 12 arasında olmalıdır.");
-    const std::string dosya = PersonelDosyaAdi(b.yil);
-    if (!b.veri.varMi(dosya))
-        throw Hata("Personel tablosu \"" + dosya + "\" bulunamadı: " + b.veri.klasor().string());
+    const std::string dosya = liste::personelTablosu(b.veri, b.yil);
     const std::string ay = AyAlanAdi(b.ay);
     const std::string filtre = b.seciliPersonel
                                    ? "TerfiOzeti = 'J*'  And (Durum= 'E*' ) And  " + ay + " > 0"
@@ -347,9 +342,7 @@ rapor::Belge agiBordrosu(const ListeBaglami& b, const std::string& brutAsgUcretM
 
 long agiHesapla(Depo& veri, const Parametreler& p, int ay, int yil, double brutAsgUcret,
                 bool oranlarDa) {
-    const std::string dosya = PersonelDosyaAdi(yil);
-    if (!veri.varMi(dosya))
-        throw Hata("Personel tablosu \"" + dosya + "\" bulunamadı: " + veri.klasor().string());
+    const std::string dosya = liste::personelTablosu(veri, yil);
     Hesapla motor(p);
     motor.Ay = ay;
     motor.Yil = yil;

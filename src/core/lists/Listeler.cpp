@@ -40,9 +40,7 @@ namespace liste {
 void personelleriGez(const ListeBaglami& b, const std::string& kosul,
                      const std::function<void(const Satir&)>& her, bool digerListe) {
     if (b.ay < 1 || b.ay > 12) throw Hata("Liste ayı 1 ile 12 arasında olmalıdır.");
-    const std::string dosya = PersonelDosyaAdi(b.yil);
-    if (!b.veri.varMi(dosya))
-        throw Hata("Personel tablosu \"" + dosya + "\" bulunamadı: " + b.veri.klasor().string());
+    const std::string dosya = personelTablosu(b.veri, b.yil);
     const std::string temel =
         digerListe ? std::string("(Durum= 'E*' )") : maasBordrosuFiltresi(b.seciliPersonel);
     Imlec c(b.veri, dosya, temel + kosul, "SiraNo, PerKodu");
@@ -55,6 +53,13 @@ void personelleriGez(const ListeBaglami& b, const std::string& kosul,
                        " dönemine girilmeden bu dönemin listesi alınamaz.");
         her(c);
     }
+}
+
+std::string personelTablosu(Depo& veri, int yil) {
+    std::string dosya = PersonelDosyaAdi(yil);
+    if (!veri.varMi(dosya))
+        throw Hata("Personel tablosu \"" + dosya + "\" bulunamadı: " + veri.klasor().string());
+    return dosya;
 }
 
 std::string kirp(std::string_view s) {

@@ -88,6 +88,8 @@ namespace liste {
 // ("(Durum= 'E*' )") instead of the payroll's selection.
 void personelleriGez(const ListeBaglami& b, const std::string& kosul,
                      const std::function<void(const Satir&)>& her, bool digerListe = false);
+// The personnel table of the year ("Per2026.DB"); a missing one is an error naming it.
+std::string personelTablosu(Depo& veri, int yil);
 std::string kirp(std::string_view s);  // blanks off both ends
 std::string adSoyad(const Satir& personel);  // "Adi SoyAdi"
 std::string noTc(const Satir& personel);     // PersonelNo above TcKimNo

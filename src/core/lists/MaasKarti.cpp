@@ -6,6 +6,7 @@
 #include "foundation/MetinIslemleri.h"
 #include "foundation/SayiBicim.h"
 #include "foundation/Satir.h"
+#include "lists/BasitListe.h"
 #include "lists/Listeler.h"
 #include "payroll/BordroMetinleri.h"
 #include "payroll/MaasGosterimi.h"
@@ -27,11 +28,7 @@ using rapor::MetinStili;
 using rapor::RaporDurumu;
 
 MetinStili stil(double punto, Hiza hiza = Hiza::Sol, bool kalin = false) {
-    MetinStili s;
-    s.yazi.punto = punto;
-    s.yazi.kalin = kalin;
-    s.hiza = hiza;
-    s.sigdir = true;
+    MetinStili s = listeStili(punto, hiza, kalin);
     s.enKucukPunto = 3.5;
     return s;
 }
@@ -185,9 +182,7 @@ std::vector<KartSutunu> maasKartiSutunlari(const MaasSonucu& s, const Satir& r,
 
 rapor::Belge maasKarti(const ListeBaglami& b) {
     if (b.ay < 1 || b.ay > 12) throw Hata("Liste ayı 1 ile 12 arasında olmalıdır.");
-    const std::string dosya = PersonelDosyaAdi(b.yil);
-    if (!b.veri.varMi(dosya))
-        throw Hata("Personel tablosu \"" + dosya + "\" bulunamadı: " + b.veri.klasor().string());
+    const std::string dosya = liste::personelTablosu(b.veri, b.yil);
     const std::string odenen = "(GeciciKod < 9999) And (Durum= 'E*' )";
     std::string filtre = kPersonelListeFiltresi;
     if (b.kisi > 0)

@@ -6,6 +6,7 @@
 #include "foundation/MetinIslemleri.h"
 #include "foundation/SayiBicim.h"
 #include "foundation/Satir.h"
+#include "lists/BasitListe.h"
 #include "lists/Listeler.h"
 #include "records/KurumSatiri.h"
 #include "report/model/Rapor.h"
@@ -27,12 +28,7 @@ constexpr double kGen = 190;
 constexpr double kEtiketGen = 68;
 
 MetinStili stil(double punto, Hiza hiza = Hiza::Sol, bool kalin = false) {
-    MetinStili s;
-    s.yazi.punto = punto;
-    s.yazi.kalin = kalin;
-    s.hiza = hiza;
-    s.sigdir = true;
-    return s;
+    return listeStili(punto, hiza, kalin);
 }
 
 std::string sayiMetni(double x) { return SayiBicimle("", x); }
@@ -88,9 +84,7 @@ std::string nakilTazminatMetni(const Satir& r, const std::string& bordroTuruHam)
 }
 
 rapor::Belge nakilBildirimi(const ListeBaglami& b, int64_t perKodu, const NakilBilgileri& n) {
-    const std::string dosya = PersonelDosyaAdi(b.yil);
-    if (!b.veri.varMi(dosya))
-        throw Hata("Personel tablosu \"" + dosya + "\" bulunamadı: " + b.veri.klasor().string());
+    const std::string dosya = liste::personelTablosu(b.veri, b.yil);
     Imlec r(b.veri, dosya, "PerKodu = " + std::to_string(perKodu));
     if (!r.ilk()) throw Hata("Personel kodu " + std::to_string(perKodu) + " olan kişi bulunamadı.");
     const auto kurum = kurumSatiriniAc(b.bordro, b.kurumKlasoru);

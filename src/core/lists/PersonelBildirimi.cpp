@@ -10,6 +10,7 @@
 #include "foundation/SayiBicim.h"
 #include "settings/AyarKaydi.h"
 #include "foundation/Satir.h"
+#include "lists/BasitListe.h"
 #include "lists/Listeler.h"
 #include "records/KurumSatiri.h"
 #include "records/ListeAyarlari.h"
@@ -30,12 +31,7 @@ constexpr int kEnAzSatir = 8;
 constexpr const char* kGunBicimi = "#,##0";  // fewer rows are followed by empty ruled rows up to this
 
 MetinStili stil(double punto, Hiza hiza = Hiza::Sol, bool kalin = false) {
-    MetinStili s;
-    s.yazi.punto = punto;
-    s.yazi.kalin = kalin;
-    s.hiza = hiza;
-    s.sigdir = true;
-    return s;
+    return listeStili(punto, hiza, kalin);
 }
 
 std::string alanAdi(const char* kok, int i) { return kok + std::to_string(i + 1); }

@@ -63,6 +63,20 @@ QPushButton* dugme(QHBoxLayout* l, const QString& baslik, QWidget* ebeveyn) {
     return b;
 }
 
+// "Göster", "Yazdır", "Kapat" at the foot of a dialog.
+void gosterYazdirKapat(QVBoxLayout* d, QDialog* dialog, const std::function<void(bool)>& calistir) {
+    auto* dl = new QHBoxLayout;
+    dl->addStretch();
+    auto* goster = dugme(dl, QStringLiteral("Göster"), dialog);
+    auto* yazdir = dugme(dl, QStringLiteral("Yazdır"), dialog);
+    auto* kapat = dugme(dl, QStringLiteral("Kapat"), dialog);
+    d->addLayout(dl);
+    QObject::connect(goster, &QPushButton::clicked, dialog, [calistir] { calistir(false); });
+    QObject::connect(yazdir, &QPushButton::clicked, dialog, [calistir] { calistir(true); });
+    QObject::connect(kapat, &QPushButton::clicked, dialog, &QDialog::reject);
+    goster->setDefault(true);
+}
+
 }  // namespace
 
 BelgeCikisi varsayilanBelgeCikisi(QWidget* ebeveyn) {
@@ -112,16 +126,7 @@ PersonelBildirimiDialogu::PersonelBildirimiDialogu(Kabuk& kabuk, bool seciliPers
         }
     }
     d->addLayout(g);
-    auto* dl = new QHBoxLayout;
-    dl->addStretch();
-    auto* goster = dugme(dl, QStringLiteral("Göster"), this);
-    auto* yazdir = dugme(dl, QStringLiteral("Yazdır"), this);
-    auto* kapat = dugme(dl, QStringLiteral("Kapat"), this);
-    d->addLayout(dl);
-    connect(goster, &QPushButton::clicked, this, [this] { calistir(false); });
-    connect(yazdir, &QPushButton::clicked, this, [this] { calistir(true); });
-    connect(kapat, &QPushButton::clicked, this, &QDialog::reject);
-    goster->setDefault(true);
+    gosterYazdirKapat(d, this, [this](bool y) { calistir(y); });
     resize(629, 234);
     ortala(this, ebeveyn);
 }
@@ -215,15 +220,7 @@ NakilBildirimiDialogu::NakilBildirimiDialogu(Kabuk& kabuk, int64_t perKodu, Belg
     kutular->addWidget(matrah_);
     kutular->addStretch();
     d->addLayout(kutular);
-    auto* dl = new QHBoxLayout;
-    dl->addStretch();
-    auto* goster = dugme(dl, QStringLiteral("Göster"), this);
-    auto* yazdir = dugme(dl, QStringLiteral("Yazdır"), this);
-    auto* kapat = dugme(dl, QStringLiteral("Kapat"), this);
-    d->addLayout(dl);
-    connect(goster, &QPushButton::clicked, this, [this] { calistir(false); });
-    connect(yazdir, &QPushButton::clicked, this, [this] { calistir(true); });
-    connect(kapat, &QPushButton::clicked, this, &QDialog::reject);
+    gosterYazdirKapat(d, this, [this](bool y) { calistir(y); });
     // Enter moves from box to box, as in every entry screen.
     for (std::size_t i = 0; i + 1 < alanlar_.size(); ++i) {
         QLineEdit* sonraki = alanlar_[i + 1].first;
