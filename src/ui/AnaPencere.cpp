@@ -213,7 +213,7 @@ void AnaPencere::menuleriKur() {
         const char* baslik;
     };
     for (const ListeAyari& l : {ListeAyari{"Kı&dem  Listesi", "KidemLs1", "Kıdem Listesi"},
-                                ListeAyari{"Ek Ödeme  Listesi", "LojTazLs", "Lojman Tazminat Listesi"},
+                                ListeAyari{"Ek Ödeme  Listesi", "EkOdemeLs", "Ek Ödeme Listesi"},
                                 ListeAyari{"Lojman K&ira      Listesi", "LojKirLs", "Lojman Kira Listesi"},
                                 ListeAyari{"Ö&zel  Sigorta    Listesi", "OzelSigLs", "Özel Sigorta Listesi"},
                                 ListeAyari{"&Vergi  Matrahı  Listesi", "VergiMaLs", "Vergi Matrah Listesi"}})

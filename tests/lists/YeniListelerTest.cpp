@@ -188,7 +188,14 @@ TEST_F(Listeler, MaasKarti) {
 
     auto b = baglam();
     b.kisi = static_cast<long long>(sql("SELECT MIN(PerKodu) AS t FROM \"Per2026.DB\" WHERE Durum LIKE 'E%'"));
+    const std::string kisiKosulu = " FROM \"Per2026.DB\" WHERE PerKodu = " + std::to_string(b.kisi);
+    const double net = sql("SELECT NetMaas AS t" + kisiKosulu);
+    const double kesintiKaydi = sql("SELECT COALESCE(SUM(Aralik), 0) AS t FROM \"Kesinti.DB\"");
+    veri->calistir("UPDATE \"Per2026.DB\" SET NetMaas = 0 WHERE PerKodu = " + std::to_string(b.kisi));
     const auto bir = qx::listeHazirla("maas-karti", b);
+    EXPECT_NEAR(sql("SELECT NetMaas AS t" + kisiKosulu), net, 0.005) << "the row keeps the computed net";
+    EXPECT_NEAR(sql("SELECT COALESCE(SUM(Aralik), 0) AS t FROM \"Kesinti.DB\""), kesintiKaydi, 0.005)
+        << "no deduction history";
     ASSERT_EQ(bir.tablolar.size(), 1u);
     EXPECT_EQ(bir.tablolar[0].satirlar.size(), 1u);
     EXPECT_TRUE(var(belgeMetni(bir), "A Y L I K     M A A Ş     B O R D R O S U"));

@@ -136,7 +136,7 @@ const std::vector<ListeTanimi>& listeTanimlari() {
         {"personel-bildirimi", "Personel Bildirimi", "PerBil", personelBildirimi},
         {"kidem", "Kıdem Listesi", "KidemLs1", kidemListesi},
         {"personel-bilgi", "Personel Bilgi Listesi", "KorvatYAZILIM", personelBilgiListesi},
-        {"ek-odeme", "Ek Ödeme Listesi", "LojTazLs", ekOdemeListesi},
+        {"ek-odeme", "Ek Ödeme Listesi", "EkOdemeLs", ekOdemeListesi},
         {"kira", "Lojman Kira Listesi", "LojKirLs", kiraListesi},
         {"ozel-sigorta", "Özel Sigorta Listesi", "OzelSigLs", ozelSigortaListesi},
         {"vergi-matrahi", "Vergi Matrahı Listesi", "VergiMaLs", vergiMatrahiListesi},

@@ -205,7 +205,12 @@ rapor::Belge maasKarti(const ListeBaglami& b) {
     r.veriVarMi = [&] {
         if (!(ilk ? per.ilk() : per.sonraki())) return false;
         ilk = false;
-        motor.MaasHesapla(per);  // what the engine would write back is not applied: a card saves nothing
+        // The row keeps what the calculation writes back, as the payroll would leave it;
+        // nothing goes to the totals or the deduction history.
+        const GeriYazilanlar& geri = motor.MaasHesapla(per);
+        per.duzenle();
+        for (const auto& [alan, x] : geri.liste()) per.yaz(alan, Deger(x));
+        per.kaydet();
         sutunlar = maasKartiSutunlari(motor.Sonuc, per, b.p, b.yil);
         ad = liste::kirp(per.metin("Adi")) + " " + liste::kirp(per.metin("SoyAdi"));
         mesaj = bordroMesajSatiri(per, motor.Sonuc);
@@ -293,7 +298,9 @@ rapor::Belge maasKarti(const ListeBaglami& b) {
                 }
         tb.satirEkle(std::move(h));
     };
+    Depo::Islem islem(b.veri, {dosya});
     rapor::Belge belge = r.olustur();
+    islem.onayla();
     // A run that found nobody leaves the one empty page of the runner: no card, no page.
     if (tb.satirlar.empty())
         belge.sayfalar.clear();

@@ -29,7 +29,8 @@ double liste::donerSermayeMatrahi(const Satir& r) {
 }
 
 rapor::Belge ekOdemeListesi(const ListeBaglami& b) {
-    BasitListeTanimi t = aylikListeTanimi(b, "LojTazLs");
+    // Its own settings row: it used to share the lodging allowance list's.
+    BasitListeTanimi t = aylikListeTanimi(b, "EkOdemeLs");
     t.ayarlar.ListeSayfaAltiMesaji.clear();  // this list prints no page message
     t.baslik = "EK ÖDEME  LİSTESİ";
     t.altBaslik = "Ek Ödeme";
