@@ -24,7 +24,8 @@ int calistir(qxcli::Argumanlar& a) {
     const auto ini = k.klasorler.ayarlarIni();
     if (asgari) {
         if (!qx::ayarSayisiCoz(*asgari))
-            throw qx::Hata("Asgari ücretin yıllık brüt tutarı bir sayı olmalıdır: \"" + *asgari + "\"");
+            throw qx::Hata("Asgari ücretin yıllık brüt tutarı bir sayı olmalıdır: \"" + *asgari +
+                           "\"");
         qx::brutAsgUcretYaz(ini, yil, *asgari);
     }
     const std::string metin = qx::brutAsgUcretMetni(ini, yil);
@@ -33,9 +34,10 @@ int calistir(qxcli::Argumanlar& a) {
         throw qx::Hata("Ayarlar.INI'de " + std::to_string(yil) +
                        " yılının asgari ücret tutarı yok (--asgari-ucret ile verin).");
     const long n = qx::agiHesapla(*k.veri, k.p, ay, yil, *tutar, oranlar);
-    std::printf("Asgari geçim indirimi %ld kişi için yeniden hesaplandı (yıllık brüt asgari "
-                "ücret %s%s).\n",
-                n, metin.c_str(), oranlar ? ", oranlar da" : "");
+    std::printf(
+        "Asgari geçim indirimi %ld kişi için yeniden hesaplandı (yıllık brüt asgari "
+        "ücret %s%s).\n",
+        n, metin.c_str(), oranlar ? ", oranlar da" : "");
     return 0;
 }
 

@@ -1,4 +1,6 @@
 // qxbordro-cli nakil-bildirimi: the transfer notification of one person, to PDF or text.
+#include "lists/NakilBildirimi.h"
+
 #include <cstdio>
 #include <string>
 
@@ -7,7 +9,6 @@
 #include "foundation/Hata.h"
 #include "foundation/Tarih.h"
 #include "lists/Listeler.h"
-#include "lists/NakilBildirimi.h"
 #include "store/Imlec.h"
 #include "tables/Tablolar.h"
 
@@ -57,7 +58,8 @@ int calistir(qxcli::Argumanlar& a) {
     const std::string dosya = qx::PersonelDosyaAdi(yil);
     if (!k.veri->varMi(dosya)) throw qx::Hata("Personel tablosu \"" + dosya + "\" bulunamadı.");
     qx::Imlec per(*k.veri, dosya, "PerKodu = " + std::to_string(kisi));
-    if (!per.ilk()) throw qx::Hata("Personel kodu " + std::to_string(kisi) + " olan kişi bulunamadı.");
+    if (!per.ilk())
+        throw qx::Hata("Personel kodu " + std::to_string(kisi) + " olan kişi bulunamadı.");
     qx::NakilBilgileri n = qx::nakilVarsayilanlari(per, qx::bugun().noktali());
     for (const auto& [alan, deger] : verilen) n.*alan = deger;
     n.tasinirKaydiYok = tasinir;

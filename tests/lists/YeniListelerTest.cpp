@@ -41,8 +41,9 @@ std::size_t sutun(const qx::rapor::Tablo& tb, const std::string& baslik) {
 }
 
 std::string ilkKisi(qx::Depo& veri, const std::string& kosul = "Durum LIKE 'E%'") {
-    return veri.sorgu("SELECT Adi || ' ' || SoyAdi AS t FROM \"Per2026.DB\" WHERE " + kosul +
-                      " ORDER BY SiraNo, PerKodu LIMIT 1")
+    return veri
+        .sorgu("SELECT Adi || ' ' || SoyAdi AS t FROM \"Per2026.DB\" WHERE " + kosul +
+               " ORDER BY SiraNo, PerKodu LIMIT 1")
         .deger(0, "t")
         .metin();
 }
@@ -51,8 +52,9 @@ std::string ilkKisi(qx::Depo& veri, const std::string& kosul = "Durum LIKE 'E%'"
 // rates print as "% 20" and "% 12,5"; no total row on either.
 TEST_F(Listeler, VergiMatrahiVeEkOdemeListeleri) {
     const std::string ad = ilkKisi(*veri);
-    veri->calistir("UPDATE \"Per2026.DB\" SET OncekiMat = 10000, BuAyVeEsT = 1500, FarkVeEsT = 0, "
-                   "EkDersVeEsT = 0, DigVeEsT = 0, DonSerMat = 2000, DonSerVeEsT = 300, KiraTaz = 20");
+    veri->calistir(
+        "UPDATE \"Per2026.DB\" SET OncekiMat = 10000, BuAyVeEsT = 1500, FarkVeEsT = 0, "
+        "EkDersVeEsT = 0, DigVeEsT = 0, DonSerMat = 2000, DonSerVeEsT = 300, KiraTaz = 20");
     const auto m = qx::listeHazirla("vergi-matrahi", baglam());
     ASSERT_EQ(m.tablolar.size(), 1u);
     const auto* s = satir(m.tablolar[0], ad);
@@ -65,8 +67,9 @@ TEST_F(Listeler, VergiMatrahiVeEkOdemeListeleri) {
     EXPECT_TRUE(var(metin, "13.800,00"));
     EXPECT_FALSE(var(metin, "T  O  P  L  A  M")) << "the tax base list has no total";
 
-    veri->calistir("UPDATE \"Per2026.DB\" SET KiraTaz = 12.5 WHERE rowid = (SELECT MAX(rowid) FROM "
-                   "\"Per2026.DB\" WHERE Durum LIKE 'E%')");
+    veri->calistir(
+        "UPDATE \"Per2026.DB\" SET KiraTaz = 12.5 WHERE rowid = (SELECT MAX(rowid) FROM "
+        "\"Per2026.DB\" WHERE Durum LIKE 'E%')");
     const std::string ek = belgeMetni(qx::listeHazirla("ek-odeme", baglam()));
     EXPECT_TRUE(var(ek, "| % 20\n") || var(ek, "| % 20 ")) << ek;
     EXPECT_TRUE(var(ek, "% 12,5")) << ek;
@@ -80,13 +83,16 @@ TEST_F(Listeler, VergiMatrahiVeEkOdemeListeleri) {
 TEST_F(Listeler, KidemVePersonelBilgiListeleri) {
     const std::string ad = ilkKisi(*veri);
     veri->calistir("UPDATE \"Per2026.DB\" SET KidemArt = 0, EsKidemi = 9, Kidemi = 10");
-    veri->calistir("UPDATE \"Per2026.DB\" SET KidemArt = 1 WHERE Adi || ' ' || SoyAdi = '" + ad + "'");
+    veri->calistir("UPDATE \"Per2026.DB\" SET KidemArt = 1 WHERE Adi || ' ' || SoyAdi = '" + ad +
+                   "'");
     p.KidemAyGos = 20;
     const auto k = qx::listeHazirla("kidem", baglam());
     const std::string metin = belgeMetni(k);
     EXPECT_TRUE(var(metin, "9y. -> 10y.Terfisi Var")) << metin;
     std::size_t notlar = 0;
-    for (std::size_t i = metin.find("Terfisi Var"); i != std::string::npos; i = metin.find("Terfisi Var", i + 1)) ++notlar;
+    for (std::size_t i = metin.find("Terfisi Var"); i != std::string::npos;
+         i = metin.find("Terfisi Var", i + 1))
+        ++notlar;
     EXPECT_EQ(notlar, 1u) << "only the person with KidemArt";
     const auto* s = satir(k.tablolar.at(0), ad);
     ASSERT_TRUE(s);
@@ -97,7 +103,8 @@ TEST_F(Listeler, KidemVePersonelBilgiListeleri) {
     EXPECT_FALSE(qx::listeHazirla("kidem", baglam()).sayfalar.empty()) << "printed even when empty";
     EXPECT_FALSE(qx::listeHazirla("personel-bilgi", baglam()).sayfalar.empty());
 
-    for (auto [n, hucre] : {std::pair<long long, const char*>{0, "-"}, {1, "1"}, {2, "2 ?"}, {3, "2"}, {5, "2"}})
+    for (auto [n, hucre] :
+         {std::pair<long long, const char*>{0, "-"}, {1, "1"}, {2, "2 ?"}, {3, "2"}, {5, "2"}})
         EXPECT_EQ(qx::liste::cocukHucresi(n), hucre) << n;
     const auto bilgi = qx::listeHazirla("personel-bilgi", baglam());
     EXPECT_EQ(bilgi.duzen.yon, qx::rapor::Yon::Yatay);
@@ -107,17 +114,21 @@ TEST_F(Listeler, KidemVePersonelBilgiListeleri) {
 // Table I is stored in the institution's row and printed; without sick leave the box says
 // "[  X  ]" and the notification is still printed.
 TEST_F(Listeler, PersonelBildirimi) {
-    const auto t = qx::personelBildirimTablosuCoz("40;2;1;41/1500000,5;80000;30000;1550000,5/1200000;60000;25000;1235000");
+    const auto t = qx::personelBildirimTablosuCoz(
+        "40;2;1;41/1500000,5;80000;30000;1550000,5/1200000;60000;25000;1235000");
     qx::personelBildirimTablosuYaz(*bordro, qx::kDemoKurumKlasoru, t);
     const auto okunan = qx::personelBildirimTablosuOku(*bordro, qx::kDemoKurumKlasoru);
     EXPECT_DOUBLE_EQ(okunan.sayi[3], 41);
     EXPECT_DOUBLE_EQ(okunan.tahakkuk[0], 1500000.5);
     EXPECT_DOUBLE_EQ(okunan.eleGecen[2], 25000);
-    for (const char* bozuk : {"1;2;3/4;5;6;7/8;9;10;11", "1;2;3;4/5;6;7;8", "1;2;3;x/5;6;7;8/9;10;11;12"})
+    for (const char* bozuk :
+         {"1;2;3/4;5;6;7/8;9;10;11", "1;2;3;4/5;6;7;8", "1;2;3;x/5;6;7;8/9;10;11;12"})
         EXPECT_THROW(qx::personelBildirimTablosuCoz(bozuk), qx::Hata) << bozuk;
 
-    veri->calistir("UPDATE \"Per2026.DB\" SET BuAykiRapor = 3, ToplamRapor = 5 WHERE Adi || ' ' || SoyAdi = '" +
-                   ilkKisi(*veri) + "'");
+    veri->calistir(
+        "UPDATE \"Per2026.DB\" SET BuAykiRapor = 3, ToplamRapor = 5 WHERE Adi || ' ' || SoyAdi = "
+        "'" +
+        ilkKisi(*veri) + "'");
     std::string m = belgeMetni(qx::listeHazirla("personel-bildirimi", baglam()));
     EXPECT_TRUE(var(m, "1.500.000,50")) << m;
     EXPECT_TRUE(var(m, "[     ]"));
@@ -134,9 +145,11 @@ TEST_F(Listeler, PersonelBildirimi) {
 TEST_F(Listeler, NakilBildirimi) {
     const long long kod = static_cast<long long>(
         sql("SELECT MIN(PerKodu) AS t FROM \"Per2026.DB\" WHERE Durum LIKE 'E%'"));
-    veri->calistir("UPDATE \"Per2026.DB\" SET YukYarTaz = 500, KalanIcra = 0, KalanAskBorcu = 1200, "
-                   "AskBorKesAyi = 3, YanOdTaz = 0, OzHizTaz = 0, EgHizTaz = 0, OHalTaz = 0, "
-                   "GorevTaz = 0, TemsilTaz = 0 WHERE PerKodu = " + std::to_string(kod));
+    veri->calistir(
+        "UPDATE \"Per2026.DB\" SET YukYarTaz = 500, KalanIcra = 0, KalanAskBorcu = 1200, "
+        "AskBorKesAyi = 3, YanOdTaz = 0, OzHizTaz = 0, EgHizTaz = 0, OHalTaz = 0, "
+        "GorevTaz = 0, TemsilTaz = 0 WHERE PerKodu = " +
+        std::to_string(kod));
     qx::Imlec r(*veri, "Per2026.DB", "PerKodu = " + std::to_string(kod));
     ASSERT_TRUE(r.ilk());
     EXPECT_EQ(qx::nakilTazminatMetni(r, "AD"), "Yük.Yargı Tazm.Puanı 500,  ");
@@ -153,7 +166,8 @@ TEST_F(Listeler, NakilBildirimi) {
     EXPECT_TRUE(var(m, "TAŞINIR  KAYDI  YOKTUR"));
     EXPECT_TRUE(var(m, "İlksan Sicil No"));
     n.matrahYazdirma = true;
-    EXPECT_TRUE(var(belgeMetni(qx::nakilBildirimi(baglam(), kod, n)), "SAY 2000 SİSTEMİNDE KAYITLIDIR"));
+    EXPECT_TRUE(
+        var(belgeMetni(qx::nakilBildirimi(baglam(), kod, n)), "SAY 2000 SİSTEMİNDE KAYITLIDIR"));
     EXPECT_THROW(qx::nakilBildirimi(baglam(), 999999, n), qx::Hata);
 }
 
@@ -174,7 +188,9 @@ TEST_F(Listeler, MaasKarti) {
     }
     EXPECT_GT(kisi, 5);
 
-    auto baslik = [](const std::vector<qx::KartSutunu>& v, std::size_t k, std::size_t i) { return v[k].baslik[i]; };
+    auto baslik = [](const std::vector<qx::KartSutunu>& v, std::size_t k, std::size_t i) {
+        return v[k].baslik[i];
+    };
     p.BordroTuru = "AD";
     auto ad = qx::maasKartiBasliklari(p, 2026);
     EXPECT_EQ(baslik(ad, 7, 0), "Yük.Yar.Tzm");
@@ -187,19 +203,24 @@ TEST_F(Listeler, MaasKarti) {
     EXPECT_EQ(baslik(qx::maasKartiBasliklari(p, 2008), 9, 3), "Asg.Geç.İnd");
 
     auto b = baglam();
-    b.kisi = static_cast<long long>(sql("SELECT MIN(PerKodu) AS t FROM \"Per2026.DB\" WHERE Durum LIKE 'E%'"));
+    b.kisi = static_cast<long long>(
+        sql("SELECT MIN(PerKodu) AS t FROM \"Per2026.DB\" WHERE Durum LIKE 'E%'"));
     const std::string kisiKosulu = " FROM \"Per2026.DB\" WHERE PerKodu = " + std::to_string(b.kisi);
     const double net = sql("SELECT NetMaas AS t" + kisiKosulu);
     const double kesintiKaydi = sql("SELECT COALESCE(SUM(Aralik), 0) AS t FROM \"Kesinti.DB\"");
-    veri->calistir("UPDATE \"Per2026.DB\" SET NetMaas = 0 WHERE PerKodu = " + std::to_string(b.kisi));
+    veri->calistir("UPDATE \"Per2026.DB\" SET NetMaas = 0 WHERE PerKodu = " +
+                   std::to_string(b.kisi));
     const auto bir = qx::listeHazirla("maas-karti", b);
-    EXPECT_NEAR(sql("SELECT NetMaas AS t" + kisiKosulu), net, 0.005) << "the row keeps the computed net";
-    EXPECT_NEAR(sql("SELECT COALESCE(SUM(Aralik), 0) AS t FROM \"Kesinti.DB\""), kesintiKaydi, 0.005)
+    EXPECT_NEAR(sql("SELECT NetMaas AS t" + kisiKosulu), net, 0.005)
+        << "the row keeps the computed net";
+    EXPECT_NEAR(sql("SELECT COALESCE(SUM(Aralik), 0) AS t FROM \"Kesinti.DB\""), kesintiKaydi,
+                0.005)
         << "no deduction history";
     ASSERT_EQ(bir.tablolar.size(), 1u);
     EXPECT_EQ(bir.tablolar[0].satirlar.size(), 1u);
     EXPECT_TRUE(var(belgeMetni(bir), "A Y L I K     M A A Ş     B O R D R O S U"));
-    veri->calistir("UPDATE \"Per2026.DB\" SET Durum = 'H' WHERE PerKodu = " + std::to_string(b.kisi));
+    veri->calistir("UPDATE \"Per2026.DB\" SET Durum = 'H' WHERE PerKodu = " +
+                   std::to_string(b.kisi));
     EXPECT_TRUE(qx::listeHazirla("maas-karti", b).sayfalar.empty());
 }
 
@@ -208,12 +229,17 @@ TEST_F(Listeler, MaasKarti) {
 // and 6,25 a month. The list of a March payroll leaves April to December blank.
 TEST_F(Listeler, AsgariGecimIndirimi) {
     std::filesystem::copy_file(veri->dosyaYolu("Per2026.DB"), veri->klasor() / "Per2020.DB");
-    const auto ilk = static_cast<long long>(sql("SELECT MIN(PerKodu) AS t FROM \"Per2026.DB\" WHERE Durum LIKE 'E%'"));
+    const auto ilk = static_cast<long long>(
+        sql("SELECT MIN(PerKodu) AS t FROM \"Per2026.DB\" WHERE Durum LIKE 'E%'"));
     const std::string ilkKosul = " WHERE PerKodu = " + std::to_string(ilk);
-    veri->calistir("UPDATE \"Per2020.DB\" SET MedeniHali = 'Evli', EsDurumu = 'Çalışmıyor', TopCocukSay = 3" + ilkKosul);
+    veri->calistir(
+        "UPDATE \"Per2020.DB\" SET MedeniHali = 'Evli', EsDurumu = 'Çalışmıyor', TopCocukSay = 3" +
+        ilkKosul);
     EXPECT_GT(qx::agiHesapla(*veri, p, 3, 2020, 1000, true), 0);
     auto oku = [&](const char* alan) {
-        return veri->sorgu(std::string("SELECT ") + alan + " AS t FROM \"Per2020.DB\"" + ilkKosul).deger(0, "t").sayi();
+        return veri->sorgu(std::string("SELECT ") + alan + " AS t FROM \"Per2020.DB\"" + ilkKosul)
+            .deger(0, "t")
+            .sayi();
     };
     EXPECT_DOUBLE_EQ(oku("IadeEsasTutA"), 80);
     EXPECT_DOUBLE_EQ(oku("IadeEsasTutB"), 800);
@@ -229,7 +255,8 @@ TEST_F(Listeler, AsgariGecimIndirimi) {
     const auto belge = qx::agiBordrosu(b, "1.000");
     ASSERT_EQ(belge.tablolar.size(), 1u);
     const auto& tb = belge.tablolar[0];
-    const long n = static_cast<long>(sql("SELECT COUNT(*) AS t FROM \"Per2020.DB\" WHERE Durum LIKE 'E%' AND Mart > 0"));
+    const long n = static_cast<long>(
+        sql("SELECT COUNT(*) AS t FROM \"Per2020.DB\" WHERE Durum LIKE 'E%' AND Mart > 0"));
     EXPECT_EQ(static_cast<long>(tb.satirlar.size()), n);
     EXPECT_NEAR(tb.toplam(sutun(tb, "İndirime Esas Tutar")), 500.0 * static_cast<double>(n), 0.001);
     EXPECT_EQ(tb.satirlar[0][sutun(tb, "Nisan")].metin, "") << "a later month stays blank";
@@ -248,7 +275,8 @@ TEST_F(Listeler, AsgariGecimIndirimi) {
 TEST_F(Listeler, VergiIadeBordrosuSayfalariVeKalinRakam) {
     std::filesystem::copy_file(veri->dosyaYolu("Per2026.DB"), veri->klasor() / "Per2007.DB");
     veri->calistir("UPDATE \"Per2007.DB\" SET Aralik = 10, IadeEsasTutA = 5000, FisTutari = 5000");
-    const long n = static_cast<long>(sql("SELECT COUNT(*) AS t FROM \"Per2007.DB\" WHERE Durum LIKE 'E%'"));
+    const long n =
+        static_cast<long>(sql("SELECT COUNT(*) AS t FROM \"Per2007.DB\" WHERE Durum LIKE 'E%'"));
     ASSERT_GT(n, qx::kIadeSayfaSatiri);
     qx::ListeBaglami b{*bordro, *veri, qx::kDemoKurumKlasoru, p, 12, 2007};
     const auto belge = qx::vergiIadeBordrosu(b);
@@ -256,14 +284,17 @@ TEST_F(Listeler, VergiIadeBordrosuSayfalariVeKalinRakam) {
     EXPECT_EQ(belge.tablolar.at(0).satirlar.size(), static_cast<std::size_t>(n));
     const std::string m = belgeMetni(belge);
     std::size_t toplamlar = 0;
-    for (std::size_t i = m.find("T O P L A M"); i != std::string::npos; i = m.find("T O P L A M", i + 1)) ++toplamlar;
+    for (std::size_t i = m.find("T O P L A M"); i != std::string::npos;
+         i = m.find("T O P L A M", i + 1))
+        ++toplamlar;
     EXPECT_EQ(toplamlar, 2u) << m;
     // Rows 1 to 20 on page 1, row 21 opens page 2.
     auto ilkSatir = [](const qx::rapor::Sayfa& s) {
         int en = 0, son = 0;
         for (const auto& l : qx::rapor::okumaSirasi(s)) {
             int no = 0;
-            if (std::sscanf(l.c_str(), "%d |", &no) == 1 && no > 0 && l.find(" | ") != std::string::npos) {
+            if (std::sscanf(l.c_str(), "%d |", &no) == 1 && no > 0 &&
+                l.find(" | ") != std::string::npos) {
                 if (en == 0) en = no;
                 son = no;
             }
@@ -281,7 +312,9 @@ TEST_F(Listeler, VergiIadeBordrosuSayfalariVeKalinRakam) {
         const qx::rapor::MetinOgesi* ilk = nullptr;
         for (const auto& o : belge.sayfalar[0].ogeler)
             if (const auto* t = std::get_if<qx::rapor::MetinOgesi>(&o))
-                if (t->metin == metin && t->alan.x > x1 && t->alan.x < x2 && (!ilk || t->alan.y < ilk->alan.y)) ilk = t;
+                if (t->metin == metin && t->alan.x > x1 && t->alan.x < x2 &&
+                    (!ilk || t->alan.y < ilk->alan.y))
+                    ilk = t;
         EXPECT_TRUE(ilk) << metin;
         return ilk && ilk->stil.yazi.kalin;
     };
@@ -301,7 +334,8 @@ TEST_F(Listeler, IlksanHesabiAyardan) {
     qx::listeAyarlariniOku(b, ini);
     EXPECT_EQ(b.ilksanHesapCumlesi, qx::kIlksanHesapCumlesi);
     EXPECT_EQ(b.brutAsgUcretMetni, "396360");
-    qx::ilksanHesapCumlesiYaz(ini, "Sandığınız Örnek Bankası 123 / 45 Nolu hesabınıza yatırılmıştır.");
+    qx::ilksanHesapCumlesiYaz(ini,
+                              "Sandığınız Örnek Bankası 123 / 45 Nolu hesabınıza yatırılmıştır.");
     qx::listeAyarlariniOku(b, ini);
     const std::string m = qx::rapor::belgeMetni(qx::listeHazirla("ilksan", b));
     EXPECT_NE(m.find("Örnek Bankası 123 / 45"), std::string::npos) << m;

@@ -5,10 +5,10 @@
 
 #include <QAction>
 #include <QKeyEvent>
-#include <QMenu>
-#include <QToolButton>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTableWidget>
+#include <QToolButton>
 
 #include "EkranOrtak.h"
 #include "engine/Hesapla.h"
@@ -18,8 +18,8 @@
 #include "payroll/MaasBordrosu.h"
 #include "shell/Kabuk.h"
 #include "store/Depo.h"
-#include "ui/controls/KontrollerQX.h"
 #include "ui/AnaPencere.h"
+#include "ui/controls/KontrollerQX.h"
 #include "ui/lists/ListeDialoglari.h"
 
 namespace {
@@ -65,18 +65,24 @@ TEST(ListeDialoglari, NakilBildirimiKisidenBaslar) {
     ekran_testi::uygulama();
     qxtest::DemoDonemi demo("qx_liste_dialog");
     qx::Kabuk& k = *demo.kabuk;
-    const auto kod = k.veri().sorgu("SELECT MIN(PerKodu) AS t FROM \"Per2026.DB\"").deger(0, "t").tamsayi();
-    const auto derece = k.veri().sorgu("SELECT MaDerece AS t FROM \"Per2026.DB\" WHERE PerKodu = " +
-                                       std::to_string(kod)).deger(0, "t").tamsayi();
+    const auto kod =
+        k.veri().sorgu("SELECT MIN(PerKodu) AS t FROM \"Per2026.DB\"").deger(0, "t").tamsayi();
+    const auto derece = k.veri()
+                            .sorgu("SELECT MaDerece AS t FROM \"Per2026.DB\" WHERE PerKodu = " +
+                                   std::to_string(kod))
+                            .deger(0, "t")
+                            .tamsayi();
     Yakalanan y;
     qx::NakilBildirimiDialogu d(k, kod, y.cikis(), nullptr);
-    EXPECT_TRUE(d.windowTitle().startsWith(QStringLiteral("   Personel Nakil Bildirimi  Bilgileri          ")));
+    EXPECT_TRUE(d.windowTitle().startsWith(
+        QStringLiteral("   Personel Nakil Bildirimi  Bilgileri          ")));
     EXPECT_EQ(d.bilgiler().maasDerece, std::to_string(derece));
     EXPECT_EQ(d.bilgiler().yillikIzin, "Yıllık İznini Kullanmamıştır.");
     d.findChildren<QLineEdit*>().front()->setText(QStringLiteral("ankara merkez ilkokulu"));
     resimKaydet(d, "nakil-bildirimi-dialogu.png");
     ASSERT_TRUE(d.calistir(false));
-    EXPECT_NE(qx::rapor::belgeMetni(y.belgeler.at(0)).find("Ankara Merkez İlkokulu"), std::string::npos);
+    EXPECT_NE(qx::rapor::belgeMetni(y.belgeler.at(0)).find("Ankara Merkez İlkokulu"),
+              std::string::npos);
 }
 
 TEST(ListeDialoglari, AsgariGecimIzgarasi) {
@@ -100,8 +106,12 @@ TEST(ListeDialoglari, AsgariGecimIzgarasi) {
     // A typed month is stored in the personnel row.
     const int ocak = 7;
     g->item(0, ocak)->setText(QStringLiteral("123,45"));
-    EXPECT_DOUBLE_EQ(k.veri().sorgu("SELECT Ocak AS t FROM \"Per2026.DB\" ORDER BY SiraNo, PerKodu LIMIT 1")
-                         .deger(0, "t").sayi(), 123.45);
+    EXPECT_DOUBLE_EQ(
+        k.veri()
+            .sorgu("SELECT Ocak AS t FROM \"Per2026.DB\" ORDER BY SiraNo, PerKodu LIMIT 1")
+            .deger(0, "t")
+            .sayi(),
+        123.45);
     // The gross minimum wage box is written to the settings file when left.
     d.asgariUcretKutusu()->setText(QStringLiteral("400000"));
     emit d.asgariUcretKutusu()->editingFinished();
@@ -119,9 +129,9 @@ TEST(ListeDialoglari, AnaEkranKomutlariEtkin) {
     ekran_testi::uygulama();
     qxtest::DemoDonemi demo("qx_liste_dialog");
     qx::ui::AnaPencere w(*demo.kabuk);
-    for (const char* metin : {"Özel Liste(1)", "Personel Nakil Bildirimi", "Yalnız Bu Personeli Yazdır",
-                              "Seçtiğim  Personeli Yazdır", "Tüm        Personeli Yazdır",
-                              "Asgari Geçim İndirimi Bordrosu"}) {
+    for (const char* metin : {"Özel Liste(1)", "Personel Nakil Bildirimi",
+                              "Yalnız Bu Personeli Yazdır", "Seçtiğim  Personeli Yazdır",
+                              "Tüm        Personeli Yazdır", "Asgari Geçim İndirimi Bordrosu"}) {
         int bulunan = 0;
         for (QAction* a : w.findChildren<QAction*>())
             if (a->text() == QString::fromUtf8(metin)) {
@@ -134,7 +144,8 @@ TEST(ListeDialoglari, AnaEkranKomutlariEtkin) {
     ASSERT_TRUE(diger && diger->menu());
     for (QAction* a : diger->menu()->actions()) {
         if (!a->menu() || a->text() != QStringLiteral("Kı&dem  Listesi")) continue;
-        for (QAction* b : a->menu()->actions()) EXPECT_TRUE(b->isEnabled()) << b->text().toStdString();
+        for (QAction* b : a->menu()->actions())
+            EXPECT_TRUE(b->isEnabled()) << b->text().toStdString();
     }
     resimKaydet(*diger->menu(), "diger-listeler-menusu.png");
 }

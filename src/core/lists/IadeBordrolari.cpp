@@ -38,9 +38,9 @@ MetinStili stil(double punto, Hiza hiza = Hiza::Sol, bool kalin = false) {
 
 // One amount column: one value per row, or two stacked (odd month above, even below).
 struct IadeSutunu {
-    std::string baslik;                      // printed caption
-    double gen = 16;                         // mm
-    std::array<std::string, 2> tabloBasligi; // export names; second empty: one value
+    std::string baslik;                       // printed caption
+    double gen = 16;                          // mm
+    std::array<std::string, 2> tabloBasligi;  // export names; second empty: one value
     bool toplanir = true;
 };
 
@@ -72,7 +72,9 @@ rapor::Belge iadeBelgesi(const ListeBaglami& b, const IadeTanimi& t) {
     ayar.SeciliListeAdi = "VergiIade";
     ListeAyarOku(b.bordro, ayar);
     const double bolen = b.p.TutarBoleni == 0 ? 1 : b.p.TutarBoleni;
-    auto tutar = [&](double x) { return TutarYaz(b.p.ParaFormati, "-", static_cast<double>(LD(x) / bolen)); };
+    auto tutar = [&](double x) {
+        return TutarYaz(b.p.ParaFormati, "-", static_cast<double>(LD(x) / bolen));
+    };
     char tarih[32];
     std::snprintf(tarih, sizeof tarih, ".../%02d/%d", b.ay, b.yil);
 
@@ -100,7 +102,8 @@ rapor::Belge iadeBelgesi(const ListeBaglami& b, const IadeTanimi& t) {
         c.cizgi(kGen, y, kGen, y + yuk, 0.15);
     };
 
-    r.sayfaBasligi(t.ekBaslikEtiketi.empty() ? 16 : 20).oncesinde = [&](BantCizimi& c, const RaporDurumu& d) {
+    r.sayfaBasligi(t.ekBaslikEtiketi.empty() ? 16 : 20).oncesinde = [&](BantCizimi& c,
+                                                                        const RaporDurumu& d) {
         c.metin(0, 0, kGen, 6, t.baslik, stil(11, Hiza::Orta, true));
         c.metin(0, 7, 14, 4, "Daire", stil(7.5, Hiza::Sol, true));
         c.metin(14, 7, 150, 4, ": " + b.p.DaireAdi, stil(7.5));
@@ -140,7 +143,8 @@ rapor::Belge iadeBelgesi(const ListeBaglami& b, const IadeTanimi& t) {
             h.cizgi(x[i], y, x[i], kBaslikYuk, 0.15);
             h.metin(x[i] + 0.3, y, gen[i] - 0.6, kBaslikYuk - y, t.sutunlar[i].baslik, m);
         }
-        if (!t.gruplar.empty()) h.cizgi(x[t.gruplar.front().ilk], 0, x[t.gruplar.front().ilk], 7, 0.15);
+        if (!t.gruplar.empty())
+            h.cizgi(x[t.gruplar.front().ilk], 0, x[t.gruplar.front().ilk], 7, 0.15);
     }
 
     std::vector<std::array<LD, 2>> toplam(t.sutunlar.size(), {0, 0});
@@ -242,7 +246,8 @@ rapor::Belge iadeBelgesi(const ListeBaglami& b, const IadeTanimi& t) {
             for (std::size_t j = 0; j < 2; ++j) {
                 if (t.sutunlar[k].tabloBasligi[j].empty()) continue;
                 const auto& v = s.degerler[k][j];
-                h.push_back(v ? Hucre::deger(static_cast<double>(LD(*v) / bolen)) : Hucre::yazi(""));
+                h.push_back(v ? Hucre::deger(static_cast<double>(LD(*v) / bolen))
+                              : Hucre::yazi(""));
             }
         tb.satirEkle(std::move(h));
     }
@@ -283,10 +288,13 @@ rapor::Belge vergiIadeBordrosu(const ListeBaglami& b) {
     t.altBaslik = "Vergi İade Bordrosu";
     const std::string onceki = std::to_string(b.yil - 1);
     t.sutunlar = {
-        {"Bir Önceki Yıl Gelir Vergisi Matrahı      (1.1." + onceki + " - 31.12." + onceki + ")", 22,
+        {"Bir Önceki Yıl Gelir Vergisi Matrahı      (1.1." + onceki + " - 31.12." + onceki + ")",
+         22,
          {"Önceki Yıl Matrahı", ""}},
         {"Vergi  İndirimine Konu Olan  Harcama Tutarı   (Maaşın)", 20, {"Harcama (Maaş)", ""}},
-        {"Vergi  İndirimine Konu Olan  Harcama Tutarı   (DönerSermayenin)", 20, {"Harcama (Döner Sermaye)", ""}},
+        {"Vergi  İndirimine Konu Olan  Harcama Tutarı   (DönerSermayenin)",
+         20,
+         {"Harcama (Döner Sermaye)", ""}},
         {"* Vergi İndirimine Konu Olacak Tutar", 20, {"İndirime Konu Tutar", ""}},
         {"Hesaplanan Vergi İndirimi Toplamı  **", 20, {"Hesaplanan İndirim", ""}}};
     for (int m = 1; m <= 11; m += 2)
@@ -297,8 +305,10 @@ rapor::Belge vergiIadeBordrosu(const ListeBaglami& b) {
         motor.VergiIadesiHesapla(*c, false);
         const MaasSonucu& s = motor.Sonuc;
         IadeSatiri sat = kimlik(*c);
-        sat.degerler = {{s.IadeEsas, std::nullopt}, {s.FisToplami, std::nullopt},
-                        {c->sayi("DonSerFisTut"), std::nullopt}, {s.IadeyeEsasFis, std::nullopt},
+        sat.degerler = {{s.IadeEsas, std::nullopt},
+                        {s.FisToplami, std::nullopt},
+                        {c->sayi("DonSerFisTut"), std::nullopt},
+                        {s.IadeyeEsasFis, std::nullopt},
                         {s.YillikIade, std::nullopt}};
         for (int m = 1; m <= 11; m += 2)
             sat.degerler.push_back({c->sayi(AyAlanAdi(m)), c->sayi(AyAlanAdi(m + 1))});
@@ -321,9 +331,10 @@ rapor::Belge agiBordrosu(const ListeBaglami& b, const std::string& brutAsgUcretM
     t.altBaslik = "Asgari Geçim İndirimi Bordrosu";
     t.ekBaslikEtiketi = "Asgari Ücretin Yıllık Brüt Tutarı";
     t.ekBaslikDegeri = brutAsgUcretMetni;
-    t.sutunlar = {{"2\nAsgari  Geçim  İndirimi  Oranı %", 16, {"İndirim Oranı %", ""}, false},
-                  {"3\nAsgari Geçim İndirimine Esas Tutar", 20, {"İndirime Esas Tutar", ""}},
-                  {"4\nAylık Asgari Geçim İndirimi Tutarı (3.Sütunx%15/12)", 20, {"Aylık İndirim", ""}}};
+    t.sutunlar = {
+        {"2\nAsgari  Geçim  İndirimi  Oranı %", 16, {"İndirim Oranı %", ""}, false},
+        {"3\nAsgari Geçim İndirimine Esas Tutar", 20, {"İndirime Esas Tutar", ""}},
+        {"4\nAylık Asgari Geçim İndirimi Tutarı (3.Sütunx%15/12)", 20, {"Aylık İndirim", ""}}};
     for (int m = 1; m <= 12; ++m) t.sutunlar.push_back({AyAdi(m), 11, {AyAdi(m), ""}});
     t.gruplar = {{"Yararlanılan   Asgari   Geçim   İndirimi  Tutarı  ***", 3, 14}};
     for (bool var = c->ilk(); var; var = c->sonraki()) {
@@ -333,8 +344,9 @@ rapor::Belge agiBordrosu(const ListeBaglami& b, const std::string& brutAsgUcretM
                         {c->sayi("FisTutari"), std::nullopt}};
         // Months after the payroll month stay blank.
         for (int m = 1; m <= 12; ++m)
-            sat.degerler.push_back({m <= b.ay ? std::optional<double>(c->sayi(AyAlanAdi(m))) : std::nullopt,
-                                    std::nullopt});
+            sat.degerler.push_back(
+                {m <= b.ay ? std::optional<double>(c->sayi(AyAlanAdi(m))) : std::nullopt,
+                 std::nullopt});
         t.satirlar.push_back(std::move(sat));
     }
     return iadeBelgesi(b, t);

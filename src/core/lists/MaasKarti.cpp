@@ -4,8 +4,8 @@
 #include "engine/Hesapla.h"
 #include "foundation/Hata.h"
 #include "foundation/MetinIslemleri.h"
-#include "foundation/SayiBicim.h"
 #include "foundation/Satir.h"
+#include "foundation/SayiBicim.h"
 #include "lists/BasitListe.h"
 #include "lists/Listeler.h"
 #include "payroll/BordroMetinleri.h"
@@ -50,8 +50,8 @@ std::string sakatMetni(const Satir& per) {
 constexpr double kGen = 277;
 constexpr double kKimlikGen = 44;
 constexpr double kSatir = 3;
-constexpr double kUstYuk = 9;                  // coefficients, institution, period
-constexpr double kBaslikYuk = 4 * 2.7 + 0.6;   // the four caption lines
+constexpr double kUstYuk = 9;                 // coefficients, institution, period
+constexpr double kBaslikYuk = 4 * 2.7 + 0.6;  // the four caption lines
 constexpr double kKartYuk = kUstYuk + kBaslikYuk + 4 * kSatir + 4;
 
 }  // namespace
@@ -104,10 +104,12 @@ std::vector<KartSutunu> maasKartiSutunlari(const MaasSonucu& s, const Satir& r,
     std::vector<KartSutunu> v = maasKartiBasliklari(p, yil);
     const std::string& f = p.ParaFormati;
     auto tutar = [&](int k, int sat, double x, bool kesinti = false) {
-        v[static_cast<std::size_t>(k)].hucre[static_cast<std::size_t>(sat)] = {TutarYaz(f, "-", x), x, kesinti};
+        v[static_cast<std::size_t>(k)].hucre[static_cast<std::size_t>(sat)] = {TutarYaz(f, "-", x),
+                                                                               x, kesinti};
     };
     auto metin = [&](int k, int sat, std::string m) {
-        v[static_cast<std::size_t>(k)].hucre[static_cast<std::size_t>(sat)] = {std::move(m), 0, false, false};
+        v[static_cast<std::size_t>(k)].hucre[static_cast<std::size_t>(sat)] = {std::move(m), 0,
+                                                                               false, false};
     };
     auto dk = [&](const char* der, const char* kad) {
         return std::to_string(r.tamsayi(der)) + " - " + std::to_string(r.tamsayi(kad));
@@ -122,8 +124,9 @@ std::vector<KartSutunu> maasKartiSutunlari(const MaasSonucu& s, const Satir& r,
     tutar(1, 3, s.KidemAylik);
     metin(2, 0, TutarYaz("% ##", "-", s.EmekliTazminatOrani));
     tutar(2, 1, s.IkinciGorev);
-    metin(2, 3, SayiBicimle("#0 Y", s.KidemYili) + "-" +
-                    SayiBicimle("##0P", static_cast<double>(LD(s.KidemYili) * p.KidemAyGos)));
+    metin(2, 3,
+          SayiBicimle("#0 Y", s.KidemYili) + "-" +
+              SayiBicimle("##0P", static_cast<double>(LD(s.KidemYili) * p.KidemAyGos)));
     // The state's pension share with its premium, as the payroll shows it.
     tutar(3, 0, topla({s.EmKesDevlet, s.EmPrDev11}));
     tutar(3, 1, s.GirisAidatiDevlet);
@@ -148,7 +151,8 @@ std::vector<KartSutunu> maasKartiSutunlari(const MaasSonucu& s, const Satir& r,
     metin(7, 3, "-");
     tutar(8, 0, s.AileYardimi);
     tutar(8, 1, s.CocukYardimi);
-    metin(8, 2, liste::kirp(r.metin("MedeniHali")) + " - " + std::to_string(r.tamsayi("CocukSay")) + "Ç");
+    metin(8, 2,
+          liste::kirp(r.metin("MedeniHali")) + " - " + std::to_string(r.tamsayi("CocukSay")) + "Ç");
     tutar(9, 1, s.HakEdisTop);
     tutar(9, 3, AsgUcretIstisnasiVar(yil) ? s.GelirVergisiIstisnasi : s.BuAyIade);
     tutar(10, 0, s.OncekiMatrah);
@@ -224,14 +228,16 @@ rapor::Belge maasKarti(const ListeBaglami& b) {
     d.oncesinde = [&](BantCizimi& c, const RaporDurumu&) {
         // Header: coefficients, institution, period.
         c.dolgu(0, 0, kGen, kUstYuk - 1, rapor::Renk{235, 235, 235});
-        c.metin(0, 0, kGen, 4, "A Y L I K     M A A Ş     B O R D R O S U", stil(9, Hiza::Orta, true));
+        c.metin(0, 0, kGen, 4, "A Y L I K     M A A Ş     B O R D R O S U",
+                stil(9, Hiza::Orta, true));
         c.metin(2, 0, 18, 4, "Daire", stil(6.5, Hiza::Sol, true));
         c.metin(12, 0, 80, 4, ": " + b.p.DaireAdi, stil(6.5));
         c.metin(205, 0, 30, 4, "Bordro Ay ve Yılı", stil(6.5, Hiza::Sol, true));
         c.metin(230, 0, 47, 4, ": " + liste::donemMetni(b.ay, b.yil), stil(6.5));
-        const std::pair<const char*, double> katsayilar[] = {{"   Taban Aylık Katsayısı", b.p.TabanAyKatS},
-                                                           {"   Temel Aylık Katsayısı", b.p.KatSayi},
-                                                           {"   Yan Ödeme  Katsayısı", b.p.YanOdemeKatS}};
+        const std::pair<const char*, double> katsayilar[] = {
+            {"   Taban Aylık Katsayısı", b.p.TabanAyKatS},
+            {"   Temel Aylık Katsayısı", b.p.KatSayi},
+            {"   Yan Ödeme  Katsayısı", b.p.YanOdemeKatS}};
         double x = 0;
         for (const auto& [etiket, deger] : katsayilar) {
             c.metin(x, 4, 34, 4, etiket, stil(6));
@@ -243,25 +249,30 @@ rapor::Belge maasKarti(const ListeBaglami& b) {
         c.dolgu(0, by, kGen, kBaslikYuk, rapor::Renk{220, 220, 220});
         c.kutu(0, by, kGen, kBaslikYuk + 4 * kSatir + 0.6, 0.25);
         c.cizgi(0, by + kBaslikYuk, kGen, by + kBaslikYuk, 0.15);
-        const char* kimlik[] = {"  ADI  ve  SOYADI", "Görevi", "İlksanNo / Personel No", "TC.Kimlik NO"};
+        const char* kimlik[] = {"  ADI  ve  SOYADI", "Görevi", "İlksanNo / Personel No",
+                                "TC.Kimlik NO"};
         for (int i = 0; i < 4; ++i)
-            c.metin(0.5, by + 0.3 + i * 2.7, kKimlikGen - 1, 2.7, kimlik[i], stil(5.5, Hiza::Sol, true));
+            c.metin(0.5, by + 0.3 + i * 2.7, kKimlikGen - 1, 2.7, kimlik[i],
+                    stil(5.5, Hiza::Sol, true));
         for (std::size_t k = 0; k < sutunlar.size(); ++k) {
             const double sx = kKimlikGen + static_cast<double>(k) * sutunGen;
             c.cizgi(sx, by, sx, by + kBaslikYuk + 4 * kSatir + 0.6, 0.1);
             for (std::size_t i = 0; i < 4; ++i)
                 if (!sutunlar[k].baslik[i].empty())
-                    c.metin(sx, by + 0.3 + static_cast<double>(i) * 2.7, sutunGen, 2.7, sutunlar[k].baslik[i],
-                            stil(5, Hiza::Orta, true));
+                    c.metin(sx, by + 0.3 + static_cast<double>(i) * 2.7, sutunGen, 2.7,
+                            sutunlar[k].baslik[i], stil(5, Hiza::Orta, true));
         }
         // Values
         const double vy = by + kBaslikYuk + 0.3;
         c.metin(0.5, vy, kKimlikGen - 1, kSatir, ad, stil(adPuntosu(ad), Hiza::Sol, true));
-        c.metin(0.5, vy + kSatir, kKimlikGen - 1, kSatir, liste::kirp(per.metin("Gorevi")), stil(6));
-        c.metin(0.5, vy + 2 * kSatir, kKimlikGen / 2, kSatir, liste::kirp(per.metin("IlksanNo")), stil(6));
+        c.metin(0.5, vy + kSatir, kKimlikGen - 1, kSatir, liste::kirp(per.metin("Gorevi")),
+                stil(6));
+        c.metin(0.5, vy + 2 * kSatir, kKimlikGen / 2, kSatir, liste::kirp(per.metin("IlksanNo")),
+                stil(6));
         c.metin(kKimlikGen / 2, vy + 2 * kSatir, kKimlikGen / 2 - 0.5, kSatir,
                 liste::kirp(per.metin("PersonelNo")), stil(6, Hiza::Sag));
-        c.metin(0.5, vy + 3 * kSatir, kKimlikGen - 1, kSatir, liste::kirp(per.metin("TcKimNo")), stil(6));
+        c.metin(0.5, vy + 3 * kSatir, kKimlikGen - 1, kSatir, liste::kirp(per.metin("TcKimNo")),
+                stil(6));
         for (std::size_t k = 0; k < sutunlar.size(); ++k) {
             const double sx = kKimlikGen + static_cast<double>(k) * sutunGen;
             for (std::size_t i = 0; i < 4; ++i) {
@@ -285,16 +296,19 @@ rapor::Belge maasKarti(const ListeBaglami& b) {
                 for (std::size_t i = 0; i < 4; ++i)
                     if (!sutunlar[k].baslik[i].empty()) {
                         const bool sayi = sutunlar[k].hucre[i].sayiMi;
-                        tb.sutunlar.push_back({liste::kirp(sutunlar[k].baslik[i]),
-                                               sayi ? rapor::SutunTuru::Para : rapor::SutunTuru::Metin, sayi});
+                        tb.sutunlar.push_back(
+                            {liste::kirp(sutunlar[k].baslik[i]),
+                             sayi ? rapor::SutunTuru::Para : rapor::SutunTuru::Metin, sayi});
                     }
         }
-        std::vector<rapor::Hucre> h{rapor::Hucre::yazi(ad), rapor::Hucre::yazi(liste::kirp(per.metin("PersonelNo")))};
+        std::vector<rapor::Hucre> h{rapor::Hucre::yazi(ad),
+                                    rapor::Hucre::yazi(liste::kirp(per.metin("PersonelNo")))};
         for (std::size_t k = 1; k < sutunlar.size(); ++k)
             for (std::size_t i = 0; i < 4; ++i)
                 if (!sutunlar[k].baslik[i].empty()) {
                     const KartHucresi& x = sutunlar[k].hucre[i];
-                    h.push_back(x.sayiMi ? rapor::Hucre::deger(x.tutar) : rapor::Hucre::yazi(x.metin));
+                    h.push_back(x.sayiMi ? rapor::Hucre::deger(x.tutar)
+                                         : rapor::Hucre::yazi(x.metin));
                 }
         tb.satirEkle(std::move(h));
     };

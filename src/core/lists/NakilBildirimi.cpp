@@ -4,8 +4,8 @@
 
 #include "foundation/Hata.h"
 #include "foundation/MetinIslemleri.h"
-#include "foundation/SayiBicim.h"
 #include "foundation/Satir.h"
+#include "foundation/SayiBicim.h"
 #include "lists/BasitListe.h"
 #include "lists/Listeler.h"
 #include "records/KurumSatiri.h"
@@ -35,11 +35,16 @@ std::string sayiMetni(double x) { return SayiBicimle("", x); }
 
 std::string cocukMetni(long long n) {
     switch (n) {
-        case 1: return "6 Yaştan Büyük 1 Çocuk";
-        case 2: return "2 Çocuklu";
-        case 3: return "6 Yaştan Küçük 1 Çocuk  6 Yaştan Büyük 1 Çocuk";
-        case 4: return "6 Yaştan Küçük 2 Çocuk";
-        default: return "";
+        case 1:
+            return "6 Yaştan Büyük 1 Çocuk";
+        case 2:
+            return "2 Çocuklu";
+        case 3:
+            return "6 Yaştan Küçük 1 Çocuk  6 Yaştan Büyük 1 Çocuk";
+        case 4:
+            return "6 Yaştan Küçük 2 Çocuk";
+        default:
+            return "";
     }
 }
 
@@ -109,16 +114,18 @@ rapor::Belge nakilBildirimi(const ListeBaglami& b, int64_t perKodu, const NakilB
                  kirp(r.metin("TcKimNo")) + "  /  " + kirp(r.metin("VerKimNo"))});
     s.push_back({"Sicil Numarası", "Kurum: " + kirp(r.metin("KurumSicNo")) +
                                        "        Emekli: " + kirp(r.metin("EmSicNo"))});
-    s.push_back({"Görev  Ünvanı", eskiYeni(kirp(r.metin("Gorevi")), HarfDuzenle(n.yeniGorevi, "K")), 10});
+    s.push_back(
+        {"Görev  Ünvanı", eskiYeni(kirp(r.metin("Gorevi")), HarfDuzenle(n.yeniGorevi, "K")), 10});
     s.push_back({"Görev Yeri", eskiYeni(b.p.DaireAdi, HarfDuzenle(n.yeniGorevYeri, "K")), 10});
-    s.push_back({"Derecesi-Kademesi",
-                 "Maaş:  " + eskiYeni(dk("MaDerece", "MaKademe", "MaEkGosterge"),
-                                      n.maasDerece + "-" + n.maasKademe + "   Ek Gösterge : " +
-                                          n.maasEkGosterge) +
-                     "\nMüktesep:  " +
-                     eskiYeni(dk("MuDerece", "MuKademe", "MuEkGosterge"),
-                              n.muDerece + "-" + n.muKademe + "   Ek Gösterge : " + n.muEkGosterge),
-                 22});
+    s.push_back(
+        {"Derecesi-Kademesi",
+         "Maaş:  " +
+             eskiYeni(dk("MaDerece", "MaKademe", "MaEkGosterge"),
+                      n.maasDerece + "-" + n.maasKademe + "   Ek Gösterge : " + n.maasEkGosterge) +
+             "\nMüktesep:  " +
+             eskiYeni(dk("MuDerece", "MuKademe", "MuEkGosterge"),
+                      n.muDerece + "-" + n.muKademe + "   Ek Gösterge : " + n.muEkGosterge),
+         22});
     s.push_back({"Atama  Tarihi  ", n.atamaTarihi});
     s.push_back({"Tebliğ  Tarihi", n.tebligTarihi});
     s.push_back({"Öğrenim  Durumu", kirp(r.metin("Ogrenimi"))});
@@ -132,14 +139,16 @@ rapor::Belge nakilBildirimi(const ListeBaglami& b, int64_t perKodu, const NakilB
     s.push_back({"15 Gün içinde hareket etmediği takdirde Gecikme Nedeni", ""});
     s.push_back({"Şahsi ve Aile Yolluğunu alıp almadığı, Almışsa  Tutarı",
                  cocukMetni(r.tamsayi("CocukSay")) +
-                     (kirp(r.metin("AileYarVar")) == "Var" ? " Aile Yardımı Alıyor." : " Aile Yardımı Almıyor.") +
+                     (kirp(r.metin("AileYarVar")) == "Var" ? " Aile Yardımı Alıyor."
+                                                           : " Aile Yardımı Almıyor.") +
                      "\n" + n.yolluk,
                  10});
     s.push_back({"Süre Gelen Gelir Vergisi Matrah Toplamı",
-                 n.matrahYazdirma ? std::string("MALİYE BAKANLIĞI SAY 2000 SİSTEMİNDE KAYITLIDIR")
-                                  : "Maaş+EkDers Toplamı :  " + TutarYaz(f, "-", liste::maasMatrahi(r)) +
-                                        "\nDöner Sermaye Ücreti Toplamı :  " +
-                                        TutarYaz(f, "-", liste::donerSermayeMatrahi(r)),
+                 n.matrahYazdirma
+                     ? std::string("MALİYE BAKANLIĞI SAY 2000 SİSTEMİNDE KAYITLIDIR")
+                     : "Maaş+EkDers Toplamı :  " + TutarYaz(f, "-", liste::maasMatrahi(r)) +
+                           "\nDöner Sermaye Ücreti Toplamı :  " +
+                           TutarYaz(f, "-", liste::donerSermayeMatrahi(r)),
                  10});
     s.push_back({"Giyecek  Yardımı  Almışsa  Tutarı", n.giyecek});
     const double asker = r.sayi("KalanAskBorcu"), icra = r.sayi("KalanIcra");
@@ -151,13 +160,17 @@ rapor::Belge nakilBildirimi(const ListeBaglami& b, int64_t perKodu, const NakilB
                      (icra > 0 ? TutarYaz(f, "-", icra) + "TL.  İcra Kesintisi Kalmıştır."
                                : std::string("ICRA  BORCU YOKTUR")),
                  10});
-    s.push_back({"Almış olduğu Sağlık Raporlarının  Yıl  içindeki   Toplam  Süresi    (  Heyet Raporu Hariç   )",
-                 TutarYaz(f, "-", r.sayi("BuAykiRapor") + r.sayi("ToplamRapor")) + "  Gün  Rapor Kullanmıştır.",
-                 10});
-    s.push_back({"Yabancı Dil Tazminatı  Gurubu -  Puanı",
-                 ".................. Gurubu" +
-                     (r.sayi("YabDilTaz") > 0 ? "   " + TutarYaz(f, "-", r.sayi("YabDilTaz")) + "   Puan"
-                                              : std::string())});
+    s.push_back(
+        {"Almış olduğu Sağlık Raporlarının  Yıl  içindeki   Toplam  Süresi    (  Heyet Raporu "
+         "Hariç   )",
+         TutarYaz(f, "-", r.sayi("BuAykiRapor") + r.sayi("ToplamRapor")) +
+             "  Gün  Rapor Kullanmıştır.",
+         10});
+    s.push_back(
+        {"Yabancı Dil Tazminatı  Gurubu -  Puanı",
+         ".................. Gurubu" +
+             (r.sayi("YabDilTaz") > 0 ? "   " + TutarYaz(f, "-", r.sayi("YabDilTaz")) + "   Puan"
+                                      : std::string())});
     s.push_back({"Sendika İsmi / NOsu  ve Kesinti Tutarı",
                  kirp(r.metin("SendikaAdi")) + "  /  " + kirp(r.metin("SenUyeNo")) + "  /  " +
                      TutarYaz(f, "-", r.sayi("SendikaKes"))});
@@ -193,18 +206,21 @@ rapor::Belge nakilBildirimi(const ListeBaglami& b, int64_t perKodu, const NakilB
         return true;
     };
     rp.ozet(40).oncesinde = [&](BantCizimi& c, const RaporDurumu&) {
-        if (n.tasinirKaydiYok) c.metin(0, 2, kGen, 5, "TAŞINIR  KAYDI  YOKTUR", stil(9, Hiza::Orta, true));
+        if (n.tasinirKaydiYok)
+            c.metin(0, 2, kGen, 5, "TAŞINIR  KAYDI  YOKTUR", stil(9, Hiza::Orta, true));
         struct Imza {
             const char* baslik;
             std::string ad, gorev;
-        } imzalar[] = {{"Mutemed", b.p.DuzenMemur, b.p.DuzMemGor},
-                       {"Gerçekleştirme Yetkilisi", b.p.TahakMem, b.p.TahMemGor},
-                       {"Personel Birim Yetkilisi", kirp(kurum->metin("PerBirYet")),
-                        kirp(kurum->metin("PerBirYetGor"))},
-                       {"Muhasebe Yetkilisi", kirp(kurum->metin("Sayman")), kirp(kurum->metin("SaymanGor"))}};
+        } imzalar[] = {
+            {"Mutemed", b.p.DuzenMemur, b.p.DuzMemGor},
+            {"Gerçekleştirme Yetkilisi", b.p.TahakMem, b.p.TahMemGor},
+            {"Personel Birim Yetkilisi", kirp(kurum->metin("PerBirYet")),
+             kirp(kurum->metin("PerBirYetGor"))},
+            {"Muhasebe Yetkilisi", kirp(kurum->metin("Sayman")), kirp(kurum->metin("SaymanGor"))}};
         const double y = 10, sGen = (kGen - 18) / 4;
         const char* satirlar[] = {"Adı Soyadı", "Ünvanı", "İmzası"};
-        for (int j = 0; j < 3; ++j) c.metin(0, y + 6 + j * 6, 18, 6, satirlar[j], stil(7.5, Hiza::Sol, true));
+        for (int j = 0; j < 3; ++j)
+            c.metin(0, y + 6 + j * 6, 18, 6, satirlar[j], stil(7.5, Hiza::Sol, true));
         for (int j = 0; j < 4; ++j) {
             const double x = 18 + j * sGen;
             c.metin(x, y, sGen, 6, imzalar[j].baslik, stil(8, Hiza::Orta, true));
@@ -218,8 +234,10 @@ rapor::Belge nakilBildirimi(const ListeBaglami& b, int64_t perKodu, const NakilB
     tb.baslik = "PERSONEL NAKİL BİLDİRİMİ";
     tb.altBaslik = liste::adSoyad(r);
     tb.donem = liste::donemMetni(b.ay, b.yil);
-    tb.sutunlar = {{"Bilgi", rapor::SutunTuru::Metin, false}, {"Değer", rapor::SutunTuru::Metin, false}};
-    for (const Satir2& x : s) tb.satirEkle({rapor::Hucre::yazi(x.etiket), rapor::Hucre::yazi(x.deger)});
+    tb.sutunlar = {{"Bilgi", rapor::SutunTuru::Metin, false},
+                   {"Değer", rapor::SutunTuru::Metin, false}};
+    for (const Satir2& x : s)
+        tb.satirEkle({rapor::Hucre::yazi(x.etiket), rapor::Hucre::yazi(x.deger)});
     belge.tablolar.push_back(std::move(tb));
     return belge;
 }

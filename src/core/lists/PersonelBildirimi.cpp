@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "foundation/Hata.h"
-#include "foundation/SayiBicim.h"
-#include "settings/AyarKaydi.h"
 #include "foundation/Satir.h"
+#include "foundation/SayiBicim.h"
 #include "lists/BasitListe.h"
 #include "lists/Listeler.h"
 #include "records/KurumSatiri.h"
 #include "records/ListeAyarlari.h"
 #include "report/model/Rapor.h"
+#include "settings/AyarKaydi.h"
 #include "store/Depo.h"
 
 namespace qx {
@@ -28,7 +28,8 @@ using rapor::RaporDurumu;
 
 constexpr double kGen = 190;
 constexpr int kEnAzSatir = 8;
-constexpr const char* kGunBicimi = "#,##0";  // fewer rows are followed by empty ruled rows up to this
+constexpr const char* kGunBicimi =
+    "#,##0";  // fewer rows are followed by empty ruled rows up to this
 
 MetinStili stil(double punto, Hiza hiza = Hiza::Sol, bool kalin = false) {
     return listeStili(punto, hiza, kalin);
@@ -132,7 +133,8 @@ rapor::Belge personelBildirimi(const ListeBaglami& b) {
     rapor::Rapor r(rapor::SayfaDuzeni{}, baski);
     constexpr double kBaslikYuk = 96;
     r.sayfaBasligi(kBaslikYuk).oncesinde = [&](BantCizimi& c, const RaporDurumu& d) {
-        c.metin(0, 0, kGen, 7, "P E R S O N E L       B İ L D İ R İ M İ ", stil(13, Hiza::Orta, true));
+        c.metin(0, 0, kGen, 7, "P E R S O N E L       B İ L D İ R İ M İ ",
+                stil(13, Hiza::Orta, true));
         c.metin(0, 10, 20, 5, "Daire  :", stil(8.5, Hiza::Sol, true));
         c.metin(20, 10, 120, 5, b.p.DaireAdi, stil(8.5));
         c.metin(140, 10, 30, 5, "Ait  Olduğu Ay", stil(8, Hiza::Sol, true));
@@ -175,10 +177,11 @@ rapor::Belge personelBildirimi(const ListeBaglami& b) {
         MetinStili h = stil(7, Hiza::Orta, true);
         h.sigdir = false;
         h.kaydir = true;
-        const char* basliklar[] = {"SIRA NO", "   MEMURUN   ADI  SOYADI",
-                                   "Geçen Aylarda kullandığı Hastalık İzni Süresi",
-                                   "Bu  Ay  kullandığı Hastalık İzni Süresi", "Toplam  Hastalık İzni Süresi"};
-        for (int i = 0; i < 5; ++i) c.metin(kX[i] + 0.5, hy, kX[i + 1] - kX[i] - 1, hyuk, basliklar[i], h);
+        const char* basliklar[] = {
+            "SIRA NO", "   MEMURUN   ADI  SOYADI", "Geçen Aylarda kullandığı Hastalık İzni Süresi",
+            "Bu  Ay  kullandığı Hastalık İzni Süresi", "Toplam  Hastalık İzni Süresi"};
+        for (int i = 0; i < 5; ++i)
+            c.metin(kX[i] + 0.5, hy, kX[i + 1] - kX[i] - 1, hyuk, basliklar[i], h);
         return true;
     };
     long i = -1;
@@ -193,7 +196,8 @@ rapor::Belge personelBildirimi(const ListeBaglami& b) {
         c.metin(94, 0, 31, kSatir, TutarVeyaTire(kGunBicimi, k.gecen), stil(8, Hiza::Sag));
         c.metin(126, 0, 31, kSatir, TutarVeyaTire(kGunBicimi, k.buAy), stil(8, Hiza::Sag));
         c.metin(158, 0, 31, kSatir,
-                TutarVeyaTire(kGunBicimi, static_cast<double>(static_cast<long double>(k.buAy) + k.gecen)),
+                TutarVeyaTire(kGunBicimi,
+                              static_cast<double>(static_cast<long double>(k.buAy) + k.gecen)),
                 stil(8, Hiza::Sag));
         return true;
     };
@@ -213,7 +217,12 @@ rapor::Belge personelBildirimi(const ListeBaglami& b) {
                        {"MUTEMED", b.p.DuzenMemur, b.p.DuzMemGor},
                        {"GERÇEKLEŞTİRME YETKİLİSİ", b.p.TahakMem, b.p.TahMemGor}};
         const double sGen = (kGen - 20) / 3;
-        for (int j = 0; j < 3; ++j) c.metin(0, y + 6 + j * 6, 20, 6, j == 0 ? "Adı Soyadı" : j == 1 ? "Ünvanı" : "İmzası", stil(7.5, Hiza::Sol, true));
+        for (int j = 0; j < 3; ++j)
+            c.metin(0, y + 6 + j * 6, 20, 6,
+                    j == 0   ? "Adı Soyadı"
+                    : j == 1 ? "Ünvanı"
+                             : "İmzası",
+                    stil(7.5, Hiza::Sol, true));
         for (int j = 0; j < 3; ++j) {
             const double x = 20 + j * sGen;
             c.metin(x, y, sGen, 6, imzalar[j].baslik, stil(7.5, Hiza::Orta, true));
@@ -222,9 +231,12 @@ rapor::Belge personelBildirimi(const ListeBaglami& b) {
         }
         const std::pair<const char*, const char*> notlar[] = {
             {"(  x  )", "Ay  içinde  girenlerin  isim  listesi  eklenecektir."},
-            {"(  xx  )", "II  Nolu  tablonun  düzenlenmesinden  sadece  Personel  Birim  Yetkilisi  sorumludur."},
-            {"(  xxx  )", "Müstakil  personel  birimi  olmayan  dairelerde, personel  işleriyle  "
-                          "görevlendirilmiş  olanlar  tarafından  imzalanır."}};
+            {"(  xx  )",
+             "II  Nolu  tablonun  düzenlenmesinden  sadece  Personel  Birim  Yetkilisi  "
+             "sorumludur."},
+            {"(  xxx  )",
+             "Müstakil  personel  birimi  olmayan  dairelerde, personel  işleriyle  "
+             "görevlendirilmiş  olanlar  tarafından  imzalanır."}};
         double ny = y + 30;
         for (const auto& [isaret, metin] : notlar) {
             c.metin(0, ny, 16, 5, isaret, stil(7, Hiza::Sol, true));

@@ -15,7 +15,9 @@ using liste::adSoyad;
 using liste::kirp;
 using liste::noTc;
 
-std::string tamsayiMetni(const Satir& r, const char* alan) { return std::to_string(r.tamsayi(alan)); }
+std::string tamsayiMetni(const Satir& r, const char* alan) {
+    return std::to_string(r.tamsayi(alan));
+}
 
 }  // namespace
 
@@ -25,7 +27,8 @@ double liste::maasMatrahi(const Satir& r) {
 }
 
 double liste::donerSermayeMatrahi(const Satir& r) {
-    return static_cast<double>(static_cast<long double>(r.sayi("DonSerMat")) + r.sayi("DonSerVeEsT"));
+    return static_cast<double>(static_cast<long double>(r.sayi("DonSerMat")) +
+                               r.sayi("DonSerVeEsT"));
 }
 
 rapor::Belge ekOdemeListesi(const ListeBaglami& b) {
@@ -43,9 +46,9 @@ rapor::Belge ekOdemeListesi(const ListeBaglami& b) {
     liste::personelleriGez(
         b, " And  KiraTaz > 0 ",
         [&](const Satir& r) {
-            t.satirlar.push_back({{adSoyad(r), noTc(r), liste::dereceKademe(r),
-                                   tamsayiMetni(r, "MaEkGosterge"), kirp(r.metin("MedeniHali")),
-                                   TutarYaz("% ##.##", "-", r.sayi("KiraTaz"))}});
+            t.satirlar.push_back(
+                {{adSoyad(r), noTc(r), liste::dereceKademe(r), tamsayiMetni(r, "MaEkGosterge"),
+                  kirp(r.metin("MedeniHali")), TutarYaz("% ##.##", "-", r.sayi("KiraTaz"))}});
         },
         true);
     if (t.satirlar.empty()) return {};
@@ -102,10 +105,11 @@ rapor::Belge kidemListesi(const ListeBaglami& b) {
         [&](const Satir& r) {
             const double gosterge =
                 static_cast<double>(static_cast<long double>(r.tamsayi("Kidemi")) * b.p.KidemAyGos);
-            t.satirlar.push_back({{adSoyad(r), r.tarih("IseGirTar").noktali(), tamsayiMetni(r, "Kidemi"),
-                                   TutarYaz(b.p.ParaFormati, "-", gosterge), liste::kidemAciklamasi(r)},
-                                  0,
-                                  {0, 0, 0, gosterge, 0}});
+            t.satirlar.push_back(
+                {{adSoyad(r), r.tarih("IseGirTar").noktali(), tamsayiMetni(r, "Kidemi"),
+                  TutarYaz(b.p.ParaFormati, "-", gosterge), liste::kidemAciklamasi(r)},
+                 0,
+                 {0, 0, 0, gosterge, 0}});
         },
         true);
     return basitListeOlustur(t);  // printed even when empty
@@ -129,25 +133,20 @@ rapor::Belge personelBilgiListesi(const ListeBaglami& b) {
     t.ayarlar.ListeSayfaAltiMesaji.clear();
     t.sayfaAltiMetni =
         "Yanında ?  olan  Çocuk Sayısı  6 Yaştan küçük 1 Çocuk da olabilir. Araştırınız.";
-    t.sutunlar = {{"ADI   SOYADI", 40, {}},
-                  {"PERSONEL NO", 18, {}},
-                  {"T.C. KİMLİK NO", 22, {}},
-                  {"VERGİ NUMARASI", 20, {}},
-                  {"SİCİL NUMARASI", 18, {}},
-                  {"     KIDEM    TERFİ TARİHİ", 24, {}},
-                  {"KADEME TERFİ TARİHİ", 20, {}},
-                  {"ÇOCUK SAYISI  ve  DOĞUM   TARİHİ", 22, {}},
-                  {"EMEKLİ SİCİL NUMARASI", 20, {}},
-                  {"IBAN  BANKA NUMARASI", 50, {}}};
+    t.sutunlar = {{"ADI   SOYADI", 40, {}},          {"PERSONEL NO", 18, {}},
+                  {"T.C. KİMLİK NO", 22, {}},        {"VERGİ NUMARASI", 20, {}},
+                  {"SİCİL NUMARASI", 18, {}},        {"     KIDEM    TERFİ TARİHİ", 24, {}},
+                  {"KADEME TERFİ TARİHİ", 20, {}},   {"ÇOCUK SAYISI  ve  DOĞUM   TARİHİ", 22, {}},
+                  {"EMEKLİ SİCİL NUMARASI", 20, {}}, {"IBAN  BANKA NUMARASI", 50, {}}};
     liste::personelleriGez(
         b, "",
         [&](const Satir& r) {
-            t.satirlar.push_back({{adSoyad(r), kirp(r.metin("PersonelNo")), kirp(r.metin("TcKimNo")),
-                                   kirp(r.metin("VerKimNo")), kirp(r.metin("KurumSicNo")),
-                                   r.tarih("KidTerTar").noktali() + "   " + tamsayiMetni(r, "Kidemi"),
-                                   r.tarih("TerfiTar").noktali(),
-                                   liste::cocukHucresi(r.tamsayi("CocukSay")),
-                                   kirp(r.metin("EmSicNo")), kirp(r.metin("IBanNO"))}});
+            t.satirlar.push_back(
+                {{adSoyad(r), kirp(r.metin("PersonelNo")), kirp(r.metin("TcKimNo")),
+                  kirp(r.metin("VerKimNo")), kirp(r.metin("KurumSicNo")),
+                  r.tarih("KidTerTar").noktali() + "   " + tamsayiMetni(r, "Kidemi"),
+                  r.tarih("TerfiTar").noktali(), liste::cocukHucresi(r.tamsayi("CocukSay")),
+                  kirp(r.metin("EmSicNo")), kirp(r.metin("IBanNO"))}});
         },
         true);
     return basitListeOlustur(t);  // printed even when empty

@@ -46,7 +46,7 @@ void hata(QWidget* w, const std::exception& e) {
 }
 
 ListeBaglami baglam(Kabuk& k) {
-    return {k.bordro(), k.veri(), k.KurumKlasoru(), k.parametreler(), k.donem()->SeciliAy,
+    return {k.bordro(),          k.veri(), k.KurumKlasoru(), k.parametreler(), k.donem()->SeciliAy,
             k.donem()->SeciliYil};
 }
 
@@ -90,8 +90,8 @@ BelgeCikisi varsayilanBelgeCikisi(QWidget* ebeveyn) {
 
 // ---- personnel notification
 
-PersonelBildirimiDialogu::PersonelBildirimiDialogu(Kabuk& kabuk, bool seciliPersonel, BelgeCikisi cikis,
-                                                   QWidget* ebeveyn)
+PersonelBildirimiDialogu::PersonelBildirimiDialogu(Kabuk& kabuk, bool seciliPersonel,
+                                                   BelgeCikisi cikis, QWidget* ebeveyn)
     : QDialog(ebeveyn), kabuk_(kabuk), secili_(seciliPersonel), cikis_(std::move(cikis)) {
     setWindowTitle(QStringLiteral("      PERSONEL   BİLDİRİM  LİSTESİ  "));
     auto* d = new QVBoxLayout(this);
@@ -103,7 +103,8 @@ PersonelBildirimiDialogu::PersonelBildirimiDialogu(Kabuk& kabuk, bool seciliPers
     d->addWidget(ust);
     auto* g = new QGridLayout;
     const char* sutunlar[] = {"Personel  Sayısı", "Tahakkuk  Toplamı", "Ele Geçen Toplam"};
-    for (int j = 0; j < 3; ++j) g->addWidget(new QLabel(QString::fromUtf8(sutunlar[j]), this), 0, j + 2, Qt::AlignCenter);
+    for (int j = 0; j < 3; ++j)
+        g->addWidget(new QLabel(QString::fromUtf8(sutunlar[j]), this), 0, j + 2, Qt::AlignCenter);
     PersonelBildirimTablosu t;
     try {
         t = personelBildirimTablosuOku(kabuk_.bordro(), kabuk_.KurumKlasoru());
@@ -112,8 +113,12 @@ PersonelBildirimiDialogu::PersonelBildirimiDialogu(Kabuk& kabuk, bool seciliPers
     }
     for (int i = 0; i < 4; ++i) {
         g->addWidget(new QLabel(QString::number(i + 1), this), i + 1, 0);
-        g->addWidget(new QLabel(QString::fromUtf8(kPersonelBildirimSatirlari[static_cast<std::size_t>(i)]), this), i + 1, 1);
-        const std::array<double, 3> deger = {t.sayi[static_cast<std::size_t>(i)], t.tahakkuk[static_cast<std::size_t>(i)],
+        g->addWidget(
+            new QLabel(QString::fromUtf8(kPersonelBildirimSatirlari[static_cast<std::size_t>(i)]),
+                       this),
+            i + 1, 1);
+        const std::array<double, 3> deger = {t.sayi[static_cast<std::size_t>(i)],
+                                             t.tahakkuk[static_cast<std::size_t>(i)],
                                              t.eleGecen[static_cast<std::size_t>(i)]};
         for (int j = 0; j < 3; ++j) {
             auto* k = new ui::EditQX(this);
@@ -164,12 +169,14 @@ NakilBildirimiDialogu::NakilBildirimiDialogu(Kabuk& kabuk, int64_t perKodu, Belg
         Imlec r(kabuk_.veri(), kabuk_.donem()->PerTabloAdi, "PerKodu = " + std::to_string(perKodu));
         if (r.ilk()) {
             n = nakilVarsayilanlari(r, bugun().noktali());
-            ad = q(liste::kirp(r.metin("Adi"))) + QStringLiteral("  ") + q(liste::kirp(r.metin("SoyAdi")));
+            ad = q(liste::kirp(r.metin("Adi"))) + QStringLiteral("  ") +
+                 q(liste::kirp(r.metin("SoyAdi")));
         }
     } catch (const std::exception& e) {
         hata(this, e);
     }
-    setWindowTitle(QStringLiteral("   Personel Nakil Bildirimi  Bilgileri") + QStringLiteral("          ") + ad);
+    setWindowTitle(QStringLiteral("   Personel Nakil Bildirimi  Bilgileri") +
+                   QStringLiteral("          ") + ad);
     auto* d = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     auto satir = [&](const char* etiket, std::string NakilBilgileri::*alan) {
@@ -178,8 +185,8 @@ NakilBildirimiDialogu::NakilBildirimiDialogu(Kabuk& kabuk, int64_t perKodu, Belg
         alanlar_.emplace_back(k, alan);
         return k;
     };
-    auto ikili = [&](const char* etiket, std::string NakilBilgileri::*der, std::string NakilBilgileri::*kad,
-                     std::string NakilBilgileri::*ek) {
+    auto ikili = [&](const char* etiket, std::string NakilBilgileri::*der,
+                     std::string NakilBilgileri::*kad, std::string NakilBilgileri::*ek) {
         auto* h = new QHBoxLayout;
         for (auto alan : {der, kad}) {
             auto* k = new QLineEdit(q(n.*alan), this);
@@ -224,9 +231,11 @@ NakilBildirimiDialogu::NakilBildirimiDialogu(Kabuk& kabuk, int64_t perKodu, Belg
     // Enter moves from box to box, as in every entry screen.
     for (std::size_t i = 0; i + 1 < alanlar_.size(); ++i) {
         QLineEdit* sonraki = alanlar_[i + 1].first;
-        connect(alanlar_[i].first, &QLineEdit::returnPressed, sonraki, [sonraki] { sonraki->setFocus(); });
+        connect(alanlar_[i].first, &QLineEdit::returnPressed, sonraki,
+                [sonraki] { sonraki->setFocus(); });
     }
-    connect(alanlar_.back().first, &QLineEdit::returnPressed, aciklama_, [this] { aciklama_->setFocus(); });
+    connect(alanlar_.back().first, &QLineEdit::returnPressed, aciklama_,
+            [this] { aciklama_->setFocus(); });
     resize(650, 435);
     ortala(this, ebeveyn);
 }
@@ -256,8 +265,12 @@ bool NakilBildirimiDialogu::calistir(bool yazdirilsin) {
 // ---- refund / allowance payroll
 
 IadeBordrosuDialogu::IadeBordrosuDialogu(Kabuk& kabuk, BelgeCikisi cikis, QWidget* ebeveyn)
-    : QDialog(ebeveyn), kabuk_(kabuk), cikis_(std::move(cikis)), agi_(kabuk.donem()->SeciliYil > 2007) {
-    const QString ipucu = QStringLiteral("Personele Ait  Tüm  Vergi İade  Bilgisini  buradan  Değiştirebilirsiniz.");
+    : QDialog(ebeveyn),
+      kabuk_(kabuk),
+      cikis_(std::move(cikis)),
+      agi_(kabuk.donem()->SeciliYil > 2007) {
+    const QString ipucu =
+        QStringLiteral("Personele Ait  Tüm  Vergi İade  Bilgisini  buradan  Değiştirebilirsiniz.");
     setWindowTitle(agi_ ? QStringLiteral("ASGARİ GEÇİM İNDİRİMİNE AİT BORDRO")
                         : QStringLiteral("     V E R G İ     İ A D E    B O R D R O S U"));
     auto* d = new QVBoxLayout(this);
@@ -269,7 +282,8 @@ IadeBordrosuDialogu::IadeBordrosuDialogu(Kabuk& kabuk, BelgeCikisi cikis, QWidge
         asgari_->setMaximumWidth(140);
         asgari_->setAlignment(Qt::AlignRight);
         try {
-            asgari_->setText(q(brutAsgUcretMetni(kabuk_.klasorler().ayarlarIni(), kabuk_.donem()->SeciliYil)));
+            asgari_->setText(
+                q(brutAsgUcretMetni(kabuk_.klasorler().ayarlarIni(), kabuk_.donem()->SeciliYil)));
         } catch (const std::exception& e) {
             hata(this, e);
         }
@@ -285,9 +299,10 @@ IadeBordrosuDialogu::IadeBordrosuDialogu(Kabuk& kabuk, BelgeCikisi cikis, QWidge
         connect(hesaplaDugmesi, &QPushButton::clicked, this, [this] {
             izgara_->setCurrentCell(std::max(0, izgara_->currentRow()), 2);
             izgara_->setFocus();
-            const auto c = QMessageBox::warning(this, QStringLiteral("...! D İ K K A T !..."),
-                                                QStringLiteral("Asgari Geçim İndirimi Oranları Yeniden Hesaplansın mı?"),
-                                                QMessageBox::Yes | QMessageBox::No);
+            const auto c = QMessageBox::warning(
+                this, QStringLiteral("...! D İ K K A T !..."),
+                QStringLiteral("Asgari Geçim İndirimi Oranları Yeniden Hesaplansın mı?"),
+                QMessageBox::Yes | QMessageBox::No);
             this->hesapla(c == QMessageBox::Yes);
         });
         connect(yardim, &QPushButton::clicked, this, [this] {
@@ -303,10 +318,12 @@ IadeBordrosuDialogu::IadeBordrosuDialogu(Kabuk& kabuk, BelgeCikisi cikis, QWidge
     auto* alt = new QHBoxLayout;
     secim_ = new QButtonGroup(this);
     auto* tumu = new QRadioButton(QStringLiteral("Tümünü  Yazdır"), this);
-    tumu->setToolTip(QStringLiteral("Vergi İadesi  Alacak  Tüm Personeli  Yazdırmak için  Tıklayın."));
+    tumu->setToolTip(
+        QStringLiteral("Vergi İadesi  Alacak  Tüm Personeli  Yazdırmak için  Tıklayın."));
     auto* secili = new QRadioButton(QStringLiteral("Seçtiklerimi Yazdır"), this);
-    secili->setToolTip(QStringLiteral("Personel Listesinde  Insert  Tuşu  ile  Seçilmiş  Vergi İadesi Alacak "
-                                      "Personeli Yazdırmak için Tıklayın"));
+    secili->setToolTip(
+        QStringLiteral("Personel Listesinde  Insert  Tuşu  ile  Seçilmiş  Vergi İadesi Alacak "
+                       "Personeli Yazdırmak için Tıklayın"));
     tumu->setChecked(true);
     secim_->addButton(tumu, 0);
     secim_->addButton(secili, 1);
@@ -314,8 +331,9 @@ IadeBordrosuDialogu::IadeBordrosuDialogu(Kabuk& kabuk, BelgeCikisi cikis, QWidge
     alt->addWidget(secili);
     alt->addStretch();
     auto* ayar = dugme(alt, QStringLiteral("Liste Ayarları"), this);
-    ayar->setToolTip(QStringLiteral("Sayfa Altı Mesajı, Kopya Sayısı, Küçültme-Büyültme Vs.. işlemler için "
-                                    "Tıklayınız. ve Ayarlayınız."));
+    ayar->setToolTip(
+        QStringLiteral("Sayfa Altı Mesajı, Kopya Sayısı, Küçültme-Büyültme Vs.. işlemler için "
+                       "Tıklayınız. ve Ayarlayınız."));
     auto* goster = dugme(alt, QStringLiteral("GÖSTER"), this);
     goster->setToolTip(QStringLiteral("Vergi  İade Bordrosunu  Ekranda  Gösterir"));
     auto* yazdir = dugme(alt, QStringLiteral("YAZDIR"), this);
@@ -329,9 +347,9 @@ IadeBordrosuDialogu::IadeBordrosuDialogu(Kabuk& kabuk, BelgeCikisi cikis, QWidge
     connect(ayar, &QPushButton::clicked, this, [this] {
         try {
             ui::ListeAyarDialogu a(kabuk_.bordro(), QStringLiteral("VergiIade"),
-                               agi_ ? QStringLiteral("AsgariGecimIndirimiBordrosu")
-                                    : QStringLiteral("Vergi İade Bordrosu "),
-                               true, this);
+                                   agi_ ? QStringLiteral("AsgariGecimIndirimiBordrosu")
+                                        : QStringLiteral("Vergi İade Bordrosu "),
+                                   true, this);
             a.exec();
         } catch (const std::exception& e) {
             hata(this, e);
@@ -340,15 +358,18 @@ IadeBordrosuDialogu::IadeBordrosuDialogu(Kabuk& kabuk, BelgeCikisi cikis, QWidge
 
     QStringList basliklar{QStringLiteral("Adı"), QStringLiteral("Soyadı")};
     if (agi_) {
-        alanlar_ = {"Adi", "SoyAdi", "TopCocukSay", "EsDurumu", "IadeEsasTutA", "IadeEsasTutB", "FisTutari"};
-        basliklar << QStringLiteral("ÇocukSayısı") << QStringLiteral("Eş Durumu") << QStringLiteral("İndirim %")
-                  << QStringLiteral("İndEsasTutar") << QStringLiteral("İndirimTutarı");
+        alanlar_ = {"Adi",          "SoyAdi",       "TopCocukSay", "EsDurumu",
+                    "IadeEsasTutA", "IadeEsasTutB", "FisTutari"};
+        basliklar << QStringLiteral("ÇocukSayısı") << QStringLiteral("Eş Durumu")
+                  << QStringLiteral("İndirim %") << QStringLiteral("İndEsasTutar")
+                  << QStringLiteral("İndirimTutarı");
     } else {
         alanlar_ = {"Adi", "SoyAdi", "IadeEsasTutA", "FisTutari", "DonSerFisTut"};
-        basliklar << QStringLiteral("Matrah Toplamı") << QStringLiteral("Fiş Toplamı") << QStringLiteral("DönSerFişTop");
+        basliklar << QStringLiteral("Matrah Toplamı") << QStringLiteral("Fiş Toplamı")
+                  << QStringLiteral("DönSerFişTop");
     }
-    static const char* const kAylar[] = {"Ocak", "Subat", "Mart", "Nisan", "Mayis", "Haziran",
-                                         "Temmuz", "Agustos", "Eylul", "Ekim", "Kasim", "Aralik"};
+    static const char* const kAylar[] = {"Ocak",   "Subat",   "Mart",  "Nisan", "Mayis", "Haziran",
+                                         "Temmuz", "Agustos", "Eylul", "Ekim",  "Kasim", "Aralik"};
     for (int m = 1; m <= 12; ++m) {
         alanlar_.push_back(kAylar[m - 1]);
         basliklar << q(AyAdi(m));
@@ -370,8 +391,9 @@ IadeBordrosuDialogu::IadeBordrosuDialogu(Kabuk& kabuk, BelgeCikisi cikis, QWidge
         // What was stored (and what a rate change recomputed) is shown again.
         yukleniyor_ = true;
         for (int c = 2; c < izgara_->columnCount(); ++c)
-            izgara_->item(h->row(), c)->setText(q(gorunumHucreMetni(
-                kabuk_.veri(), kabuk_.donem()->PerTabloAdi, kodlar_[r], alanlar_[static_cast<std::size_t>(c)])));
+            izgara_->item(h->row(), c)
+                ->setText(q(gorunumHucreMetni(kabuk_.veri(), kabuk_.donem()->PerTabloAdi,
+                                              kodlar_[r], alanlar_[static_cast<std::size_t>(c)])));
         izgara_->resizeColumnToContents(h->column());
         yukleniyor_ = false;
     });
@@ -385,13 +407,15 @@ void IadeBordrosuDialogu::yukle() {
     izgara_->setRowCount(0);
     kodlar_.clear();
     try {
-        Imlec c(kabuk_.veri(), kabuk_.donem()->PerTabloAdi, kPersonelListeFiltresi, "SiraNo, PerKodu");
+        Imlec c(kabuk_.veri(), kabuk_.donem()->PerTabloAdi, kPersonelListeFiltresi,
+                "SiraNo, PerKodu");
         for (bool var = c.ilk(); var; var = c.sonraki()) {
             const int r = izgara_->rowCount();
             izgara_->insertRow(r);
             kodlar_.push_back(c.tamsayi("PerKodu"));
             for (std::size_t k = 0; k < alanlar_.size(); ++k) {
-                auto* h = new QTableWidgetItem(q(gorunumDegerMetni(alanlar_[k], c.deger(alanlar_[k]))));
+                auto* h =
+                    new QTableWidgetItem(q(gorunumDegerMetni(alanlar_[k], c.deger(alanlar_[k]))));
                 if (k < 2)
                     h->setFlags(h->flags() & ~Qt::ItemIsEditable);
                 else if (k != 3 || !agi_)
@@ -429,7 +453,8 @@ bool IadeBordrosuDialogu::eventFilter(QObject* nesne, QEvent* olay) {
 
 void IadeBordrosuDialogu::asgariUcretiKaydet() {
     try {
-        brutAsgUcretYaz(kabuk_.klasorler().ayarlarIni(), kabuk_.donem()->SeciliYil, s(asgari_->text()));
+        brutAsgUcretYaz(kabuk_.klasorler().ayarlarIni(), kabuk_.donem()->SeciliYil,
+                        s(asgari_->text()));
     } catch (const std::exception& e) {
         hata(this, e);
     }
@@ -438,16 +463,17 @@ void IadeBordrosuDialogu::asgariUcretiKaydet() {
 void IadeBordrosuDialogu::hesapla(bool oranlarDa) {
     const auto x = ayarSayisiCoz(liste::kirp(s(asgari_->text())));
     if (!x) {
-        QMessageBox::warning(this, windowTitle(),
-                             QStringLiteral("Asgari Ücretin Yıllık Brüt Tutarı bir sayı olmalıdır: \"%1\"")
-                                 .arg(asgari_->text()));
+        QMessageBox::warning(
+            this, windowTitle(),
+            QStringLiteral("Asgari Ücretin Yıllık Brüt Tutarı bir sayı olmalıdır: \"%1\"")
+                .arg(asgari_->text()));
         asgari_->setFocus();
         return;
     }
     try {
         ui::BeklemeImleci bekle;
-        agiHesapla(kabuk_.veri(), kabuk_.parametreler(), kabuk_.donem()->SeciliAy, kabuk_.donem()->SeciliYil, *x,
-                   oranlarDa);
+        agiHesapla(kabuk_.veri(), kabuk_.parametreler(), kabuk_.donem()->SeciliAy,
+                   kabuk_.donem()->SeciliYil, *x, oranlarDa);
     } catch (const std::exception& e) {
         hata(this, e);
     }
@@ -466,7 +492,8 @@ bool IadeBordrosuDialogu::calistir(bool yazdirilsin) {
         return false;
     }
     if (belge.sayfalar.empty()) {
-        QMessageBox::information(this, windowTitle(), QStringLiteral("Bu ay listeye girecek personel yok."));
+        QMessageBox::information(this, windowTitle(),
+                                 QStringLiteral("Bu ay listeye girecek personel yok."));
         return false;
     }
     cikis_(std::move(belge), yazdirilsin);

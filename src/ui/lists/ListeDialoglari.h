@@ -33,10 +33,13 @@ BelgeCikisi varsayilanBelgeCikisi(QWidget* ebeveyn);
 // the institution's row before the notification is prepared.
 class PersonelBildirimiDialogu : public QDialog {
   public:
-    PersonelBildirimiDialogu(Kabuk& kabuk, bool seciliPersonel, BelgeCikisi cikis, QWidget* ebeveyn);
+    PersonelBildirimiDialogu(Kabuk& kabuk, bool seciliPersonel, BelgeCikisi cikis,
+                             QWidget* ebeveyn);
     // Stores the boxes and prepares the notification; false after an error (shown).
     bool calistir(bool yazdirilsin);
-    ui::EditQX* kutu(int satir, int sutun) const { return kutular_[static_cast<std::size_t>(satir * 3 + sutun)]; }
+    ui::EditQX* kutu(int satir, int sutun) const {
+        return kutular_[static_cast<std::size_t>(satir * 3 + sutun)];
+    }
 
   private:
     Kabuk& kabuk_;
