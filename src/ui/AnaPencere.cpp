@@ -319,7 +319,8 @@ void AnaPencere::listeMenusunuKur() {
     for (const char* b : {"Yalnız Bu Personeli Yazdır", "Seçtiğim  Personeli Yazdır",
                           "Tüm        Personeli Yazdır"})
         komutEkle(kart, QString::fromUtf8(b));
-    maasKartiMenusunuBagla(kabuk_, kart, [this] { return seciliPerKodu(); }, this);
+    maasKartiMenusunuBagla(
+        kabuk_, kart, [this] { return seciliPerKodu(); }, [this] { return filtre(); }, this);
     QMenu* form = listeMenusu_->addMenu(QStringLiteral("Personel Bilgi Formu Yazdır"));
     for (const char* b : {"Seçilen Personele Yazdır", "Tüm     Personele Yazdır"}) {
         QMenu* alt = form->addMenu(QString::fromUtf8(b));

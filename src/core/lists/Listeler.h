@@ -33,6 +33,9 @@ struct ListeBaglami {
     int ay = 0, yil = 0;
     bool seciliPersonel = false;       // persons marked "J" only
     int64_t kisi = 0;                  // the pay card of this PerKodu only (0: not one person)
+    // The pay card of every person: the personnel list's filter as it stands (its search
+    // included); empty: the list's filter of an open period.
+    std::string personelFiltresi = {};
     std::string sendikalar = "ABCDEFGHI";  // union letters whose lists are wanted
     // The fund letter's sentence naming the fund's account; the caller passes the clerk's own.
     std::string ilksanHesapCumlesi = kIlksanHesapCumlesi;

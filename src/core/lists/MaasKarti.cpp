@@ -188,7 +188,7 @@ rapor::Belge maasKarti(const ListeBaglami& b) {
     if (b.ay < 1 || b.ay > 12) throw Hata("Liste ayı 1 ile 12 arasında olmalıdır.");
     const std::string dosya = liste::personelTablosu(b.veri, b.yil);
     const std::string odenen = "(GeciciKod < 9999) And (Durum= 'E*' )";
-    std::string filtre = kPersonelListeFiltresi;
+    std::string filtre = b.personelFiltresi.empty() ? std::string(kPersonelListeFiltresi) : b.personelFiltresi;
     if (b.kisi > 0)
         filtre = odenen + " And PerKodu =" + std::to_string(b.kisi);
     else if (b.seciliPersonel)

@@ -35,7 +35,7 @@ std::vector<KartSutunu> maasKartiSutunlari(const MaasSonucu& s, const Satir& per
 
 // The cards of the period: of person `b.kisi` when set (paid persons only, so one who is
 // not paid this month gives no page), of the persons marked "J" when b.seciliPersonel, else
-// of every person of the personnel list.
+// of every person of the personnel list (b.personelFiltresi).
 rapor::Belge maasKarti(const ListeBaglami& b);
 
 }  // namespace qx

@@ -17,7 +17,7 @@ namespace qx {
 namespace {
 
 void calistir(Kabuk& kabuk, const ListeTanimi& t, bool yazdirilsin, QWidget* ebeveyn,
-              bool secili = false, int64_t kisi = 0) {
+              bool secili = false, int64_t kisi = 0, const std::string& personelFiltresi = {}) {
     const QString baslik = QString::fromUtf8(t.baslik);
     if (!kabuk.donem()) {
         QMessageBox::information(ebeveyn, baslik, QStringLiteral("Önce bir döneme girin."));
@@ -30,6 +30,7 @@ void calistir(Kabuk& kabuk, const ListeTanimi& t, bool yazdirilsin, QWidget* ebe
                        kabuk.donem()->SeciliAy, kabuk.donem()->SeciliYil};
         b.seciliPersonel = secili;
         b.kisi = kisi;
+        b.personelFiltresi = personelFiltresi;
         listeAyarlariniOku(b, kabuk.klasorler().ayarlarIni());
         belge = listeHazirla(t.ad, b);
         QApplication::restoreOverrideCursor();
@@ -86,16 +87,16 @@ void digerListeleriBagla(Kabuk& kabuk, QMenu* listeler, QWidget* ebeveyn) {
 }
 
 void maasKartiMenusunuBagla(Kabuk& kabuk, QMenu* kart, std::function<int64_t()> seciliKisi,
-                            QWidget* ebeveyn) {
+                            std::function<std::string()> listeFiltresi, QWidget* ebeveyn) {
     const ListeTanimi* t = listeBul("maas-karti");
     const auto bolumler = kart->actions();
     for (int i = 0; i < bolumler.size() && i < 3; ++i) {
         QAction* a = bolumler[i];
         a->setEnabled(true);
-        QObject::connect(a, &QAction::triggered, ebeveyn, [&kabuk, t, i, seciliKisi, ebeveyn] {
+        QObject::connect(a, &QAction::triggered, ebeveyn, [&kabuk, t, i, seciliKisi, listeFiltresi, ebeveyn] {
             const int64_t kisi = i == 0 ? seciliKisi() : 0;
             if (i == 0 && kisi <= 0) return;
-            calistir(kabuk, *t, false, ebeveyn, i == 1, kisi);
+            calistir(kabuk, *t, false, ebeveyn, i == 1, kisi, i == 2 ? listeFiltresi() : std::string());
         });
     }
 }

@@ -4,6 +4,7 @@
 // not built yet are shown disabled.
 #include <cstdint>
 #include <functional>
+#include <string>
 
 class QMenu;
 class QWidget;
@@ -24,9 +25,9 @@ void aylikListeCalistir(Kabuk& kabuk, const char* ad, bool yazdirilsin, QWidget*
 void digerListeleriBagla(Kabuk& kabuk, QMenu* listeler, QWidget* ebeveyn);
 
 // The three entries of "Maaş Kartı  Yazdır": this person (`seciliKisi`), the selected
-// persons, every person; each previews the cards.
+// persons, every person of the list as it is filtered (`listeFiltresi`); each previews.
 void maasKartiMenusunuBagla(Kabuk& kabuk, QMenu* kart, std::function<int64_t()> seciliKisi,
-                            QWidget* ebeveyn);
+                            std::function<std::string()> listeFiltresi, QWidget* ebeveyn);
 // "Personel Nakil Bildirimi" of the person; nothing for no person.
 void nakilBildirimiAc(Kabuk& kabuk, int64_t perKodu, QWidget* ebeveyn);
 // The refund payroll (up to 2007) or the minimum living allowance payroll of the period.
