@@ -7,7 +7,9 @@
 #include "foundation/Hata.h"
 #include "foundation/MetinIslemleri.h"
 #include "foundation/SayiBicim.h"
+#include "lists/IadeBordrolari.h"
 #include "lists/Listeler.h"
+#include "lists/PersonelBildirimi.h"
 #include "report/model/DisariAktar.h"
 
 namespace {
@@ -15,7 +17,9 @@ namespace {
 std::string yardim() {
     std::string y =
         "Kullanım: qxbordro-cli liste --ad ADI --kok KLASÖR [--kurum KLASÖR] --ay AY --yil YIL\n"
-        "                             [--secili] [--sendika HARFLER] [--ilksan-hesap CÜMLE]\n"
+        "                             [--secili] [--kisi PERKODU] [--sendika HARFLER]\n"
+        "                             [--ilksan-hesap CÜMLE] [--asgari-ucret TUTAR]\n"
+        "                             [--tablo1 S1;S2;S3;S4/T1;..;T4/E1;..;E4]\n"
         "                             [--pdf DOSYA] [--metin DOSYA] [--csv DOSYA] [--xlsx DOSYA]\n"
         "\n"
         "Dönemin aylık yan listesini hazırlar (maaş bordrosu önce alınmış olmalı). Kopya\n"
@@ -26,7 +30,13 @@ std::string yardim() {
         "  --ad            listenin adı (aşağıda)\n"
         "  --secili        yalnız seçili personel (TerfiOzeti 'J')\n"
         "  --sendika       sendika listesinde yazılacak sendika harfleri (varsayılan ABCDEFGHI)\n"
-        "  --ilksan-hesap  İlksan yazısında sandığın hesabını bildiren cümle\n"
+        "  --ilksan-hesap  İlksan yazısında sandığın hesabını bildiren cümle; ayar olarak da\n"
+        "                  saklanır (Ayarlar.INI, [ILKSAN] HesapCumlesi) ve sonraki listeler onu kullanır\n"
+        "  --kisi          maaş kartı yalnız bu personel kodu için (bu ay maaş alıyorsa)\n"
+        "  --asgari-ucret  asgari geçim indirimi bordrosunun başlığındaki asgari ücretin\n"
+        "                  yıllık brüt tutarı (verilmezse Ayarlar.INI'deki)\n"
+        "  --tablo1        personel bildiriminin I nolu tablosu: dört personel sayısı, dört\n"
+        "                  tahakkuk ve dört ele geçen toplamı (\";\" ile); kurum kaydına yazılır\n"
         "\n"
         "Listeler:\n";
     for (const auto& t : qx::listeTanimlari()) {
@@ -47,6 +57,9 @@ int calistir(qxcli::Argumanlar& a) {
     const bool secili = a.bayrak("--secili");
     const auto sendika = a.secenek("--sendika");
     const auto hesap = a.secenek("--ilksan-hesap");
+    const int kisi = a.tamsayi("--kisi", 0);
+    const auto asgari = a.secenek("--asgari-ucret");
+    const auto tablo1 = a.secenek("--tablo1");
     const auto pdf = a.secenek("--pdf");
     const auto metin = a.secenek("--metin");
     const auto csv = a.secenek("--csv");
@@ -65,7 +78,21 @@ int calistir(qxcli::Argumanlar& a) {
     qx::ListeBaglami b{*k.bordro, *k.veri, k.kurumAdi, k.p, ay, yil};
     b.seciliPersonel = secili;
     if (sendika) b.sendikalar = *sendika;
-    if (hesap) b.ilksanHesapCumlesi = *hesap;
+    qx::listeAyarlariniOku(b, k.klasorler.ayarlarIni());
+    if (hesap) {
+        qx::ilksanHesapCumlesiYaz(k.klasorler.ayarlarIni(), *hesap);
+        b.ilksanHesapCumlesi = qx::ilksanHesapCumlesiOku(k.klasorler.ayarlarIni());
+    }
+    if (kisi != 0) {
+        if (std::string_view(t->ad) != "maas-karti") throw qx::Hata("--kisi yalnız maaş kartı için verilir.");
+        b.kisi = kisi;
+    }
+    if (asgari) b.brutAsgUcretMetni = *asgari;
+    if (tablo1) {
+        if (std::string_view(t->ad) != "personel-bildirimi")
+            throw qx::Hata("--tablo1 yalnız personel bildirimi için verilir.");
+        qx::personelBildirimTablosuYaz(*k.bordro, k.kurumAdi, qx::personelBildirimTablosuCoz(*tablo1));
+    }
     const qx::rapor::Belge belge = qx::listeHazirla(ad, b);
     if (belge.sayfalar.empty()) {
         std::printf("%s: listeye girecek personel yok (%s / %d).\n", t->baslik,

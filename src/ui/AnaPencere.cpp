@@ -165,7 +165,12 @@ void AnaPencere::menuleriKur() {
     auto* bordrolar = new QMenu(this);
     QAction* maas = komutEkle(bordrolar, QStringLiteral("Maaş Bordroları ve Ekleri"), true);
     connect(maas, &QAction::triggered, this, &AnaPencere::maasBordrosu);
-    iadeBordrosu_ = komutEkle(bordrolar, QStringLiteral("Asgari Geçim İndirimi Bordrosu"));
+    iadeBordrosu_ = komutEkle(bordrolar, QStringLiteral("Asgari Geçim İndirimi Bordrosu"), true);
+    connect(iadeBordrosu_, &QAction::triggered, this, [this] {
+        iadeBordrosuAc(kabuk_, this);
+        listeyiYenile();
+        liste_->setFocus();
+    });
     yanBordroKomutu(komutEkle(bordrolar, QStringLiteral("Ek Ders    Bordrosu"), true), YanBordro::EkDers);
     yanBordroKomutu(komutEkle(bordrolar, QStringLiteral("Ek Ödeme Bordrosu"), true), YanBordro::EkOdeme);
     // Overtime is not paid by the education payroll types.
@@ -208,7 +213,7 @@ void AnaPencere::menuleriKur() {
         const char* baslik;
     };
     for (const ListeAyari& l : {ListeAyari{"Kı&dem  Listesi", "KidemLs1", "Kıdem Listesi"},
-                                ListeAyari{"Ek Ödeme  Listesi", "LojTazLs", "Lojman Tazminat Listesi"},
+                                ListeAyari{"Ek Ödeme  Listesi", "EkOdemeLs", "Ek Ödeme Listesi"},
                                 ListeAyari{"Lojman K&ira      Listesi", "LojKirLs", "Lojman Kira Listesi"},
                                 ListeAyari{"Ö&zel  Sigorta    Listesi", "OzelSigLs", "Özel Sigorta Listesi"},
                                 ListeAyari{"&Vergi  Matrahı  Listesi", "VergiMaLs", "Vergi Matrah Listesi"}})
@@ -314,13 +319,16 @@ void AnaPencere::listeMenusunuKur() {
     for (const char* b : {"Yalnız Bu Personeli Yazdır", "Seçtiğim  Personeli Yazdır",
                           "Tüm        Personeli Yazdır"})
         komutEkle(kart, QString::fromUtf8(b));
+    maasKartiMenusunuBagla(
+        kabuk_, kart, [this] { return seciliPerKodu(); }, [this] { return filtre(); }, this);
     QMenu* form = listeMenusu_->addMenu(QStringLiteral("Personel Bilgi Formu Yazdır"));
     for (const char* b : {"Seçilen Personele Yazdır", "Tüm     Personele Yazdır"}) {
         QMenu* alt = form->addMenu(QString::fromUtf8(b));
         for (const char* c : {"FORM-1       Yazdır", "FORM-2       Yazdır", "Her İkisinide Yazdır"})
             komutEkle(alt, QString::fromUtf8(c));
     }
-    komutEkle(listeMenusu_, QStringLiteral("Personel Nakil Bildirimi"));
+    connect(komutEkle(listeMenusu_, QStringLiteral("Personel Nakil Bildirimi"), true), &QAction::triggered,
+            this, [this] { nakilBildirimiAc(kabuk_, seciliPerKodu(), this); });
     QAction* gecici = komutEkle(listeMenusu_, QStringLiteral("Geçici Görev Yolluğu "), true);
     kisayol(gecici, Qt::Key_F6);
     QAction* surekli = komutEkle(listeMenusu_, QStringLiteral("Sürekli Görev Yolluğu"), true);

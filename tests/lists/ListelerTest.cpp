@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "bankfiles/MaasBankaDosyasi.h"
+#include "lists/ListeOrtami.h"
 #include "demo/DemoKur.h"
 #include "engine/Hesapla.h"
 #include "foundation/Hata.h"
@@ -24,35 +25,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class Listeler : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        kok = fs::temp_directory_path() /
-              ("qx_listeler_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(kok);
-        const qx::DemoOzeti demo = qx::demoKur(kok);
-        bordro = std::make_unique<qx::Depo>(qx::Klasorler(kok).bordroKlasoru());
-        veri = std::make_unique<qx::Depo>(demo.kurumKlasoru);
-        p = qx::parametreleriYukle(*bordro, qx::kDemoKurumKlasoru);
-        qx::Hesapla motor(p);
-        motor.AylikVarsayilanlar();
-        qx::MaasBordrosuHazirla(*veri, p, qx::kDemoAyi, qx::kDemoYili, motor);
-    }
-    void TearDown() override {
-        veri.reset();
-        bordro.reset();
-        fs::remove_all(kok);
-    }
-    qx::ListeBaglami baglam() {
-        return {*bordro, *veri, qx::kDemoKurumKlasoru, p, qx::kDemoAyi, qx::kDemoYili};
-    }
-    double sql(const std::string& s) { return veri->sorgu(s).deger(0, "t").sayi(); }
-
-    fs::path kok;
-    std::unique_ptr<qx::Depo> bordro, veri;
-    qx::Parametreler p;
-};
+using Listeler = qxtest::DemoListeleri;
 
 double tabloToplami(const qx::rapor::Belge& b) {
     double t = 0;
@@ -119,9 +92,9 @@ TEST_F(Listeler, KiraVeOzelSigortaListeleri) {
     EXPECT_TRUE(qx::listeHazirla("kira", baglam()).sayfalar.empty());
 }
 
-TEST_F(Listeler, BilinmeyenVeHazirOlmayanListeReddedilir) {
+TEST_F(Listeler, BilinmeyenListeReddedilir) {
     EXPECT_THROW(qx::listeHazirla("yok-boyle", baglam()), qx::Hata);
-    EXPECT_THROW(qx::listeHazirla("kidem", baglam()), qx::Hata);
+    for (const auto& t : qx::listeTanimlari()) EXPECT_TRUE(t.hazirla) << t.ad << " is built";
 }
 
 // Two banks; one person with a lower-case letter and one with none: both on "Banka Harfi

@@ -181,14 +181,13 @@ TEST_F(EkranTest, InsertSecimIsaretiniKoyarVeKaldirir) {
 TEST_F(EkranTest, YapilmamisKomutlarGriDurur) {
     kabuk_->donemeGir(kDemoAyi, std::to_string(kDemoYili));
     ui::AnaPencere w(*kabuk_);
-    for (const char* ad : {"Fazla Mesai Ücret Bordrosu ( Orm.İşl.Md. )",
-                           "Maaş Kartı  Yazdır",
-                           "Asgari Geçim İndirimi Bordrosu"}) {
+    for (const char* ad : {"Fazla Mesai Ücret Bordrosu ( Orm.İşl.Md. )"}) {
         QAction* a = w.komut(QString::fromUtf8(ad));
         ASSERT_NE(a, nullptr) << ad;
         EXPECT_FALSE(a->isEnabled()) << ad;
     }
-    for (const char* ad : {"Maaş Bordroları ve Ekleri", "Personeli  Seç / Seçme", "&Terfi  İşlemleri",
+    for (const char* ad : {"Maaş Kartı  Yazdır", "Asgari Geçim İndirimi Bordrosu",
+                           "Maaş Bordroları ve Ekleri", "Personeli  Seç / Seçme", "&Terfi  İşlemleri",
                            "Eczane Vs...", "Ek Ders    Bordrosu", "Nöbet Ücretleri Bordrosu", "Ek Ödeme Bordrosu",
                            "Buraya  &Yeni  Personel  EKLE", "Bu  Personeli  &SİL"}) {
         QAction* a = w.komut(QString::fromUtf8(ad));

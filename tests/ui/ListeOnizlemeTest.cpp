@@ -1,5 +1,5 @@
 // The side lists in the preview: the export buttons are there for lists only, and the main
-// screen's other-lists menu names every list (those not built yet disabled).
+// screen's other-lists menu names every list (every one enabled).
 #include <gtest/gtest.h>
 
 #include <QMenu>
@@ -57,7 +57,7 @@ TEST(ListeOnizleme, DisariAktarmaDugmeleriYalnizListelerde) {
     for (QAction* a : m->actions()) (a->isEnabled() ? etkin : kapali)++;
     EXPECT_EQ(static_cast<std::size_t>(etkin + kapali), qx::listeTanimlari().size());
     EXPECT_GT(etkin, 0);
-    EXPECT_GT(kapali, 0);
+    EXPECT_EQ(kapali, 0) << "every list is built";
 
     // The other-lists menu's rent entry is wired and enabled.
     QMenu diger;

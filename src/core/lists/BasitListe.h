@@ -16,12 +16,16 @@ struct BasitListeSutunu {
     double genislik = 30;    // mm
     // For the export: the column names; two when each cell holds two lines (PersonelNo
     // above TcKimNo), so the spreadsheet gets them apart.
-    std::vector<std::string> tabloBasliklari;
+    std::vector<std::string> tabloBasliklari = {};
+    // Amount cells: printed right-aligned as the row's text gives them, exported as the
+    // row's number (BasitListeSatiri::sayilar) in the money format.
+    bool para = false;
 };
 
 struct BasitListeSatiri {
     std::vector<std::string> hucreler;  // one per text column; "\n" puts a second line under
     double tutar = 0;
+    std::vector<double> sayilar = {};  // one per column, read for the amount columns only
 };
 
 struct Imza {
@@ -36,7 +40,7 @@ struct BasitListeTanimi {
     std::string donem;                                       // "Aralık / 2026"
     std::string altBaslik;                                   // the export sheet's name
     std::vector<BasitListeSutunu> sutunlar;
-    std::string tutarBasligi;
+    std::string tutarBasligi;  // empty: no amount column and no total
     double tutarGenisligi = 30;
     std::string paraFormati;                                 // ParaFormati
     std::vector<BasitListeSatiri> satirlar;
@@ -45,9 +49,14 @@ struct BasitListeTanimi {
     std::string mektup;                                      // text under the total, or empty
     std::vector<Imza> imzalar;
     std::string belgeAdi;
+    bool yatay = false;           // A4 landscape
+    std::string sayfaAltiMetni;   // printed at the foot of every page, or empty
 };
 
 rapor::Belge basitListeOlustur(const BasitListeTanimi& t);
+
+// The text style of the lists: DejaVu at `punto`, shrunk to fit its box.
+rapor::MetinStili listeStili(double punto, rapor::Hiza hiza = rapor::Hiza::Sol, bool kalin = false);
 
 struct ListeBaglami;
 // The common start of a monthly list: "Daire" line, period and date lines, the money format,

@@ -15,10 +15,6 @@ using liste::adSoyad;
 using liste::kirp;
 using liste::noTc;
 
-std::string derece(const Satir& r) {
-    return std::to_string(r.tamsayi("MaDerece")) + "-" + std::to_string(r.tamsayi("MaKademe"));
-}
-
 }  // namespace
 
 rapor::Belge kiraListesi(const ListeBaglami& b) {
@@ -34,7 +30,7 @@ rapor::Belge kiraListesi(const ListeBaglami& b) {
     liste::personelleriGez(
         b, " And  LojmanKirasi > 0 ",
         [&](const Satir& r) {
-            t.satirlar.push_back({{adSoyad(r), noTc(r), derece(r),
+            t.satirlar.push_back({{adSoyad(r), noTc(r), liste::dereceKademe(r),
                                    std::to_string(r.tamsayi("MaEkGosterge")),
                                    kirp(r.metin("MedeniHali"))},
                                   r.sayi("LojmanKirasi")});
@@ -79,7 +75,7 @@ rapor::Belge ekTazminatListesi(const ListeBaglami& b) {
         b, " And  OHalTaz > 0 ",
         [&](const Satir& r) {
             if (r.sayi("OHalTaz") <= 0) return;
-            t.satirlar.push_back({{adSoyad(r), kirp(r.metin("PersonelNo")), derece(r),
+            t.satirlar.push_back({{adSoyad(r), kirp(r.metin("PersonelNo")), liste::dereceKademe(r),
                                    std::to_string(r.tamsayi("MaEkGosterge")),
                                    TutarVeyaTire(b.p.ParaFormati, r.sayi("OdNemaTut"))},
                                   r.sayi("OHalTaz")});

@@ -2,8 +2,12 @@
 
 #include <cstdio>
 
+#include "foundation/DosyaIslemleri.h"
 #include "foundation/Hata.h"
 #include "foundation/MetinIslemleri.h"
+#include "lists/IadeBordrolari.h"
+#include "lists/MaasKarti.h"
+#include "lists/PersonelBildirimi.h"
 #include "payroll/BankaListesi.h"
 #include "payroll/MaasBordrosu.h"
 #include "store/Depo.h"
@@ -36,9 +40,7 @@ namespace liste {
 void personelleriGez(const ListeBaglami& b, const std::string& kosul,
                      const std::function<void(const Satir&)>& her, bool digerListe) {
     if (b.ay < 1 || b.ay > 12) throw Hata("Liste ayı 1 ile 12 arasında olmalıdır.");
-    const std::string dosya = PersonelDosyaAdi(b.yil);
-    if (!b.veri.varMi(dosya))
-        throw Hata("Personel tablosu \"" + dosya + "\" bulunamadı: " + b.veri.klasor().string());
+    const std::string dosya = personelTablosu(b.veri, b.yil);
     const std::string temel =
         digerListe ? std::string("(Durum= 'E*' )") : maasBordrosuFiltresi(b.seciliPersonel);
     Imlec c(b.veri, dosya, temel + kosul, "SiraNo, PerKodu");
@@ -53,6 +55,13 @@ void personelleriGez(const ListeBaglami& b, const std::string& kosul,
     }
 }
 
+std::string personelTablosu(Depo& veri, int yil) {
+    std::string dosya = PersonelDosyaAdi(yil);
+    if (!veri.varMi(dosya))
+        throw Hata("Personel tablosu \"" + dosya + "\" bulunamadı: " + veri.klasor().string());
+    return dosya;
+}
+
 std::string kirp(std::string_view s) {
     std::size_t a = 0, e = s.size();
     while (a < e && static_cast<unsigned char>(s[a]) <= ' ') ++a;
@@ -63,6 +72,10 @@ std::string kirp(std::string_view s) {
 std::string adSoyad(const Satir& r) { return kirp(r.metin("Adi")) + " " + kirp(r.metin("SoyAdi")); }
 std::string noTc(const Satir& r) {
     return kirp(r.metin("PersonelNo")) + "\n" + kirp(r.metin("TcKimNo"));
+}
+
+std::string dereceKademe(const Satir& r) {
+    return std::to_string(r.tamsayi("MaDerece")) + "-" + std::to_string(r.tamsayi("MaKademe"));
 }
 
 std::string donemMetni(int ay, int yil) { return AyAdi(ay) + " / " + std::to_string(yil); }
@@ -95,6 +108,20 @@ rapor::Belge bankaHarfiEksikListesi(const ListeBaglami& b) {
     return std::move(sonuc.harfiEksik->belge);
 }
 
+std::string ilksanHesapCumlesiOku(const std::filesystem::path& ayarlarIni) {
+    const std::string c = liste::kirp(IniDegeri(ayarlarIni, "ILKSAN", "HesapCumlesi"));
+    return c.empty() ? std::string(kIlksanHesapCumlesi) : c + " ";
+}
+
+void ilksanHesapCumlesiYaz(const std::filesystem::path& ayarlarIni, const std::string& cumle) {
+    IniDegeri(ayarlarIni, "ILKSAN", "HesapCumlesi", liste::kirp(cumle));
+}
+
+void listeAyarlariniOku(ListeBaglami& b, const std::filesystem::path& ayarlarIni) {
+    b.ilksanHesapCumlesi = ilksanHesapCumlesiOku(ayarlarIni);
+    b.brutAsgUcretMetni = brutAsgUcretMetni(ayarlarIni, b.yil);
+}
+
 const std::vector<ListeTanimi>& listeTanimlari() {
     static const std::vector<ListeTanimi> v = {
         {"banka", "Aylık Banka Listesi (banka banka)", "Banka", bankaListesiBelgesi},
@@ -106,17 +133,18 @@ const std::vector<ListeTanimi>& listeTanimlari() {
         {"icra", "İcra Kesintisi Listesi", "Icra", icraListesi},
         {"kefalet", "Kefalet Kesintisi Listesi", "Kefalet", kefaletListesi},
         {"nafaka", "Nafaka Kesintisi Listesi", "Nafaka", nafakaListesi},
-        {"personel-bildirimi", "Personel Bildirimi", "PerBil", {}},
-        {"kidem", "Kıdem Listesi", "KidemLs1", {}},
-        {"personel-bilgi", "Personel Bilgi Listesi", "KorvatYAZILIM", {}},
-        {"ek-odeme", "Ek Ödeme Listesi", "LojTazLs", {}},
+        {"personel-bildirimi", "Personel Bildirimi", "PerBil", personelBildirimi},
+        {"kidem", "Kıdem Listesi", "KidemLs1", kidemListesi},
+        {"personel-bilgi", "Personel Bilgi Listesi", "KorvatYAZILIM", personelBilgiListesi},
+        {"ek-odeme", "Ek Ödeme Listesi", "EkOdemeLs", ekOdemeListesi},
         {"kira", "Lojman Kira Listesi", "LojKirLs", kiraListesi},
         {"ozel-sigorta", "Özel Sigorta Listesi", "OzelSigLs", ozelSigortaListesi},
-        {"vergi-matrahi", "Vergi Matrahı Listesi", "VergiMaLs", {}},
+        {"vergi-matrahi", "Vergi Matrahı Listesi", "VergiMaLs", vergiMatrahiListesi},
         {"ek-tazminat", "Ek Tazminat Listesi", "EkTazLs", ekTazminatListesi},
-        {"maas-karti", "Maaş Kartı", "MaasKarti", {}},
-        {"asgari-gecim", "Asgari Geçim İndirimi Bordrosu", "AgiBrd", {}},
-        {"vergi-iadesi", "Vergi İadesi Bordrosu", "VergiIade", {}},
+        {"maas-karti", "Maaş Kartı", "MaasKarti", maasKarti},
+        {"asgari-gecim", "Asgari Geçim İndirimi Bordrosu", "VergiIade",
+         [](const ListeBaglami& b) { return agiBordrosu(b, b.brutAsgUcretMetni); }},
+        {"vergi-iadesi", "Vergi İadesi Bordrosu", "VergiIade", vergiIadeBordrosu},
     };
     return v;
 }

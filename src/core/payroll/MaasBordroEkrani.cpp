@@ -13,7 +13,7 @@ constexpr std::array<BordroListesi, kListeSayisi> kListeler = {{
     {1, "Bordro", "Aylık  Maaş  Bordrosu", true},
     {2, "Nakit", "Ödeme Emri Belgesi", true},
     {3, "Banka", "Banka İşlemleri", true},
-    {4, "PerBil", "Personel Bildirimi", false},
+    {4, "PerBil", "Personel Bildirimi", true},
     {5, "Sendika", "Sendika    Listesi", true},
     {6, "Ilksan", "İlksan    Listesi", true},
     {7, "Terfi", "Terfi    Listesi", true},

@@ -196,7 +196,7 @@ EgitimOdenegiSonucu EgitimOdenegiHazirla(Depo& veri, const Parametreler& p, int 
     rapor::BaskiAyarlari baski;
     baski.belgeAdi = "Eğitim-Öğretime Hazırlık Ödeneği " + std::to_string(yil);
     rapor::Rapor r(sayfaDuzeni(), baski);
-    sayfaBasligiKur(r, "EĞİTİM-ÖĞRETİME  HAZIRLIK  ÖDENEĞİ  BODROSU", "Daire " + p.DaireAdi,
+    sayfaBasligiKur(r, "EĞİTİM-ÖĞRETİME  HAZIRLIK  ÖDENEĞİ  BORDROSU", "Daire " + p.DaireAdi,
                     AyAdi(ay) + " / " + std::to_string(yil));
     sutunBasligiKur(r, kSutunlar, kBantYuk);
     std::size_t i = 0;

@@ -1,6 +1,6 @@
 #pragma once
 // The education-year preparation allowance payroll ("EĞİTİM-ÖĞRETİME  HAZIRLIK  ÖDENEĞİ
-// BODROSU"): each teacher's share of a fixed amount less stamp duty, the list, the nets for
+// BORDROSU"): each teacher's share of a fixed amount less stamp duty, the list, the nets for
 // the bank list (FarkNetUcr) and the voucher lines 500-599 of the payment order.
 #include <array>
 #include <string>

@@ -4,17 +4,20 @@
 #include <QMenu>
 #include <QMessageBox>
 
+#include "lists/IadeBordrolari.h"
 #include "lists/Listeler.h"
 #include "report/qt/OnizlemePenceresi.h"
 #include "report/qt/RaporCizici.h"
 #include "shell/Donem.h"
 #include "shell/Kabuk.h"
+#include "ui/lists/ListeDialoglari.h"
 
 namespace qx {
 
 namespace {
 
-void calistir(Kabuk& kabuk, const ListeTanimi& t, bool yazdirilsin, QWidget* ebeveyn) {
+void calistir(Kabuk& kabuk, const ListeTanimi& t, bool yazdirilsin, QWidget* ebeveyn,
+              bool secili = false, int64_t kisi = 0, const std::string& personelFiltresi = {}) {
     const QString baslik = QString::fromUtf8(t.baslik);
     if (!kabuk.donem()) {
         QMessageBox::information(ebeveyn, baslik, QStringLiteral("Önce bir döneme girin."));
@@ -25,6 +28,10 @@ void calistir(Kabuk& kabuk, const ListeTanimi& t, bool yazdirilsin, QWidget* ebe
         QApplication::setOverrideCursor(Qt::WaitCursor);
         ListeBaglami b{kabuk.bordro(), kabuk.veri(), kabuk.KurumKlasoru(), kabuk.parametreler(),
                        kabuk.donem()->SeciliAy, kabuk.donem()->SeciliYil};
+        b.seciliPersonel = secili;
+        b.kisi = kisi;
+        b.personelFiltresi = personelFiltresi;
+        listeAyarlariniOku(b, kabuk.klasorler().ayarlarIni());
         belge = listeHazirla(t.ad, b);
         QApplication::restoreOverrideCursor();
     } catch (const std::exception& e) {
@@ -53,6 +60,9 @@ void digerListeleriBagla(Kabuk& kabuk, QMenu* listeler, QWidget* ebeveyn) {
         {"Lojman K&ira      Listesi", "kira"},
         {"Ö&zel  Sigorta    Listesi", "ozel-sigorta"},
         {"Ek   Tazminat   Listesi", "ek-tazminat"},
+        {"Kı&dem  Listesi", "kidem"},
+        {"Ek Ödeme  Listesi", "ek-odeme"},
+        {"&Vergi  Matrahı  Listesi", "vergi-matrahi"},
     };
     for (const auto& [menu, ad] : bagla)
         for (QAction* m : listeler->actions()) {
@@ -67,6 +77,40 @@ void digerListeleriBagla(Kabuk& kabuk, QMenu* listeler, QWidget* ebeveyn) {
                 });
             }
         }
+    // The personnel information list is previewed only.
+    for (QAction* a : listeler->actions())
+        if (!a->menu() && a->text() == QStringLiteral("Özel Liste(1)")) {
+            a->setEnabled(true);
+            QObject::connect(a, &QAction::triggered, ebeveyn,
+                             [&kabuk, ebeveyn] { aylikListeCalistir(kabuk, "personel-bilgi", false, ebeveyn); });
+        }
+}
+
+void maasKartiMenusunuBagla(Kabuk& kabuk, QMenu* kart, std::function<int64_t()> seciliKisi,
+                            std::function<std::string()> listeFiltresi, QWidget* ebeveyn) {
+    const ListeTanimi* t = listeBul("maas-karti");
+    const auto bolumler = kart->actions();
+    for (int i = 0; i < bolumler.size() && i < 3; ++i) {
+        QAction* a = bolumler[i];
+        a->setEnabled(true);
+        QObject::connect(a, &QAction::triggered, ebeveyn, [&kabuk, t, i, seciliKisi, listeFiltresi, ebeveyn] {
+            const int64_t kisi = i == 0 ? seciliKisi() : 0;
+            if (i == 0 && kisi <= 0) return;
+            calistir(kabuk, *t, false, ebeveyn, i == 1, kisi, i == 2 ? listeFiltresi() : std::string());
+        });
+    }
+}
+
+void nakilBildirimiAc(Kabuk& kabuk, int64_t perKodu, QWidget* ebeveyn) {
+    if (perKodu <= 0 || !kabuk.donem()) return;
+    NakilBildirimiDialogu d(kabuk, perKodu, varsayilanBelgeCikisi(ebeveyn), ebeveyn);
+    d.exec();
+}
+
+void iadeBordrosuAc(Kabuk& kabuk, QWidget* ebeveyn) {
+    if (!kabuk.donem()) return;
+    IadeBordrosuDialogu d(kabuk, varsayilanBelgeCikisi(ebeveyn), ebeveyn);
+    d.exec();
 }
 
 QMenu* aylikListeMenusu(Kabuk& kabuk, QWidget* ebeveyn) {

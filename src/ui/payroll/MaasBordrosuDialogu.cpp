@@ -1,4 +1,8 @@
 #include "ui/payroll/MaasBordrosuDialogu.h"
+
+#include "ui/lists/ListeDialoglari.h"
+
+#include <QInputDialog>
 #include "shell/BosBelge.h"
 #include "payroll/OdemeDenetimi.h"
 #include "ui/robust/Onaylar.h"
@@ -197,6 +201,8 @@ MaasBordrosuDialogu::MaasBordrosuDialogu(Kabuk& kabuk, QWidget* ebeveyn)
         if (tur == 6)
             menu->addAction(QStringLiteral("İlksan İkraz Listesi  "), this,
                             [this] { yanListeCalistir("ilksan-ikraz", false); });
+        if (tur == 6)
+            menu->addAction(QStringLiteral("İlksan Hesap Bilgisi..."), this, [this] { ilksanHesabiDuzenle(); });
         if (tur == 3) {
             menu->addSeparator();
             QAction* disket = menu->addMenu(bankaMenusu_);
@@ -426,6 +432,9 @@ void MaasBordrosuDialogu::listeCalistir(int tur, bool yazdirilsin) {
         case 3:
             bankaListesiCalistir(yazdirilsin);
             break;
+        case 4:
+            personelBildirimiCalistir(yazdirilsin);
+            break;
         case 5:
             yanListeCalistir("sendika", yazdirilsin);
             break;
@@ -600,6 +609,31 @@ bool MaasBordrosuDialogu::bankaListesiCalistir(bool yazdirilsin) {
     return cikar(bankaListeleriniBirlestir(sonuc), QStringLiteral("Banka İşlemleri"), yazdirilsin);
 }
 
+void MaasBordrosuDialogu::ilksanHesabiDuzenle() {
+    // The sentence of the fund letter naming the fund's account, kept as a setting.
+    try {
+        const auto ini = kabuk_.klasorler().ayarlarIni();
+        bool tamam = false;
+        const QString c = QInputDialog::getMultiLineText(
+            this, QStringLiteral("İlksan Hesap Bilgisi"),
+            QStringLiteral("İlksan yazısında sandığın hesabını bildiren cümle:"),
+            QString::fromStdString(ilksanHesapCumlesiOku(ini)).trimmed(), &tamam);
+        if (tamam) ilksanHesapCumlesiYaz(ini, c.simplified().toStdString());
+    } catch (const std::exception& e) {
+        hataGoster(e);
+    }
+}
+
+bool MaasBordrosuDialogu::personelBildirimiCalistir(bool yazdirilsin) {
+    // Printing takes table I as stored; showing opens its dialog first.
+    if (yazdirilsin) return yanListeCalistir("personel-bildirimi", true);
+    PersonelBildirimiDialogu d(
+        kabuk_, secili_->isChecked(),
+        [this](rapor::Belge b, bool y) { cikar(std::move(b), QStringLiteral("Personel Bildirimi"), y); }, this);
+    d.exec();
+    return true;
+}
+
 bool MaasBordrosuDialogu::yanListeCalistir(const char* ad, bool yazdirilsin) {
     const Donem& d = *kabuk_.donem();
     rapor::Belge belge;
@@ -609,6 +643,7 @@ bool MaasBordrosuDialogu::yanListeCalistir(const char* ad, bool yazdirilsin) {
         ListeBaglami b{kabuk_.bordro(), kabuk_.veri(), kabuk_.KurumKlasoru(), kabuk_.parametreler(),
                        d.SeciliAy, d.SeciliYil};
         b.seciliPersonel = secili_->isChecked();
+        listeAyarlariniOku(b, kabuk_.klasorler().ayarlarIni());
         if (std::string_view(ad) == "sendika") {
             b.sendikalar.clear();
             for (std::size_t i = 0; i < sendikaSecenekleri_.size(); ++i)
@@ -660,6 +695,9 @@ void MaasBordrosuDialogu::otomatikYazdir() {
                 break;
             case 3:
                 tamam = bankaListesiCalistir(true);
+                break;
+            case 4:
+                tamam = personelBildirimiCalistir(true);
                 break;
             case 7:
                 terfiListesiCalistir(true);

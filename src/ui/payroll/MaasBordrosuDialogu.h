@@ -96,6 +96,8 @@ private:
     bool bordroCalistir(bool yazdirilsin);
     bool odemeEmriCalistir(bool yazdirilsin);
     bool bankaListesiCalistir(bool yazdirilsin);
+    bool personelBildirimiCalistir(bool yazdirilsin);
+    void ilksanHesabiDuzenle();
     bool yanListeCalistir(const char* ad, bool yazdirilsin);  // the side lists by name
     bool terfiListesiCalistir(bool yazdirilsin);              // the month's promotions
     bool terfiBordrosuCalistir(bool yazdirilsin);   // the promotion payroll mode
