@@ -12,7 +12,7 @@
 namespace {
 
 int calistir(qxcli::Argumanlar& a) {
-    const std::string kok = a.gerekli("--kok");
+    const std::string kok = qxcli::kokBul(a);
     const auto kurum = a.secenek("--kurum");
     const int ay = a.tamsayi("--ay");
     const int yil = a.tamsayi("--yil");
@@ -44,7 +44,7 @@ int calistir(qxcli::Argumanlar& a) {
 const qxcli::KomutKaydi kayit{{
     "agi-hesapla",
     "Asgari geçim indirimini herkes için yeniden hesaplar",
-    "Kullanım: qxbordro-cli agi-hesapla --kok KLASÖR [--kurum KLASÖR] --ay AY --yil YIL\n"
+    "Kullanım: qxbordro-cli agi-hesapla [--kok KLASÖR] [--kurum KLASÖR] --ay AY --yil YIL\n"
     "                 [--oranlar] [--asgari-ucret TUTAR]\n"
     "\n"
     "Personel listesindeki herkesin indirime esas tutarını, aylık indirimini ve ay\n"

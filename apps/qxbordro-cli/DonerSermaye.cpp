@@ -19,7 +19,7 @@ using json = nlohmann::ordered_json;
 using qxcli::doner::kr;
 
 constexpr const char* kYardim =
-    "Kullanım: qxbordro-cli doner-sermaye --kok KLASÖR [--kurum KLASÖR] --ay AY --yil YIL\n"
+    "Kullanım: qxbordro-cli doner-sermaye [--kok KLASÖR] [--kurum KLASÖR] --ay AY --yil YIL\n"
     "            [--secili] [--banka-no2] [--otomatik-katsayi] [--butceden-vergi-kesme]\n"
     "            [--butceden-damga-kes] [--birinci-basamak] [--aylik-tutar-hesapla]\n"
     "            [--gelir TUTAR] [--hastane-ortalamasi PUAN] [--katsayi TL] [--ssk-tavani TUTAR]\n"
@@ -112,7 +112,7 @@ json toplamJson(const qx::DonerToplam& t) {
 }
 
 int calistir(qxcli::Argumanlar& a) {
-    const std::string kok = a.gerekli("--kok");
+    const std::string kok = qxcli::kokBul(a);
     const auto kurum = a.secenek("--kurum");
     qx::DonerSecenekleri s;
     s.ay = a.tamsayi("--ay");

@@ -16,7 +16,7 @@ namespace {
 
 std::string yardim() {
     std::string y =
-        "Kullanım: qxbordro-cli liste --ad ADI --kok KLASÖR [--kurum KLASÖR] --ay AY --yil YIL\n"
+        "Kullanım: qxbordro-cli liste --ad ADI [--kok KLASÖR] [--kurum KLASÖR] --ay AY --yil YIL\n"
         "                             [--secili] [--kisi PERKODU] [--sendika HARFLER]\n"
         "                             [--ilksan-hesap CÜMLE] [--asgari-ucret TUTAR]\n"
         "                             [--tablo1 S1;S2;S3;S4/T1;..;T4/E1;..;E4]\n"
@@ -50,7 +50,7 @@ std::string yardim() {
 
 int calistir(qxcli::Argumanlar& a) {
     const std::string ad = a.gerekli("--ad");
-    const std::string kok = a.gerekli("--kok");
+    const std::string kok = qxcli::kokBul(a);
     const auto kurum = a.secenek("--kurum");
     const int ay = a.tamsayi("--ay");
     const int yil = a.tamsayi("--yil");

@@ -15,7 +15,7 @@
 namespace {
 
 int calistir(qxcli::Argumanlar& a) {
-    const std::string kok = a.gerekli("--kok");
+    const std::string kok = qxcli::kokBul(a);
     const auto kurum = a.secenek("--kurum");
     const int ay = a.tamsayi("--ay");
     const int yil = a.tamsayi("--yil");
@@ -73,7 +73,7 @@ int calistir(qxcli::Argumanlar& a) {
 const qxcli::KomutKaydi kayit{{
     "nakil-bildirimi",
     "Bir personelin nakil bildirimini hazırlar",
-    "Kullanım: qxbordro-cli nakil-bildirimi --kok KLASÖR [--kurum KLASÖR] --ay AY --yil YIL\n"
+    "Kullanım: qxbordro-cli nakil-bildirimi [--kok KLASÖR] [--kurum KLASÖR] --ay AY --yil YIL\n"
     "                 --kisi PERKODU [--pdf DOSYA] [--metin DOSYA] [seçenekler]\n"
     "\n"
     "Başka bir göreve atanan kişinin nakil bildirimi (tek sayfa). Buradaki bilgiler\n"

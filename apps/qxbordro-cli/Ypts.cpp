@@ -20,7 +20,7 @@
 namespace {
 
 constexpr const char* kYardim =
-    "Kullanım: qxbordro-cli ypts --kok KLASÖR [--kurum KLASÖR] --ay AY --yil YIL [--ypts-ayi AY]\n"
+    "Kullanım: qxbordro-cli ypts [--kok KLASÖR] [--kurum KLASÖR] --ay AY --yil YIL [--ypts-ayi AY]\n"
     "            --islem İŞLEM [--kayit kurum|personel] [--tc KİMLİKNO] [ALAN=DEĞER ...]\n"
     "            [--kullanici KOD] [--test] [--adres URL] [--ad-alani URI]\n"
     "\n"
@@ -90,7 +90,7 @@ void satirYaz(const qx::Satir& r, const qx::TabloTanimi& t, const std::vector<st
 }
 
 int calistir(qxcli::Argumanlar& a) {
-    const std::string kok = a.gerekli("--kok");
+    const std::string kok = qxcli::kokBul(a);
     const auto kurum = a.secenek("--kurum");
     qx::DonerSecenekleri s;
     s.ay = a.tamsayi("--ay");
