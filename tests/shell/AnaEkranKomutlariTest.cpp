@@ -153,19 +153,27 @@ TEST_F(AnaEkranKomutlari, HucreYazmaKurallari) {
     gorunumHucresiYaz(veri(), d, p, kod, "KidTerTar", "15052012");
     EXPECT_EQ(alan(kod, "KidTerTar").tarih().noktali(), "15.05.2012");
 
-    // A typed rate: the base and the monthly amount follow, the rate stays.
+    // 2026: the allowance ended with 2021, so a typed rate is kept but nothing is due.
     gorunumHucresiYaz(veri(), d, p, kod, "IadeEsasTutA", "60");
+    EXPECT_DOUBLE_EQ(alan(kod, "IadeEsasTutA").sayi(), 60);
+    EXPECT_DOUBLE_EQ(alan(kod, "IadeEsasTutB").sayi(), 0);
+    EXPECT_DOUBLE_EQ(alan(kod, "FisTutari").sayi(), 0);
+
+    // A period of 2021 (the same rows): a typed rate, the base and the monthly amount follow.
+    Donem d21 = d;
+    d21.SeciliYil = 2021;
+    gorunumHucresiYaz(veri(), d21, p, kod, "IadeEsasTutA", "60");
     EXPECT_DOUBLE_EQ(alan(kod, "IadeEsasTutA").sayi(), 60);
     const double esas = std::round(60 * d.BrutAsgUcret * 0.01 * 100) / 100;
     EXPECT_NEAR(alan(kod, "IadeEsasTutB").sayi(), esas, 0.005);
     EXPECT_NEAR(alan(kod, "FisTutari").sayi(), esas * 0.15 / 12, 0.006);
 
     // Family data: the rate is computed again (married, spouse not working, two children).
-    gorunumHucresiYaz(veri(), d, p, kod, "MedeniHali", "Evli");
-    gorunumHucresiYaz(veri(), d, p, kod, "EsDurumu", "Çalışmıyor");
-    gorunumHucresiYaz(veri(), d, p, kod, "TopCocukSay", "2");
+    gorunumHucresiYaz(veri(), d21, p, kod, "MedeniHali", "Evli");
+    gorunumHucresiYaz(veri(), d21, p, kod, "EsDurumu", "Çalışmıyor");
+    gorunumHucresiYaz(veri(), d21, p, kod, "TopCocukSay", "2");
     EXPECT_DOUBLE_EQ(alan(kod, "IadeEsasTutA").sayi(), 75);
-    gorunumHucresiYaz(veri(), d, p, kod, "EsDurumu", "Çalışıyor");
+    gorunumHucresiYaz(veri(), d21, p, kod, "EsDurumu", "Çalışıyor");
     EXPECT_DOUBLE_EQ(alan(kod, "IadeEsasTutA").sayi(), 65);
 }
 

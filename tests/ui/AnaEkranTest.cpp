@@ -164,14 +164,14 @@ TEST_F(AnaEkranTest, SutunGorunumleriDuzenlerVeYenidenHesaplar) {
         EXPECT_EQ(m->data(m->index(0, c)).toString().toStdString(), yazilan);
     }
 
-    // The minimum living allowance follows a typed rate: "Fiş Toplamı" is recomputed.
+    // A typed rate recomputes "Fiş Toplamı": in December 2026 the minimum living allowance
+    // has ended, so what was typed into it before is replaced by 0.
     w.sutunGorunumu(QStringLiteral("Vergi İade Bilgileri Girişi"));
     QAbstractItemModel* m = w.liste()->model();
     ASSERT_TRUE(m->setData(m->index(0, 3), QStringLiteral("60"), Qt::EditRole));
     EXPECT_DOUBLE_EQ(alan(kod, "IadeEsasTutA").sayi(), 60);
     const double fis = alan(kod, "FisTutari").sayi();
-    EXPECT_GT(fis, 0);
-    EXPECT_NE(fis, 11 + 4);  // what was typed into it before is replaced
+    EXPECT_EQ(fis, 0);
     EXPECT_EQ(m->data(m->index(0, 4)).toString().toStdString(), gorunumDegerMetni("FisTutari", Deger(fis)));
 
     // A value that is no number is refused with a message naming the field.

@@ -167,8 +167,10 @@ void gorunumHucresiYaz(Depo& veri, const Donem& d, const Parametreler& p, int64_
     c->duzenle();
     c->yazDenetle(a.ad, deger);
     if (agiAlaniMi(a.ad) && d.SeciliYil > 2007) {
-        // The typed rate is kept; a change of the family data computes the rate again.
-        const Hesapla h(p);
+        // The typed rate is kept; a change of the family data computes the rate again. The
+        // engine is told the period's year: from 2022 on no allowance is due.
+        Hesapla h(p);
+        h.Yil = d.SeciliYil;
         const GeriYazilanlar y =
             h.AgiEsasHesapla(*c, !klasorAdiEsitMi(a.ad, "IadeEsasTutA"), d.BrutAsgUcret);
         for (const auto& [alan, x] : y.liste()) c->yaz(alan, Deger(x));
