@@ -128,8 +128,10 @@ TEST(Smtp, YanlisParolaVeGuvenilmeyenSertifikaReddedilir) {
     const qx::EPosta e = ornekIleti();
     qx::SmtpAyarlari a = ayarlar(sunucu);
     a.sifre = "yanlis";
+    const auto bas = std::chrono::steady_clock::now();
     EXPECT_THROW(qx::smtpGonder(a, e.kimden, e.kime, qx::ePostaMetni(e)), qx::Hata);
     // Without the throw-away certificate among the trusted ones, nothing is sent either.
+    EXPECT_LT(std::chrono::steady_clock::now() - bas, std::chrono::seconds(5));
     a = ayarlar(sunucu);
     a.caDosyasi.clear();
     EXPECT_THROW(qx::smtpGonder(a, e.kimden, e.kime, qx::ePostaMetni(e)), qx::Hata);

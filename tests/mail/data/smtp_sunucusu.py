@@ -72,7 +72,7 @@ def main():
     def dogrula(server, session, envelope, mechanism, auth_data):
         kaydet("AUTH %s tls=%d" % (mechanism, 1 if session.ssl else 0))
         ok = auth_data.login == KULLANICI and auth_data.password == SIFRE
-        return AuthResult(success=ok)
+        return AuthResult(success=ok, handled=False)
 
     s = socket.socket()
     s.bind(("127.0.0.1", 0))
