@@ -37,7 +37,11 @@ class SmtpSunucusu {
     SmtpSunucusu(const std::filesystem::path& klasor, bool tls) : klasor_(klasor) {
         std::filesystem::remove_all(klasor_);
         std::filesystem::create_directories(klasor_);
-        const std::string betik = std::string(QX_TEST_DATA_DIR) + "/smtp_sunucusu.py";
+        // Beside this header, whichever test program includes it (a relative __FILE__ is
+        // relative to the build folder, where the compiler ran).
+        std::filesystem::path baslik(__FILE__);
+        if (baslik.is_relative()) baslik = std::filesystem::path(QX_BINARY_DIR) / baslik;
+        const std::string betik = (baslik.parent_path() / "data" / "smtp_sunucusu.py").lexically_normal().string();
         std::vector<std::string> a = {"/usr/bin/python3", "-W", "ignore", betik, klasor_.string(), "--sure", "120"};
         if (tls) a.push_back("--tls");
         std::vector<char*> argv;
@@ -65,6 +69,7 @@ class SmtpSunucusu {
         std::filesystem::remove_all(klasor_);
     }
     int port() const { return port_; }
+    std::string gunluk() const { return dosyaOku(klasor_ / "sunucu.log"); }
     std::string sertifika() const { return (klasor_ / "cert.pem").string(); }
     std::string komutlar() const { return dosyaOku(klasor_ / "komutlar.txt"); }
     std::vector<std::string> iletiler() const {

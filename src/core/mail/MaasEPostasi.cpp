@@ -65,6 +65,12 @@ std::string satir(const Satir4& s) {
 
 }  // namespace
 
+std::optional<std::string> hesaptanSunucu(std::string_view hesap) {
+    const auto k = hesap.find('@');
+    if (k == std::string_view::npos) return std::nullopt;
+    return "mail." + karakterKes(hesap.substr(k + 1), 30);
+}
+
 std::string maasEPostaKonusu(int ay) { return AyAdi(ay) + " Ayı Maaş Bilgileriniz..."; }
 
 std::string ePostaCocukMetni(int64_t n) {

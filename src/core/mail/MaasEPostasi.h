@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,10 @@ inline constexpr const char* kEPostaIptal =
 inline constexpr const char* kEPostaTamam =
     "E-Posta Gönderme İşleminiz Başarıyla Tamamlanmıştır.\n\nProgramımızı Kullandığınız için "
     "Teşekkür Ederiz.";
+
+// The account screen's helpers: an account name with "@" gives the server "mail." and up
+// to 30 characters after the "@" (nullopt without "@"), and stands for the sender address.
+std::optional<std::string> hesaptanSunucu(std::string_view hesap);
 
 // "Aralık Ayı Maaş Bilgileriniz..."
 std::string maasEPostaKonusu(int ay);
