@@ -181,7 +181,7 @@ void GuncellemeSeridi::sonuclariGoster(const SurumDurumu& s, const Duyuru& progr
 
 GuncellemeSeridi* guncellemeDenetiminiBaslat(AnaPencere& p, Kabuk& k) {
     auto* s = new GuncellemeSeridi(k, &p);
-    p.statusBar()->addWidget(s);
+    p.statusBar()->addPermanentWidget(s);  // the bar's hints would cover a plain widget
     s->denetle();
     return s;
 }
