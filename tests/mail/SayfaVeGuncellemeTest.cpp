@@ -27,7 +27,8 @@ TEST(MaasEPostaSayfasi, CocukSayisiNotVeNetTutar) {
                         {"SoyAdi", qx::Deger(std::string("Kaya & Oğlu"))},
                         {"TcKimNo", qx::Deger(std::string("12345678901"))},
                         {"AileYarVar", qx::Deger(std::string("Var"))},
-                        {"CocukYarVar", qx::Deger(std::string("Yok"))}};
+                        {"CocukYarVar", qx::Deger(std::string("Yok"))},
+                        {"TerfiTar", qx::Deger(std::string("2027-12-05"))}};
     struct Durum {
         int cocuk;
         const char* metin;
@@ -43,6 +44,7 @@ TEST(MaasEPostaSayfasi, CocukSayisiNotVeNetTutar) {
     EXPECT_NE(sayfa.find("charset=utf-8"), std::string::npos);
     EXPECT_NE(sayfa.find("Ayşe Kaya &amp; Oğlu"), std::string::npos);  // escaped
     EXPECT_NE(sayfa.find("*******8901"), std::string::npos);
+    EXPECT_NE(sayfa.find("<b>05.12.2027</b>"), std::string::npos);
     EXPECT_EQ(sayfa.find("12345678901"), std::string::npos);
     // Spouse allowance "Alıyor", child allowance "Almıyor".
     EXPECT_LT(sayfa.find("Alıyor"), sayfa.find("Almıyor"));

@@ -134,8 +134,9 @@ std::string maasEPostaSayfasi(const Satir& per, const MaasSonucu& s, int ay, int
                 tutar(s.AskerBorcu)});
     h += satir({"", "", "&nbsp;Nafaka Ödemeniz :", tutar(s.Nafaka)});
     h += satir({"", "", "&nbsp;İlksan Kesintiniz&nbsp; :", tutar(s.Ilksan)});
-    h += satir({"&nbsp;Kıdem Terfi Tarihiniz :", m("KidTerTar"), "", ""});
-    h += satir({"&nbsp;Kademe Terfi Tarihiniz :", m("TerfiTar"), "", ""});
+    // Dates as the clerk and the person read them, not as the table keeps them.
+    h += satir({"&nbsp;Kıdem Terfi Tarihiniz :", per.tarih("KidTerTar").noktali(), "", ""});
+    h += satir({"&nbsp;Kademe Terfi Tarihiniz :", per.tarih("TerfiTar").noktali(), "", ""});
     h += satir({"", "", "&nbsp;HakEdiş Toplamınız :", tutar(s.HakEdisTop)});
     h += satir({"", "", "&nbsp;Kesinti&nbsp;&nbsp; Toplamınız :", tutar(s.KesintiTop)});
     Satir4 aylik{"", "", "&nbsp;Aylık Maaşınız :", tutar(s.NetMaas)};

@@ -141,14 +141,16 @@ GuncellemeSeridi::~GuncellemeSeridi() {
 }
 
 void GuncellemeSeridi::denetle() {
-    if (is_.joinable()) return;
+    if (!bitti_) return;
+    if (is_.joinable()) is_.join();
     IletisimAyarlari ia;
     try {
         ia = iletisimAyarlariOku(iletisimIni(kabuk_.klasorler()));
     } catch (const std::exception&) {
         return;  // a broken setting shows nothing, as a failed check does
     }
-    yeniSurum_->clear();
+    bitti_ = false;
+    son_.start();
     is_ = std::thread([this, web = ia.webAdresi, indir = ia.indirmeSayfasi(), program = kabuk_.ProgramKlasoru(),
                        bordro = kabuk_.BordroKlasoru(), no = kabuk_.KurulumNo(), gun = bugun()] {
         const SurumDurumu s = surumDenetle(program, web);
@@ -159,7 +161,13 @@ void GuncellemeSeridi::denetle() {
         if (g.yeniSurumVar) g.etiket = "<a href=\"" + indir + "\">" + g.etiket + "</a>";
         QMetaObject::invokeMethod(this, [this, g, pr, ge, oz] { sonuclariGoster(g, pr, ge, oz); },
                                   Qt::QueuedConnection);
+        bitti_ = true;
     });
+}
+
+bool GuncellemeSeridi::eventFilter(QObject* nesne, QEvent* olay) {
+    if (olay->type() == QEvent::WindowActivate && son_.isValid() && son_.elapsed() > 10 * 60 * 1000) denetle();
+    return QWidget::eventFilter(nesne, olay);
 }
 
 void GuncellemeSeridi::sonuclariGoster(const SurumDurumu& s, const Duyuru& program, const Duyuru& genel,
@@ -182,6 +190,7 @@ void GuncellemeSeridi::sonuclariGoster(const SurumDurumu& s, const Duyuru& progr
 GuncellemeSeridi* guncellemeDenetiminiBaslat(AnaPencere& p, Kabuk& k) {
     auto* s = new GuncellemeSeridi(k, &p);
     p.statusBar()->addPermanentWidget(s);  // the bar's hints would cover a plain widget
+    p.installEventFilter(s);
     s->denetle();
     return s;
 }

@@ -2,7 +2,9 @@
 // The main screen's commands of mail and web: the personnel information forms of the
 // list's menu, " Güncel Kal  " (backup, then the download page in the browser), the
 // write-to-us button, and the strip that shows the version check and the notices.
+#include <QElapsedTimer>
 #include <QWidget>
+#include <atomic>
 #include <thread>
 
 class QLabel;
@@ -29,7 +31,8 @@ class GuncellemeSeridi : public QWidget {
     GuncellemeSeridi(Kabuk& kabuk, QWidget* ebeveyn);
     ~GuncellemeSeridi() override;
 
-    // Starts the version check and the three notice checks (program, general, private).
+    // Starts the version check and the three notice checks (program, general, private);
+    // nothing when a check is still running.
     void denetle();
     void sonuclariGoster(const SurumDurumu& s, const Duyuru& program, const Duyuru& genel, const Duyuru& ozel);
 
@@ -37,8 +40,15 @@ class GuncellemeSeridi : public QWidget {
     QLabel* yeniSurumEtiketi() const { return yeniSurum_; }
     QLabel* isaret(int i) const { return isaretler_[i]; }  // program, general, private
 
+  protected:
+    // The notices are looked at again when the main screen is activated, at most every
+    // ten minutes.
+    bool eventFilter(QObject* nesne, QEvent* olay) override;
+
   private:
     Kabuk& kabuk_;
+    QElapsedTimer son_;
+    std::atomic<bool> bitti_{true};
     QLabel* surum_;
     QLabel* yeniSurum_;
     QLabel* isaretler_[3];
