@@ -108,11 +108,11 @@ Duyuru duyuruDenetle(DuyuruTuru t, const std::string& webAdresi, const fs::path&
         return d;
     }
     d.dosyaVar = true;
-    const auto bitis = Tarih::noktaliCoz(kirp(IniDegeri(yerel, "TARIHLER", "BitTarihi")));
+    const auto bitis = Tarih::noktaliCoz(kirp(IniOku(yerel, "TARIHLER", "BitTarihi")));
     if (!bitis || !bitis->gecerli()) return d;
     d.tarihOkundu = true;
     d.goster = !(bugun > *bitis);
-    if (d.goster) d.konu = IniDegeri(yerel, "TARIHLER", "MesajKonusu");
+    if (d.goster) d.konu = IniOku(yerel, "TARIHLER", "MesajKonusu");
     return d;
 }
 

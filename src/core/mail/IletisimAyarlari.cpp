@@ -33,7 +33,7 @@ std::string webAdresiDuzenle(std::string_view adres) {
 IletisimAyarlari iletisimAyarlariOku(const fs::path& ini) {
     IletisimAyarlari a;
     if (!fs::exists(ini)) return a;
-    auto oku = [&ini](const char* bolum, const char* anahtar) { return IniDegeri(ini, bolum, anahtar); };
+    auto oku = [&ini](const char* bolum, const char* anahtar) { return IniOku(ini, bolum, anahtar); };
     if (const std::string w = oku("WEB", "WebAdresi"); !w.empty()) a.webAdresi = webAdresiDuzenle(w);
     if (const std::string w = oku("WEB", "IndirmeAdresi"); !w.empty()) a.indirmeAdresi = webAdresiDuzenle(w);
     a.ePostaSunucusu = oku("EPOSTA", "Sunucu");
