@@ -9,6 +9,7 @@ $SUDO apt-get install -y -qq --no-install-recommends \
   qt6-base-dev libqt6sql6-sqlite qt6-translations-l10n libsqlite3-dev libsqlitecpp-dev \
   libgtest-dev libgmock-dev libbenchmark-dev libcurl4-openssl-dev nlohmann-json3-dev libsodium-dev \
   libxlsxwriter-dev libxml2-dev \
+  libarchive-dev python3-aiosmtpd openssl \
   xvfb xauth fonts-dejavu-core poppler-utils python3 locales strace >/dev/null
 # Foreign machine locales, so the Turkish formats are tested under them too.
 for l in de_DE tr_TR; do

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "GizliGirdi.h"
 #include "Komutlar.h"
 #include "foundation/Hata.h"
 #include "shell/Sifre.h"
@@ -28,25 +29,8 @@ std::string kokBul(const std::optional<std::string>& kok) {
 std::string kokBul(Argumanlar& a) { return kokBul(a.secenek("--kok")); }
 
 std::string sifreAl() {
-    if (const char* s = std::getenv("QXBORDRO_SIFRE")) return s;
-    if (!::isatty(STDIN_FILENO))
-        throw qx::Hata(
-            "Program şifre istiyor: şifreyi QXBORDRO_SIFRE ortam değişkenine yazınız.");
-    std::fprintf(stderr, "%s: ", qx::kSifreIstegi);
-    std::fflush(stderr);
-    // Typed without echo, as on the screen.
-    termios eski{};
-    const bool ayarli = ::tcgetattr(STDIN_FILENO, &eski) == 0;
-    if (ayarli) {
-        termios yeni = eski;
-        yeni.c_lflag &= ~static_cast<tcflag_t>(ECHO);
-        ::tcsetattr(STDIN_FILENO, TCSANOW, &yeni);
-    }
-    std::string s;
-    for (int c; (c = std::fgetc(stdin)) != EOF && c != '\n';) s += static_cast<char>(c);
-    if (ayarli) ::tcsetattr(STDIN_FILENO, TCSANOW, &eski);
-    std::fprintf(stderr, "\n");
-    return s;
+    return gizliMetinAl("QXBORDRO_SIFRE", qx::kSifreIstegi,
+                        "Program şifre istiyor: şifreyi QXBORDRO_SIFRE ortam değişkenine yazınız.");
 }
 
 void sifreDenetle(qx::Depo& bordro) {

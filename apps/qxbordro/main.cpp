@@ -5,6 +5,7 @@
 #include "shell/Kabuk.h"
 #include "ui/AnaPencere.h"
 #include "ui/Uygulama.h"
+#include "ui/mail/PostaKomutlari.h"
 
 int main(int argc, char** argv) {
     QApplication uygulama(argc, argv);
@@ -18,5 +19,6 @@ int main(int argc, char** argv) {
         pencere.setGeometry(ekran->availableGeometry());
     pencere.showMaximized();
     pencere.activateWindow();
+    qx::ui::guncellemeDenetiminiBaslat(pencere, *kabuk);
     return uygulama.exec();
 }

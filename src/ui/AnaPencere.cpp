@@ -16,6 +16,7 @@
 
 #include "foundation/Hata.h"
 #include "ui/pension/EmekliKomutlari.h"
+#include "ui/mail/PostaKomutlari.h"
 #include "personnel/PersonelKaydi.h"
 #include "ui/personnel/PersonelEkrani.h"
 #include "shell/Donem.h"
@@ -101,6 +102,7 @@ AnaPencere::AnaPencere(Kabuk& kabuk, QWidget* ebeveyn) : QMainWindow(ebeveyn), k
     menuleriKur();
     listeMenusunuKur();
     emekliKomutlariniBagla(*this, kabuk_);
+    postaKomutlariniBagla(*this, kabuk_);
     anaEkranKomutlariniKur();
     // A submenu none of whose commands is built yet is greyed as a whole.
     std::function<bool(QMenu*)> etkinMi = [&etkinMi](QMenu* m) {

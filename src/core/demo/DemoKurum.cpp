@@ -329,7 +329,7 @@ std::string ePosta(const std::string& adi, const std::string& soyAdi) {
         }
         return r;
     };
-    return sade(adi) + "." + sade(soyAdi) + "@yesilvadi.example";
+    return sade(adi) + "." + sade(soyAdi) + "@example.org";
 }
 
 std::string sifirla(int n, int basamak) {
@@ -375,7 +375,8 @@ void kisiYaz(Imlec& c, const Kisi& k, int perKodu) {
     c.yazDenetle("BransKodu", k.bransKodu);
     c.yazDenetle("IseGirTar", k.iseGiris);
     c.yazDenetle("BurGorBasTar", k.burGorBas);
-    c.yazDenetle("EMailAdresi", ePosta(k.adi, k.soyAdi));
+    // Every eighth person has no address, so a pay e-mail run shows both cases.
+    c.yazDenetle("EMailAdresi", perKodu % 8 == 0 ? std::string() : ePosta(k.adi, k.soyAdi));
     c.yazDenetle("TerfiOzeti", "");
     c.yazDenetle("GeciciKod", perKodu);
     c.yazDenetle("IlkGiris", k.ilkGiris ? "Evet" : "Hayır");

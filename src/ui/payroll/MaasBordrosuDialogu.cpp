@@ -45,6 +45,7 @@
 #include "ui/payroll/FarkAyarlariDialogu.h"
 #include "ui/settings/AyarDialogu.h"
 #include "ui/settings/ListeAyarDialogu.h"
+#include "ui/mail/MaasEPostaDialogu.h"
 #include "vouchers/OdemeEmriBelgesi.h"
 #include "vouchers/OdemeEmriKurumu.h"
 
@@ -234,10 +235,11 @@ MaasBordrosuDialogu::MaasBordrosuDialogu(Kabuk& kabuk, QWidget* ebeveyn)
     connect(onay_, &QPushButton::clicked, this, [this] { ayarEkrani(AyarEkraniTuru::Onay); });
     katsayi_ = new QPushButton(QStringLiteral("KatSayılar"), this);
     connect(katsayi_, &QPushButton::clicked, this, [this] { ayarEkrani(AyarEkraniTuru::KatSayi); });
-    // The e-mail screen is not part of this program yet.
     auto* eposta = new QPushButton(QStringLiteral("Personele Maaşını EMail ile Gönder"), this);
-    eposta->setEnabled(false);
-    eposta->setToolTip(QStringLiteral("Bu ekran programda henüz hazır değil."));
+    connect(eposta, &QPushButton::clicked, this, [this, &kabuk] {
+        MaasEPostaDialogu d(kabuk, maasBordrosuFiltresi(secili_->isChecked()), this);
+        d.exec();
+    });
     auto* kapat = new QPushButton(QStringLiteral("Kapat"), this);
     connect(kapat, &QPushButton::clicked, this, &QDialog::accept);
 

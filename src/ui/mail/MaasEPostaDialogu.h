@@ -1,0 +1,54 @@
+#pragma once
+// "Maaş Bilgisinin EMail ile Gönderilmesi": the institution's mail account, and the run
+// that sends each person of the payroll list the month's pay information. The password is
+// typed each time and never kept; the other account fields are remembered in Iletisim.INI.
+#include <QDialog>
+#include <string>
+
+class QLabel;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+
+namespace qx {
+class Kabuk;
+}
+
+namespace qx::ui {
+
+class EditQX;
+
+class MaasEPostaDialogu : public QDialog {
+    Q_OBJECT
+  public:
+    // `filtre`: the persons, as the payroll screen selected them.
+    MaasEPostaDialogu(Kabuk& kabuk, std::string filtre, QWidget* ebeveyn = nullptr);
+
+    EditQX* hesap() const { return hesap_; }
+    EditQX* parola() const { return parola_; }
+    EditQX* sunucu() const { return sunucu_; }
+    EditQX* adres() const { return adres_; }
+    QListWidget* gonderilenler() const { return gonderilenler_; }
+    QListWidget* digerleri() const { return digerleri_; }
+    QLabel* ilerlemeEtiketi() const { return etiket_; }
+    QProgressBar* gosterge() const { return gosterge_; }
+    QPushButton* gonderDugmesi() const { return gonder_; }
+    QPushButton* durdurDugmesi() const { return durdur_; }
+
+    // The run; `ca` an extra trusted certificate (tests), `sessiz` no closing message box.
+    void gonder(const std::string& ca = {}, bool sessiz = false);
+    const std::string& sonMesaj() const { return sonMesaj_; }
+
+  private:
+    Kabuk& kabuk_;
+    std::string filtre_;
+    EditQX *hesap_, *parola_, *sunucu_, *adres_;
+    QListWidget *gonderilenler_, *digerleri_;
+    QLabel* etiket_;
+    QProgressBar* gosterge_;
+    QPushButton *gonder_, *durdur_;
+    bool durdurulsun_ = false;
+    std::string sonMesaj_;
+};
+
+}  // namespace qx::ui
