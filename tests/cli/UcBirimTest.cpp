@@ -236,7 +236,8 @@ TEST_F(UcBirim, AnaEkranVeTerfiKomutlari) {
 
     c = calistir("ana-ekran sutun --gorunum iade" + d + " --kisi 1 --alan IadeEsasTutA --deger 60");
     ASSERT_EQ(c.kod, 0) << c.metin;
-    EXPECT_EQ(c.metin.find("  60  0\n"), std::string::npos) << c.metin;  // the amount follows
+    // December 2026: the rate is kept, and no allowance is due any more.
+    EXPECT_NE(c.metin.find("  60  0\n"), std::string::npos) << c.metin;
     c = calistir("ana-ekran sutun --gorunum kesinti" + d + " --kisi 1 --alan Kesinti1 --deger abc");
     EXPECT_NE(c.kod, 0);
     EXPECT_NE(c.metin.find("Kesinti1"), std::string::npos) << c.metin;
