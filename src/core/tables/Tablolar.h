@@ -37,6 +37,12 @@ const TabloTanimi& GecGorYoTablosu();   // "GecGorYo.DB"
 const TabloTanimi& SurGorYoTablosu();   // "SurGorYo.DB"
 const TabloTanimi& TeslimLsTablosu();   // "TeslimLs.DB" (copied and emptied; nothing reads it)
 
+// The cash voucher program's folder: its own tables, not the payroll's of the same names.
+// They are created there on first start and belong to no institution, so they are not in
+// TumTablolar (whose "NakitBil.DB" is the payroll's).
+const TabloTanimi& NakitTurTablosu();     // "NakitTur.DB", one row per voucher
+const TabloTanimi& NakitFisBilTablosu();  // "NakitBil.DB" of the cash voucher folder
+
 inline constexpr const char* kPersonelSablonu = "PerBil.DB";
 inline constexpr const char* kKesintiSablonu = "KesintiDB";
 

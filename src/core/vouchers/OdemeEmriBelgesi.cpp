@@ -235,6 +235,7 @@ void Belge::sutunBasligi(rapor::Bant& b) const {
 }
 
 void Belge::tutar(BantCizimi& c, double x, double y, double yuk, int64_t t, bool kalin) const {
+    if (t == 0 && s_.nakitFisi) return;  // the cash voucher leaves zero blank
     const auto [tl, krs] = tlKurus(t);
     c.metin(x, y, kTlGen - 0.6, yuk, tl, sigan(7, Hiza::Sag, kalin));
     c.metin(x + kTlGen, y, kKrsGen, yuk, krs, stil(7, Hiza::Orta, kalin));
@@ -302,6 +303,7 @@ void Belge::odemeAltligi(rapor::Bant& b) const {
     };
     b.kutu(0, y, 95, 18, 0.3);
     for (const auto& [ad, deger] : toplamlar) {
+        if (s_.nakitFisi && &deger == &o_.vergiIndirimi) break;  // no tax relief on it
         b.metin(1, y, 60, 4.5, ad, stil(7.5, Hiza::Sol, true));
         b.metin(60, y, 33, 4.5, deger, stil(7.5, Hiza::Sag, true));
         y += 4.5;
@@ -325,9 +327,23 @@ void Belge::odemeAltligi(rapor::Bant& b) const {
     b.metin(0, 25, kGen, 7, o_.tahakkukCumlesi, kaydiran(7.5));
     b.metin(0, 32, kGen, 7, o_.yalnizCumlesi, kaydiran(7.5, true));
     imzalar(b, 40, 0, kGen);
-    b.kutu(0, 67, kGen, 16, 0.3);
+    const double aciklamaGen = s_.nakitFisi ? 112 : kGen;
+    b.kutu(0, 67, aciklamaGen, 16, 0.3);
     b.metin(1, 67.5, 60, 3.5, "Açıklama  ve  Ekler", stil(7.5, Hiza::Sol, true));
-    b.metin(1, 71.5, kGen - 2, 11, k_.Aciklama, kaydiran(7.5));
+    b.metin(1, 71.5, aciklamaGen - 2, 11, k_.Aciklama, kaydiran(7.5));
+    if (s_.nakitFisi) {
+        // The examiners of the cash voucher, beside the explanation.
+        const double x0 = aciklamaGen + 1, w = (kGen - x0) / 3;
+        b.kutu(x0, 67, kGen - x0, 16, 0.3);
+        b.metin(x0, 67.5, kGen - x0, 3.5, "Tetkik  Eden", stil(7.5, Hiza::Orta, true));
+        const char* unvanlar[] = {"Memur", "Şef", "Muhasebe Yet.Yard."};
+        for (std::size_t i = 0; i < 3; ++i) {
+            const double x = x0 + static_cast<double>(i) * w;
+            if (i) b.cizgi(x, 71.5, x, 83, 0.1);
+            b.metin(x, 71.5, w, 3.5, unvanlar[i], sigan(6.5, Hiza::Orta, true));
+            b.metin(x + 0.5, 77, w - 1, 3.5, s_.tetkikEden[i], sigan(6.5, Hiza::Orta));
+        }
+    }
     b.metin(0, 84, kGen, 8, l_.ListeSayfaAltiMesaji, kaydiran(7));
 }
 
@@ -404,6 +420,14 @@ void Belge::olustur() {
 }
 
 }  // namespace
+
+void odemeEmriBelgesiniDiz(const OdemeEmriSecenekleri& s, const OdemeEmriKurumu& k,
+                           const ListeAyarlari& l, const std::string& belgeAdi,
+                           OdemeEmriSonucu& o) {
+    NakitAraligi a;
+    a.baslik = belgeAdi.c_str();
+    Belge(a, s, k, l, o).olustur();
+}
 
 std::string cesitFiltresi(OdemeEmriCesidi c, const NakitAraligi& a) {
     switch (c) {
