@@ -121,6 +121,17 @@ TEST_F(NakitEkraniTest, MainScreenListsMakesAndDeletesVouchers) {
     ASSERT_EQ(ana.liste()->rowCount(), 4);  // the demo's three and the new row
     EXPECT_EQ(ana.liste()->item(0, 0)->text(), QStringLiteral("Kalorifer Kazanı Onarımı"));
     resimKaydet(ana, "nakit-ana");
+    {
+        // A demo voucher opens with its lines as entered, nothing added.
+        ui::NakitFisiEkrani e(nakit, ana.fisNo(1), &ana);
+        e.resize(1500, 950);
+        e.show();
+        QApplication::processEvents();
+        EXPECT_EQ(e.alanKutusu("NakitAdi")->text(), QStringLiteral("Kırtasiye Malzemesi Alımı"));
+        EXPECT_EQ(e.satirlar().size(), 7u);
+        EXPECT_FALSE(e.dengeEtiketi()->isVisible());
+        resimKaydet(e, "nakit-fisi-demo");
+    }
 
     // A name typed into the last row makes a voucher.
     ana.liste()->item(3, 0)->setText(QStringLiteral("yemek kartı avansı"));
