@@ -1,6 +1,5 @@
 #include "ui/nakit/NakitFisiEkrani.h"
 
-#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -24,6 +23,7 @@
 #include "store/TabloTanimi.h"
 #include "ui/BeklemeImleci.h"
 #include "ui/EkranTutari.h"
+#include "ui/vouchers/BelgeEkraniParcalari.h"
 #include "ui/vouchers/OdemeEmriEkrani.h"
 #include "vouchers/OdemeEmriBelgesi.h"
 
@@ -70,7 +70,6 @@ const std::map<std::string, const char*>& alanBasliklari() {
 }
 
 QString para(double x) { return QString::fromStdString(SayiBicimle("#,0.00", x)); }
-QString sayiMetni(double x) { return x == 0 ? QString() : para(x); }
 
 // The stored text of a header field as its box shows it.
 std::string alanMetni(const NakitFisi& f, const std::string& ad) {
@@ -131,12 +130,8 @@ NakitFisiEkrani::NakitFisiEkrani(Depo& nakit, int64_t no, QWidget* ebeveyn)
     const QString bugunMetni = QString::fromStdString(bugun().noktali());
     for (int i = 0; i < 4; ++i) {
         ust->addWidget(new QLabel(QString::fromUtf8(tarihAdlari[i]) + " :", this));
-        auto* d = new QPushButton(bugunMetni, this);
+        auto* d = tarihEtiketi(bugunMetni, this);
         d->setObjectName(QStringLiteral("tarih%1").arg(i));
-        d->setFlat(true);
-        d->setAutoDefault(false);
-        d->setToolTip(QStringLiteral("Tıklayın ve tarihi seçin"));
-        connect(d, &QPushButton::clicked, this, [this, i] { tarihSec(i); });
         tarihler_[static_cast<std::size_t>(i)] = d;
         ust->addWidget(d);
     }
@@ -159,19 +154,10 @@ NakitFisiEkrani::NakitFisiEkrani(Depo& nakit, int64_t no, QWidget* ebeveyn)
 
     // The lines.
     izgara_ = new NakitIzgarasi(0, NakitIzgarasi::SutunSayisi, this);
-    QStringList sutunlar = {QStringLiteral("Sıra"), QStringLiteral("Hesap")};
-    for (int i = 1; i <= 5; ++i) sutunlar << QStringLiteral("Kur%1").arg(i);
-    for (int i = 1; i <= 4; ++i) sutunlar << QStringLiteral("Fon%1").arg(i);
-    sutunlar << QStringLiteral("Fin");
-    for (int i = 1; i <= 4; ++i) sutunlar << QStringLiteral("Eko%1").arg(i);
-    sutunlar << QStringLiteral("Borç") << QStringLiteral("Alacak")
-             << QStringLiteral("Hesap / Ayrıntı Adı");
-    izgara_->setHorizontalHeaderLabels(sutunlar);
-    izgara_->setSelectionMode(QAbstractItemView::SingleSelection);
+    nakitIzgarasiKur(izgara_);
     // A double click shows the line in the reflection part; typing or F2 edits a cell.
     izgara_->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     connect(izgara_, &QTableWidget::cellDoubleClicked, this, [this] { yansitmayaGoster(); });
-    izgara_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(izgara_, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
         const QModelIndex i = izgara_->indexAt(p);
         if (i.isValid()) izgara_->setCurrentIndex(i);
@@ -179,11 +165,7 @@ NakitFisiEkrani::NakitFisiEkrani(Depo& nakit, int64_t no, QWidget* ebeveyn)
         m->exec(izgara_->viewport()->mapToGlobal(p));
         m->deleteLater();
     });
-    izgara_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    izgara_->horizontalHeader()->setSectionResizeMode(NakitIzgarasi::Metin, QHeaderView::Stretch);
-    izgara_->verticalHeader()->setDefaultSectionSize(izgara_->fontMetrics().height() + 4);
     izgara_->verticalHeader()->hide();
-    izgara_->setTabKeyNavigation(false);
     connect(izgara_, &QTableWidget::itemChanged, this, &NakitFisiEkrani::hucreDegisti);
 
     // The line flags panel, shown by "Bu  Kaydı  &DÜZENLE".
@@ -220,53 +202,23 @@ NakitFisiEkrani::NakitFisiEkrani(Depo& nakit, int64_t no, QWidget* ebeveyn)
     bayrakPaneli_->hide();
 
     // Totals, sentences, balance, stamp rate and buttons.
-    toplam_ = new QLabel(this);
-    tahakkuk_ = new QLabel(this);
-    kesinti_ = new QLabel(this);
-    odenecek_ = new QLabel(this);
-    for (QLabel* l : {toplam_, tahakkuk_, kesinti_, odenecek_}) l->setFont(kalin);
-    odenecek_->setObjectName(QStringLiteral("odenecek"));
-    tahakkukCumlesi_ = new QLabel(this);
-    aldimCumlesi_ = new QLabel(this);
-    tahakkukCumlesi_->setWordWrap(true);
-    aldimCumlesi_->setWordWrap(true);
-    denge_ = new QLabel(this);
-    denge_->setObjectName(QStringLiteral("denge"));
-    denge_->setStyleSheet(
-        QStringLiteral("color: white; background: #b00000; font-weight: bold; padding: 3px;"));
-    denge_->setWordWrap(true);
-
+    const BelgeAltligi a = belgeAltligiKur(this);
+    toplam_ = a.toplam;
+    tahakkuk_ = a.tahakkuk;
+    kesinti_ = a.kesinti;
+    odenecek_ = a.odenecek;
+    tahakkukCumlesi_ = a.tahakkukCumlesi;
+    aldimCumlesi_ = a.aldimCumlesi;
+    denge_ = a.denge;
+    connect(a.goster, &QPushButton::clicked, this, &NakitFisiEkrani::goster);
+    connect(a.yazdir, &QPushButton::clicked, this, &NakitFisiEkrani::yazdir);
     damga_ = kutuYap("DamgaVer", this);
     damga_->setText(QString::fromStdString(SayiBicimle("0.##", f.DamgaVer)));
     damga_->setMaximumWidth(90);
-    auto* goster = new QPushButton(QStringLiteral("&GÖSTER"), this);
-    auto* yazdir = new QPushButton(QStringLiteral("&YAZDIR"), this);
-    auto* cikis = new QPushButton(QStringLiteral("ÇI&KIŞ"), this);
-    for (QPushButton* b : {goster, yazdir, cikis}) b->setAutoDefault(false);
-    connect(goster, &QPushButton::clicked, this, &NakitFisiEkrani::goster);
-    connect(yazdir, &QPushButton::clicked, this, &NakitFisiEkrani::yazdir);
-    connect(cikis, &QPushButton::clicked, this, &QDialog::accept);
-
-    auto* toplamlar = new QGridLayout;
-    toplamlar->addWidget(toplam_, 0, 0, 1, 3);
-    toplamlar->addWidget(tahakkuk_, 1, 0);
-    toplamlar->addWidget(kesinti_, 1, 1);
-    toplamlar->addWidget(odenecek_, 1, 2);
-    toplamlar->addWidget(tahakkukCumlesi_, 2, 0, 1, 3);
-    toplamlar->addWidget(aldimCumlesi_, 3, 0, 1, 3);
-    toplamlar->addWidget(denge_, 4, 0, 1, 3);
-    auto* dugmeler = new QVBoxLayout;
     auto* oran = new QHBoxLayout;
     oran->addWidget(new QLabel(QStringLiteral("Damga Vergisi Oranı(Binde)"), this));
     oran->addWidget(damga_);
-    dugmeler->addLayout(oran);
-    dugmeler->addWidget(goster);
-    dugmeler->addWidget(yazdir);
-    dugmeler->addWidget(cikis);
-    dugmeler->addStretch();
-    auto* alt = new QHBoxLayout;
-    alt->addLayout(toplamlar, 1);
-    alt->addLayout(dugmeler);
+    a.dugmeler->insertLayout(0, oran);
 
     auto* baslik = new QLabel(QStringLiteral("ÖDEME  EMRİ  BELGESİ"), this);
     QFont bf = baslik->font();
@@ -280,7 +232,7 @@ NakitFisiEkrani::NakitFisiEkrani(Depo& nakit, int64_t no, QWidget* ebeveyn)
     ana->addWidget(basliklar);
     ana->addWidget(izgara_, 1);
     ana->addWidget(bayrakPaneli_);
-    ana->addLayout(alt);
+    ana->addLayout(a.yerlesim);
     resize(1400, 900);
 
     yenile();
@@ -322,7 +274,7 @@ void NakitFisiEkrani::alanKaydet(QLineEdit* kutu) {
         if (kutu == damga_) {
             hesapla();
         } else if (ad == "OdEsBeTutari") {
-            kutu->setText(sayiMetni(nakitFisiOku(nakit_, no_).OdEsBeTutari));
+            kutu->setText(izgaraTutari(nakitFisiOku(nakit_, no_).OdEsBeTutari));
         } else {
             kutu->setText(QString::fromStdString(yazilan));
         }
@@ -355,24 +307,7 @@ void NakitFisiEkrani::yenile() {
     izgara_->setRowCount(static_cast<int>(satirlar_.size()));
     for (std::size_t i = 0; i < satirlar_.size(); ++i) {
         const NakitFisSatiri& s = satirlar_[i];
-        const auto hucre = [&](int sutun, const QString& m) {
-            auto* h = new QTableWidgetItem(m);
-            izgara_->setItem(static_cast<int>(i), sutun, h);
-            return h;
-        };
-        hucre(NakitIzgarasi::SiraNo, QString::number(s.SiraNo));
-        hucre(NakitIzgarasi::HesapNo, QString::fromStdString(s.HesapNo));
-        for (int k = 0; k < 5; ++k)
-            hucre(NakitIzgarasi::KurK1 + k, QString::fromStdString(s.KurK[static_cast<std::size_t>(k)]));
-        for (int k = 0; k < 4; ++k) {
-            hucre(NakitIzgarasi::FonK1 + k, QString::fromStdString(s.FonK[static_cast<std::size_t>(k)]));
-            hucre(NakitIzgarasi::EkoK1 + k, QString::fromStdString(s.EkoK[static_cast<std::size_t>(k)]));
-        }
-        hucre(NakitIzgarasi::FinansKodu, QString::fromStdString(s.FinansKodu));
-        for (auto [sutun, x] : {std::pair{int(NakitIzgarasi::Borc), s.Borc},
-                                std::pair{int(NakitIzgarasi::Alacak), s.Alacak}})
-            hucre(sutun, sayiMetni(x))->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        auto* metin = hucre(NakitIzgarasi::Metin, QString::fromStdString(s.BorcAlacTuru));
+        auto* metin = nakitIzgarasiSatiri(izgara_, static_cast<int>(i), s);
         // The payable and the reflection totals stand out, as on the printed form.
         if (s.SiraNo == kOdenecekSirasi || s.SiraNo > 174) {
             QFont f = metin->font();
@@ -396,9 +331,7 @@ void NakitFisiEkrani::yenile() {
     odenecek_->setText(QStringLiteral("     Ödenmesi     Gereken :  ") + para(t.CekHes()));
     tahakkukCumlesi_->setText(QString::fromStdString(nakitTahakkukCumlesi(t.ButceBorcT)));
     aldimCumlesi_->setText(QString::fromStdString(aldimCumlesi(t.CekHes())));
-    const std::string denge = dengeUyarisi(t.BorcT, t.AlacT);
-    denge_->setText(QString::fromStdString(denge));
-    denge_->setVisible(!denge.empty());
+    dengeGoster(denge_, dengeUyarisi(t.BorcT, t.AlacT));
 }
 
 void NakitFisiEkrani::hesapla() {
@@ -421,33 +354,10 @@ void NakitFisiEkrani::hucreDegisti(QTableWidgetItem* h) {
     const int r = h->row(), c = h->column();
     if (r < 0 || static_cast<std::size_t>(r) >= satirlar_.size()) return;
     const NakitFisSatiri eski = satirlar_[static_cast<std::size_t>(r)];
-    const std::string m = h->text().trimmed().toStdString();
     NakitSatirDuzeltmesi d;
-    QString hata;
-    const auto k = [](int i) { return static_cast<std::size_t>(i); };
-    if (c == NakitIzgarasi::SiraNo) {
-        bool tamam = false;
-        const int sira = h->text().trimmed().toInt(&tamam);
-        if (tamam) d.SiraNo = sira;
-        else hata = QStringLiteral("Sıra numarası bir tamsayı olmalıdır.");
-    } else if (c == NakitIzgarasi::HesapNo) {
-        d.HesapNo = m;
-    } else if (c >= NakitIzgarasi::KurK1 && c < NakitIzgarasi::FonK1) {
-        d.KurK[k(c - NakitIzgarasi::KurK1)] = m;
-    } else if (c >= NakitIzgarasi::FonK1 && c < NakitIzgarasi::FinansKodu) {
-        d.FonK[k(c - NakitIzgarasi::FonK1)] = m;
-    } else if (c == NakitIzgarasi::FinansKodu) {
-        d.FinansKodu = m;
-    } else if (c >= NakitIzgarasi::EkoK1 && c < NakitIzgarasi::Borc) {
-        d.EkoK[k(c - NakitIzgarasi::EkoK1)] = m;
-    } else if (c == NakitIzgarasi::Borc || c == NakitIzgarasi::Alacak) {
-        const auto x = tutarCoz(h->text());
-        if (!x) hata = QStringLiteral("Tutar anlaşılamadı: \"%1\" (örnek: 1.234,56).").arg(h->text());
-        else if (c == NakitIzgarasi::Borc) d.Borc = *x;
-        else d.Alacak = *x;
-    } else if (c == NakitIzgarasi::Metin) {
-        d.BorcAlacTuru = m;
-    }
+    const std::optional<QString> okunan = nakitHucresiOku(c, h->text(), d, true);
+    if (!okunan) return;
+    QString hata = *okunan;
     if (hata.isEmpty()) {
         try {
             nakitSatiriDuzelt(nakit_, eski.Kimlik, d);
@@ -537,23 +447,6 @@ void NakitFisiEkrani::bayraklariDuzenle() {
     bayraklar_[2]->setChecked(s->GelYanEkle);
     bayrakPaneli_->show();
     bayraklar_[0]->setFocus();
-}
-
-void NakitFisiEkrani::tarihSec(int i) {
-    QPushButton* d = tarihler_[static_cast<std::size_t>(i)];
-    auto* takvim = new QCalendarWidget(this);
-    takvim->setWindowFlags(Qt::Popup);
-    takvim->setAttribute(Qt::WA_DeleteOnClose);
-    takvim->setFirstDayOfWeek(Qt::Monday);
-    takvim->setGridVisible(true);
-    if (const auto t = Tarih::noktaliCoz(d->text().toStdString()))
-        takvim->setSelectedDate(QDate(t->yil, t->ay, t->gun));
-    connect(takvim, &QCalendarWidget::clicked, this, [d, takvim](const QDate& g) {
-        d->setText(g.toString(QStringLiteral("dd.MM.yyyy")));
-        takvim->close();
-    });
-    takvim->move(d->mapToGlobal(QPoint(0, d->height())));
-    takvim->show();
 }
 
 NakitFisiBelgesi NakitFisiEkrani::belgeHazirla() {

@@ -69,7 +69,6 @@ private:
     void odaktakiAlaniKaydet();
     void hucreDegisti(QTableWidgetItem* h);
     void hesapla();  // recompute in the core, then show
-    void tarihSec(int i);
     void hataGoster(const std::exception& e);
     const NakitFisSatiri* gecerliSatir() const;
     bool belgeHazir(NakitFisiBelgesi& b);
