@@ -466,12 +466,7 @@ bool NakitFisiEkrani::belgeHazir(NakitFisiBelgesi& b) {
         QMessageBox::warning(this, windowTitle(), QString::fromUtf8(e.what()));
         return false;
     }
-    if (b.dengeUyarisi.empty()) return true;
-    return QMessageBox::question(this, windowTitle(),
-                                 QString::fromStdString(b.dengeUyarisi) +
-                                     QStringLiteral("\n\nBelge yine de hazırlansın mı?"),
-                                 QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::No) == QMessageBox::Yes;
+    return dengesizseSor(this, b.dengeUyarisi);
 }
 
 void NakitFisiEkrani::goster() {

@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -92,6 +93,15 @@ BelgeAltligi belgeAltligiKur(QDialog* ekran) {
     a.yerlesim->addLayout(toplamlar, 1);
     a.yerlesim->addLayout(a.dugmeler);
     return a;
+}
+
+bool dengesizseSor(QWidget* ekran, const std::string& uyari) {
+    if (uyari.empty()) return true;
+    return QMessageBox::question(ekran, ekran->windowTitle(),
+                                 QString::fromStdString(uyari) +
+                                     QStringLiteral("\n\nBelge yine de hazırlansın mı?"),
+                                 QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
 }
 
 void dengeGoster(QLabel* denge, const std::string& uyari) {

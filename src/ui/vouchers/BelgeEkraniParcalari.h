@@ -104,6 +104,10 @@ struct BelgeAltligi {
 };
 BelgeAltligi belgeAltligiKur(QDialog* ekran);
 
+// Before a document is shown or printed: with a balance warning, asks whether to go on.
+// True to go on (always, when `uyari` is empty).
+bool dengesizseSor(QWidget* ekran, const std::string& uyari);
+
 // The warning's text, hidden when there is none.
 void dengeGoster(QLabel* denge, const std::string& uyari);
 

@@ -397,13 +397,7 @@ bool OdemeEmriEkrani::belgeHazir(OdemeEmriSonucu& o) {
         return false;
     }
     yenile();  // an account 103 may have been rewritten as 320
-    const std::string denge = dengeUyarisi(o.borcToplami, o.alacakToplami);
-    if (denge.empty()) return true;
-    return QMessageBox::question(this, windowTitle(),
-                                 QString::fromStdString(denge) +
-                                     QStringLiteral("\n\nBelge yine de hazırlansın mı?"),
-                                 QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::No) == QMessageBox::Yes;
+    return dengesizseSor(this, dengeUyarisi(o.borcToplami, o.alacakToplami));
 }
 
 void OdemeEmriEkrani::goster() {
