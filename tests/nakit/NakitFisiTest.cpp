@@ -219,6 +219,8 @@ TEST(NakitFisi, PrintedVoucherFillsTheFormWithTheClosingLine) {
     EXPECT_TRUE(iceriyor(m, "Yıldız KIRTASİYE"));
     EXPECT_FALSE(iceriyor(m, "Ücretlerde Vergi İndirimi"));
     EXPECT_TRUE(iceriyor(m, "Bütçe Gideri Tahakkuk Toplamı | 1.250   50"));
+    // The budget expense also fills both amount cells of its row under the totals.
+    EXPECT_TRUE(iceriyor(m, "Bütçe Gideri Tahakkuk Toplamı | 1.250 | 50 | 1.250 | 50")) << m;
     EXPECT_TRUE(iceriyor(m, qx::YaziIleTutar(" TL. ", " Krş. ", 1250.50) + " Aldım."));
 
     // Without a dated document the drawn-up date gives the year.

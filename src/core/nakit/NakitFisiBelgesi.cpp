@@ -117,6 +117,8 @@ NakitFisiBelgesi nakitFisiBelgesiHazirla(Depo& nakit, int64_t no, const NakitFis
     while (r.satirlar.size() < static_cast<std::size_t>(kEnAzGovdeSatiri))
         r.satirlar.push_back(r.satirlar.back());
 
+    r.toplamlar.ButceBorcT = t.ButceBorcT;  // also in the budget expense row's two cells
+    r.toplamlar.ButceAlacT = t.ButceAlacT;
     r.borcToplami = t.BorcT;
     r.alacakToplami = t.AlacT;
     r.fark = onBinde(t.BorcT) - onBinde(t.AlacT);
