@@ -59,6 +59,38 @@ TEST_F(NakitCli, ListShowAndPrintTheDemoVouchers) {
     EXPECT_TRUE(var(s.str(), "Düzenleme Tarihi | : .......12.2026")) << s.str();
 }
 
+TEST_F(NakitCli, VoucherMadeAndEditedFromTheCommandLine) {
+    const std::string f = k_ + " --fis 'su faturası'";
+    Sonuc c = cli("nakit ekle" + k_ + " --ad 'su faturası'");
+    ASSERT_EQ(c.kod, 0) << c.metin;
+    EXPECT_TRUE(var(c.metin, "\"Su Faturası\" nakit fişi eklendi.")) << c.metin;
+    c = cli("nakit alan" + f + " --alan AdiSoyAdi='aski genel müdürlüğü' --alan DamgaVer=10");
+    ASSERT_EQ(c.kod, 0) << c.metin;
+    EXPECT_TRUE(var(c.metin, "AdiSoyAdi \"Aski Genel MÜDÜRLÜĞÜ\" yazıldı")) << c.metin;
+    // The expense with its copy in the reflection part: stamp 12.50, payable 1,237.90.
+    c = cli("nakit satir" + f + " --sira 1 --hesap 830 --borc 1.250,40 --satir-metni 'su giderleri' --yansit");
+    ASSERT_EQ(c.kod, 0) << c.metin;
+    EXPECT_TRUE(var(c.metin, "Ödenmesi gereken    1.237,90")) << c.metin;
+    EXPECT_TRUE(var(c.metin, "Borç ve alacak toplamları tutuyor."));
+    c = cli("nakit satir" + f + " --sira 1 --yansit");
+    EXPECT_NE(c.kod, 0);
+    EXPECT_TRUE(var(c.metin, "zaten var")) << c.metin;
+    // A line without stamp duty and not yet reflected: the difference is told.
+    c = cli("nakit satir" + f + " --sira 2 --yeni --satir-metni 'kanal bedeli' --borc 100 --damga h");
+    ASSERT_EQ(c.kod, 0) << c.metin;
+    EXPECT_TRUE(var(c.metin, "fark -100,00 TL")) << c.metin;
+    c = cli("nakit goster" + f);
+    EXPECT_TRUE(var(c.metin, "Kanal Bedeli")) << c.metin;
+    EXPECT_TRUE(var(c.metin, "-GG")) << c.metin;
+    EXPECT_TRUE(var(c.metin, "12,50"));
+    c = cli("nakit satir" + f + " --sira 3 --borc 1");
+    EXPECT_NE(c.kod, 0);
+    EXPECT_TRUE(var(c.metin, "\"Su Faturası\" fişinde 3. sırada satır yok.")) << c.metin;
+    c = cli("nakit sil" + f);
+    ASSERT_EQ(c.kod, 0) << c.metin;
+    EXPECT_TRUE(var(cli("nakit liste" + k_).metin, "3 nakit fişi."));
+}
+
 TEST_F(NakitCli, MissingVoucherOrFolderIsNamed) {
     Sonuc c = cli("nakit goster" + k_ + " --fis yok");
     EXPECT_NE(c.kod, 0);

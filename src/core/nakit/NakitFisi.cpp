@@ -90,7 +90,7 @@ const Alan& alanAl(std::string_view ad) {
 std::string noMetni(int64_t no) { return std::to_string(no); }
 
 // A number typed with a decimal comma or point; thousands points are allowed before a comma.
-std::optional<double> sayiOku(std::string_view m) {
+std::optional<double> nakitTutariOkuIc(std::string_view m) {
     std::string s;
     const bool virgullu = m.find(',') != std::string_view::npos;
     for (char c : m) {
@@ -368,7 +368,7 @@ std::string nakitFisiAlaniYaz(Depo& nakit, int64_t no, std::string_view alan,
         }
         case Kip::Tutar:
         case Kip::Oran: {
-            const auto x = sayiOku(metin);
+            const auto x = nakitTutariOkuIc(metin);
             const char* ad = a.kip == Kip::Oran ? "Damga Vergisi Oranı(Binde)" : "Ödemeye esas belgenin tutarı";
             if (!x) throw Hata(std::string(ad) + " bir sayı olmalı: \"" + std::string(metin) + "\"");
             if (a.kip == Kip::Oran && *x < 0)
@@ -385,6 +385,8 @@ std::string nakitFisiAlaniYaz(Depo& nakit, int64_t no, std::string_view alan,
     c->kaydet();
     return yazilan;
 }
+
+std::optional<double> nakitTutariOku(std::string_view metin) { return nakitTutariOkuIc(metin); }
 
 std::vector<NakitFisSatiri> nakitFisSatirlari(Depo& nakit, int64_t no) {
     return satirlariOku(nakit, "NakitNo = :n", {{":n", Deger(no)}});
