@@ -357,25 +357,13 @@ void NakitFisiEkrani::hucreDegisti(QTableWidgetItem* h) {
     NakitSatirDuzeltmesi d;
     const std::optional<QString> okunan = nakitHucresiOku(c, h->text(), d, true);
     if (!okunan) return;
-    QString hata = *okunan;
-    if (hata.isEmpty()) {
-        try {
-            nakitSatiriDuzelt(nakit_, eski.Kimlik, d);
-        } catch (const std::exception& e) {
-            hata = QString::fromUtf8(e.what());
-        }
-    } else {
-        hata = QStringLiteral("%1. sıradaki \"%2\" satırı: ")
-                   .arg(eski.SiraNo)
-                   .arg(QString::fromStdString(eski.BorcAlacTuru)) +
-               hata;
-    }
-    // Recomputed and read again once the editor has closed: a changed position moves the
-    // line, and a refused change shows the stored value again.
-    QTimer::singleShot(0, this, [this, hata] {
-        hesapla();
-        if (!hata.isEmpty()) QMessageBox::warning(this, windowTitle(), hata);
-    });
+    // Recomputed, not only read again: the stamp duty and reflections follow the line.
+    nakitHucresiniKaydet(
+        this, *okunan,
+        QStringLiteral("%1. sıradaki \"%2\" satırı: ")
+            .arg(eski.SiraNo)
+            .arg(QString::fromStdString(eski.BorcAlacTuru)),
+        [this, eski, d] { nakitSatiriDuzelt(nakit_, eski.Kimlik, d); }, [this] { hesapla(); });
 }
 
 QMenu* NakitFisiEkrani::satirMenusu() {

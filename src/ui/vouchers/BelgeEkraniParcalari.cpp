@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace qx::ui {
@@ -93,6 +94,23 @@ BelgeAltligi belgeAltligiKur(QDialog* ekran) {
     a.yerlesim->addLayout(toplamlar, 1);
     a.yerlesim->addLayout(a.dugmeler);
     return a;
+}
+
+void nakitHucresiniKaydet(QDialog* ekran, const QString& okunan, const QString& satirAdi,
+                          const std::function<void()>& kaydet,
+                          const std::function<void()>& yenile) {
+    QString hata = okunan.isEmpty() ? QString() : satirAdi + okunan;
+    if (hata.isEmpty()) {
+        try {
+            kaydet();
+        } catch (const std::exception& e) {
+            hata = QString::fromUtf8(e.what());
+        }
+    }
+    QTimer::singleShot(0, ekran, [ekran, hata, yenile] {
+        yenile();
+        if (!hata.isEmpty()) QMessageBox::warning(ekran, ekran->windowTitle(), hata);
+    });
 }
 
 bool dengesizseSor(QWidget* ekran, const std::string& uyari) {

@@ -3,6 +3,7 @@
 // cash voucher program's (NakitFisiEkrani): the date labels with their calendar, the line
 // grid's columns, rows and typed cells, and the totals with the buttons below the grid.
 #include <QString>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -93,6 +94,14 @@ std::optional<QString> nakitHucresiOku(int c, const QString& yazilan, D& d, bool
     }
     return QString();
 }
+
+// A typed cell read by nakitHucresiOku (`okunan`): stored by `kaydet` (which throws with the
+// reason when the core refuses it), or refused with `satirAdi` before the reason. Once the
+// cell's editor has closed `yenile` reads the grid again (a changed position moves the line,
+// a refused change shows the stored value again) and the refusal is shown.
+void nakitHucresiniKaydet(QDialog* ekran, const QString& okunan, const QString& satirAdi,
+                          const std::function<void()>& kaydet,
+                          const std::function<void()>& yenile);
 
 // The totals, the two sentences and the red balance warning beside "&GÖSTER", "&YAZDIR" and
 // "ÇI&KIŞ" (which accepts the dialog). `dugmeler` takes extra rows above the buttons.

@@ -313,25 +313,13 @@ void OdemeEmriEkrani::hucreDegisti(QTableWidgetItem* h) {
     // The line text is the payrolls' to write: its column changes nothing here.
     const std::optional<QString> okunan = nakitHucresiOku(c, h->text(), d, false);
     if (!okunan) return;
-    QString hata = *okunan;
-    if (hata.isEmpty()) {
-        try {
+    nakitHucresiniKaydet(
+        this, *okunan,
+        QStringLiteral("Satır %1 (%2): ").arg(eski.NakitNo).arg(QString::fromStdString(eski.BorcAlacTuru)),
+        [this, eski, d] {
             nakitSatiriDegistir(kabuk_.veri(), aralik_, eski.SiraNo, eski.NakitNo, eski.HesapNo, d);
-        } catch (const std::exception& e) {
-            hata = QString::fromUtf8(e.what());
-        }
-    } else {
-        hata = QStringLiteral("Satır %1 (%2): ")
-                   .arg(eski.NakitNo)
-                   .arg(QString::fromStdString(eski.BorcAlacTuru)) +
-               hata;
-    }
-    // The grid is read again once the editor has closed: a changed order or key moves rows,
-    // and a refused change shows the stored value again.
-    QTimer::singleShot(0, this, [this, hata] {
-        yenile();
-        if (!hata.isEmpty()) QMessageBox::warning(this, windowTitle(), hata);
-    });
+        },
+        [this] { yenile(); });
 }
 
 void OdemeEmriEkrani::toplamlariGoster() {
