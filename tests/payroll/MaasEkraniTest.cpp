@@ -224,7 +224,7 @@ TEST_F(DemoKoku, ListeIsaretleriVeOtomatikYazdirma) {
     hepsi.fill(true);
     const OtomatikYazdirma h = otomatikYazdirilacaklar(hepsi);
     EXPECT_EQ(h.yazdirilacak.size() + h.hazirOlmayan.size(), 10u);  // 8, 9, 10 too
-    EXPECT_EQ(h.hazirOlmayan, (std::vector<int>{4, 7}));
+    EXPECT_EQ(h.hazirOlmayan, (std::vector<int>{4}));
 
     bordro_->kapat("ListeBil.DB");
     fs::remove(demo_.bordroKlasoru / "ListeBil.DB");

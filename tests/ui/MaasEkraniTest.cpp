@@ -223,6 +223,14 @@ TEST_F(MaasEkraniTest, IsaretlerListeBildenVeOtomatikYazdir) {
     for (QAction* a : d.listeMenusu(5)->actions())
         if (a->text().toStdString() == k.parametreler().SendikaAdi[0]) sendikaA = a->isChecked();
     EXPECT_TRUE(sendikaA);
+
+    // The promotion list's "Yazdır" prints the month's promotions.
+    const std::size_t once = basilanlar.size();
+    for (QAction* a : d.listeMenusu(7)->actions())
+        if (a->text() == QStringLiteral("Yazdır")) a->trigger();
+    ASSERT_EQ(basilanlar.size(), once + 1);
+    EXPECT_NE(rapor::belgeMetni(basilanlar.back()).find("Terfisi"), std::string::npos)
+        << rapor::belgeMetni(basilanlar.back());
 }
 
 // "14 Günlük Fark Bordrosu" sets the caption, the merge box and the markers, and its run

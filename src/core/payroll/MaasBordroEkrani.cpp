@@ -8,8 +8,7 @@ namespace qx {
 
 namespace {
 
-// The side lists of kinds 4 to 10 and the promotion and education allowance payrolls are
-// other screens' work; until they exist their buttons stay disabled.
+// A list whose screen does not exist yet keeps its button disabled.
 constexpr std::array<BordroListesi, kListeSayisi> kListeler = {{
     {1, "Bordro", "Aylık  Maaş  Bordrosu", true},
     {2, "Nakit", "Ödeme Emri Belgesi", true},
@@ -17,7 +16,7 @@ constexpr std::array<BordroListesi, kListeSayisi> kListeler = {{
     {4, "PerBil", "Personel Bildirimi", false},
     {5, "Sendika", "Sendika    Listesi", true},
     {6, "Ilksan", "İlksan    Listesi", true},
-    {7, "Terfi", "Terfi    Listesi", false},
+    {7, "Terfi", "Terfi    Listesi", true},
     {8, "Icra", "İcra    Listesi", true},
     {9, "Kefalet", "Kefalet    Listesi", true},
     {10, "Nafaka", "Nafaka    Listesi", true},

@@ -31,6 +31,7 @@
 #include "payroll/BankaListesi.h"
 #include "payroll/MaasBordrosu.h"
 #include "promotions/EgitimOdenegi.h"
+#include "promotions/AylikTerfiListesi.h"
 #include "promotions/TerfiBordrosu.h"
 #include "report/qt/OnizlemePenceresi.h"
 #include "report/qt/RaporCizici.h"
@@ -431,6 +432,9 @@ void MaasBordrosuDialogu::listeCalistir(int tur, bool yazdirilsin) {
         case 6:
             yanListeCalistir("ilksan", yazdirilsin);
             break;
+        case 7:
+            terfiListesiCalistir(yazdirilsin);
+            break;
         case 8:
             yanListeCalistir("icra", yazdirilsin);
             break;
@@ -625,6 +629,24 @@ bool MaasBordrosuDialogu::yanListeCalistir(const char* ad, bool yazdirilsin) {
     return cikar(std::move(belge), baslik, yazdirilsin);
 }
 
+bool MaasBordrosuDialogu::terfiListesiCalistir(bool yazdirilsin) {
+    const Donem& d = *kabuk_.donem();
+    AylikTerfiListesiSonucu r;
+    try {
+        BeklemeImleci bekle;
+        r = aylikTerfiListesiniCalistir(kabuk_.bordro(), kabuk_.veri(), kabuk_.parametreler(),
+                                        d.SeciliAy, d.SeciliYil, secili_->isChecked());
+    } catch (const std::exception& e) {
+        hataGoster(e);
+        return false;
+    }
+    if (r.satirlar.empty()) {
+        if (!yazdirilsin) kayitYok(this);
+        return false;
+    }
+    return cikar(std::move(r.belge), QStringLiteral("Terfi Listesi"), yazdirilsin);
+}
+
 void MaasBordrosuDialogu::otomatikYazdir() {
     const OtomatikYazdirma o = otomatikYazdirilacaklar(isaretler_);
     for (int tur : o.yazdirilacak) {
@@ -638,6 +660,10 @@ void MaasBordrosuDialogu::otomatikYazdir() {
                 break;
             case 3:
                 tamam = bankaListesiCalistir(true);
+                break;
+            case 7:
+                terfiListesiCalistir(true);
+                tamam = true;  // a month without promotions is no failure
                 break;
             case 5:
             case 6:

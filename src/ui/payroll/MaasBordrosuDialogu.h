@@ -97,6 +97,7 @@ private:
     bool odemeEmriCalistir(bool yazdirilsin);
     bool bankaListesiCalistir(bool yazdirilsin);
     bool yanListeCalistir(const char* ad, bool yazdirilsin);  // the side lists by name
+    bool terfiListesiCalistir(bool yazdirilsin);              // the month's promotions
     bool terfiBordrosuCalistir(bool yazdirilsin);   // the promotion payroll mode
     bool egitimOdenegiCalistir();                   // the education allowance mode
     bool cikar(rapor::Belge belge, const QString& baslik, bool yazdirilsin);

@@ -20,6 +20,7 @@
 #include "foundation/Tarih.h"
 #include "foundation/SayiBicim.h"
 #include "report/qt/OnizlemePenceresi.h"
+#include "ui/robust/Onaylar.h"
 #include "report/qt/RaporCizici.h"
 #include "shell/Kabuk.h"
 #include "ui/BeklemeImleci.h"
@@ -385,6 +386,10 @@ bool OdemeEmriEkrani::belgeHazir(OdemeEmriSonucu& o) {
         return false;
     }
     yenile();  // an account 103 may have been rewritten as 320
+    if (o.tutarYok()) {
+        kayitYok(this);
+        return false;
+    }
     return dengesizseSor(this, dengeUyarisi(o.borcToplami, o.alacakToplami));
 }
 
