@@ -39,6 +39,7 @@
 #include "ui/shell/GorunumModeli.h"
 #include "ui/lists/AylikListeMenusu.h"
 #include "ui/travel/YollukEkrani.h"
+#include "ui/nakit/NakitBaslatici.h"
 
 namespace qx::ui {
 
@@ -259,7 +260,8 @@ void AnaPencere::menuleriKur() {
     QAction* donem = komutEkle(servis, QStringLiteral("Bordro &Dönemi  ( Ay / Yıl )"), true);
     connect(donem, &QAction::triggered, this, &AnaPencere::donemSec);
     servis->addSeparator();
-    komutEkle(servis, QStringLiteral("Nakit Fişi Programı "));
+    nakitProgramiKomutu(komutEkle(servis, QStringLiteral("Nakit Fişi Programı "), true),
+                        kabuk_.klasorler().kok(), this);
     komutEkle(servis, QStringLiteral("S&ilinen  Kayıtlar"));
     komutEkle(servis, QStringLiteral("&Personel  Sayıları"));
     yeniYil_ = komutEkle(servis, QStringLiteral("&Yeni  Yılı  Hazırla"));

@@ -45,6 +45,9 @@ inline Deger tarih(int yil, int ay, int gun) { return Deger(Tarih{yil, ay, gun})
 // in the order of the files written: (file, rows).
 std::vector<std::pair<std::string, int>> ortakTablolariYaz(Depo& temel);
 
+// The cash voucher program's tables and demo vouchers, in its own folder. Returns the
+// number of vouchers.
+int nakitFisleriniYaz(Depo& nakit);
 // The voucher line catalogue of the payroll program.
 int nakitKatalogunuYaz(Depo& depo, const std::string& dosya);
 

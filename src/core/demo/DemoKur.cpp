@@ -34,11 +34,20 @@ void kur(const fs::path& kok, int ekKisiSayisi, DemoOzeti& oz) {
     Klasorler k(kok);
     k.programKlasoruOlustur();
     const fs::path bordro = k.bordroKlasoruOlustur();
-    k.nakitKlasoruOlustur();
+    const fs::path nakitKlasoru = k.nakitKlasoruOlustur();
     const fs::path kurum = k.kurumKlasoruOlustur(kDemoKurumKlasoru);
     const std::string bordroAdi = std::string(kProgramKlasorAdi) + "/" + kBordroKlasorAdi + "/";
     const std::string kurumAdi = bordroAdi + kDemoKurumKlasoru + "/";
     oz.olusanlar.push_back(std::string(kProgramKlasorAdi) + "/" + kNakitKlasorAdi + "/");
+    {
+        // The cash voucher program's own tables and vouchers.
+        Depo nakit(nakitKlasoru);
+        const int fis = demo::nakitFisleriniYaz(nakit);
+        nakit.hepsiniKapat();
+        oz.olusanlar.push_back(kayit(std::string(kProgramKlasorAdi) + "/" + kNakitKlasorAdi +
+                                         "/NakitTur.DB",
+                                     fis));
+    }
 
     {
         Depo temel(bordro);

@@ -296,6 +296,36 @@ TabloTanimi ptsBilTanimi() {
                  "DahBraBirPerKatS:I", "CerBraBirPerKatS:I", "KadDogBraBirPerKatS:I",
                  "PriSezOraKatS:I", "KadDoBraAPuaKatS:I", "TabDisPerBirPerKatS:I", "KarBirPerKatS:I",
                  "DigTabBirPerKat:I"}));
+
+TabloTanimi nakitTurTanimi() {
+    return tanim("NakitTur.DB",
+                 alanlar({"NakitNo:+", "NakitAdi:A100", "SaymanlikKodu:A15", "SaymanlikAdi:A50",
+                          "KurumAdi:A50", "BirimKodu:A15", "BirimAdi:A50", "KurK1:A3", "KurK2:A3",
+                          "KurK3:A3", "KurK4:A3", "AdiSoyAdi:A50", "TCVergiNo:A50",
+                          "BankaSubeAdi:A50", "BankaHesNo:A50", "VergiDairesi:A50",
+                          "TahakMem:A50", "TahakMemGor:A50", "VerileEmriNo:A20",
+                          "GondermeEmriNo:A20", "TeMemur:A35", "TeSef:A35", "TeMudurYrd:A35",
+                          "OdEsBeTuru:A50", "OdEsBeTarihi:D", "OdEsBeNosu:A20", "OdEsBeTutari:N",
+                          "Aciklama:M240", "ButceDaireBas:A35", "ButceDaireBasGor:A35",
+                          "ItaAmiri:A35", "ItaAmiriGor:A35", "Sayman:A35", "SaymanGor:A35",
+                          "HesOtoYap:L", "DamgaVer:N"}),
+                 {"NakitNo"});
+}
+
+// The key is the table's sort order; a second line with the same position, account, text
+// and economic code is refused.
+TabloTanimi nakitFisBilTanimi() {
+    Alanlar v;
+    ekle(v, {"NakitNo:I", "SiraNo:S", "HesapNo:A7", "KurumKodu:A15", "BirimKodu:A15",
+             "FonksiyonKodu:A15", "EkonomiKodu:A15", "FinansKodu:A7", "Borc:N", "Alacak:N",
+             "BorcAlacTuru:A50"});
+    numarali(v, "EkoK", 1, 5, "A3");
+    numarali(v, "KurK", 1, 5, "A3");
+    numarali(v, "FonK", 1, 5, "A3");
+    ekle(v, {"DamgaKes:L", "GidYanEkle:L", "GelYanEkle:L", "YanKisGos:L", "KesTopGos:L"});
+    return tanim("NakitBil.DB", std::move(v),
+                 {"NakitNo", "SiraNo", "HesapNo", "BorcAlacTuru", "EkoK1", "EkoK2", "EkoK3",
+                  "EkoK4", "EkoK5"});
 }
 
 std::string kucukHarf(std::string_view s) {
@@ -384,6 +414,15 @@ std::string YptsAyDosyaAdi(int yil, int ay, const TabloTanimi& tanim) {
     while (y.size() < 4) y.insert(y.begin(), '0');
     const std::string a = (ay < 10 ? "0" : "") + std::to_string(ay);
     return y + "_" + a + "_" + tanim.dosyaAdi;
+}
+
+const TabloTanimi& NakitTurTablosu() {
+    static const TabloTanimi t = nakitTurTanimi();
+    return t;
+}
+const TabloTanimi& NakitFisBilTablosu() {
+    static const TabloTanimi t = nakitFisBilTanimi();
+    return t;
 }
 
 std::string PersonelDosyaAdi(int yil) {

@@ -43,6 +43,12 @@ const TabloTanimi& PtsBilTablosu();  // "2026_12_PTSBil.DB"
 // The file of a month table: (2011, 8, KurBilTablosu()) -> "2011_08_KURBil.DB".
 std::string YptsAyDosyaAdi(int yil, int ay, const TabloTanimi& tanim);
 
+// The cash voucher program's folder: its own tables, not the payroll's of the same names.
+// They are created there on first start and belong to no institution, so they are not in
+// TumTablolar (whose "NakitBil.DB" is the payroll's).
+const TabloTanimi& NakitTurTablosu();     // "NakitTur.DB", one row per voucher
+const TabloTanimi& NakitFisBilTablosu();  // "NakitBil.DB" of the cash voucher folder
+
 inline constexpr const char* kPersonelSablonu = "PerBil.DB";
 inline constexpr const char* kKesintiSablonu = "KesintiDB";
 

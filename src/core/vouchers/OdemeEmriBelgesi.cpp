@@ -235,6 +235,7 @@ void Belge::sutunBasligi(rapor::Bant& b) const {
 }
 
 void Belge::tutar(BantCizimi& c, double x, double y, double yuk, int64_t t, bool kalin) const {
+    if (t == 0 && s_.nakitFisi) return;  // the cash voucher leaves zero blank
     const auto [tl, krs] = tlKurus(t);
     c.metin(x, y, kTlGen - 0.6, yuk, tl, sigan(7, Hiza::Sag, kalin));
     c.metin(x + kTlGen, y, kKrsGen, yuk, krs, stil(7, Hiza::Orta, kalin));
@@ -287,13 +288,25 @@ void Belge::odemeAltligi(rapor::Bant& b) const {
     b.metin(kMetinX, 0, kMetinGen - 1, 5, "Toplam :", stil(8, Hiza::Sag, true));
     for (double x : {kBorcX, kBorcX + kTlGen, kAlacakX, kAlacakX + kTlGen})
         b.cizgi(x, 0, x, 5, 0.15);
+    // The cash voucher repeats the budget expense in both amount columns under the totals.
+    const double dy = s_.nakitFisi ? 5 : 0;
+    if (s_.nakitFisi) {
+        b.kutu(0, 5, kGen, 5, 0.3);
+        b.metin(kMetinX, 5, kMetinGen - 1, 5, "Bütçe Gideri Tahakkuk Toplamı",
+                stil(7.5, Hiza::Sag, true));
+        for (double x : {kBorcX, kBorcX + kTlGen, kAlacakX, kAlacakX + kTlGen})
+            b.cizgi(x, 5, x, 10, 0.15);
+    }
     b.oncesinde = [this](BantCizimi& c, const RaporDurumu&) {
         tutar(c, kBorcX, 0, 5, onBinde(o_.borcToplami), true);
         tutar(c, kAlacakX, 0, 5, onBinde(o_.alacakToplami), true);
+        if (s_.nakitFisi)
+            for (double x : {kBorcX, kAlacakX})
+                tutar(c, x, 5, 5, onBinde(o_.toplamlar.ButceBorcT), true);
         return true;
     };
     // The accrual, deduction and payable totals.
-    double y = 6;
+    double y = 6 + dy;
     const std::pair<const char*, const std::string&> toplamlar[] = {
         {"Bütçe Gideri Tahakkuk Toplamı", o_.tahakkukToplami},
         {"Kesinti Toplamı", o_.kesintiToplami},
@@ -302,12 +315,13 @@ void Belge::odemeAltligi(rapor::Bant& b) const {
     };
     b.kutu(0, y, 95, 18, 0.3);
     for (const auto& [ad, deger] : toplamlar) {
+        if (s_.nakitFisi && &deger == &o_.vergiIndirimi) break;  // no tax relief on it
         b.metin(1, y, 60, 4.5, ad, stil(7.5, Hiza::Sol, true));
         b.metin(60, y, 33, 4.5, deger, stil(7.5, Hiza::Sag, true));
         y += 4.5;
     }
     // The basis document.
-    y = 6;
+    y = 6 + dy;
     b.kutu(97, y, kGen - 97, 18, 0.3);
     b.metin(97, y, kGen - 97, 4.5, "Ödemeye  Esas  Belgenin", stil(7.5, Hiza::Orta, true));
     const std::pair<const char*, const std::string&> esas[] = {{"Türü", k_.OdEsBeTuru},
@@ -322,13 +336,27 @@ void Belge::odemeAltligi(rapor::Bant& b) const {
         x += 23.25;
     }
     // The sentences.
-    b.metin(0, 25, kGen, 7, o_.tahakkukCumlesi, kaydiran(7.5));
-    b.metin(0, 32, kGen, 7, o_.yalnizCumlesi, kaydiran(7.5, true));
-    imzalar(b, 40, 0, kGen);
-    b.kutu(0, 67, kGen, 16, 0.3);
-    b.metin(1, 67.5, 60, 3.5, "Açıklama  ve  Ekler", stil(7.5, Hiza::Sol, true));
-    b.metin(1, 71.5, kGen - 2, 11, k_.Aciklama, kaydiran(7.5));
-    b.metin(0, 84, kGen, 8, l_.ListeSayfaAltiMesaji, kaydiran(7));
+    b.metin(0, 25 + dy, kGen, 7, o_.tahakkukCumlesi, kaydiran(7.5));
+    b.metin(0, 32 + dy, kGen, 7, o_.yalnizCumlesi, kaydiran(7.5, true));
+    imzalar(b, 40 + dy, 0, kGen);
+    const double aciklamaGen = s_.nakitFisi ? 112 : kGen;
+    b.kutu(0, 67 + dy, aciklamaGen, 16, 0.3);
+    b.metin(1, 67.5 + dy, 60, 3.5, "Açıklama  ve  Ekler", stil(7.5, Hiza::Sol, true));
+    b.metin(1, 71.5 + dy, aciklamaGen - 2, 11, k_.Aciklama, kaydiran(7.5));
+    if (s_.nakitFisi) {
+        // The examiners of the cash voucher, beside the explanation.
+        const double x0 = aciklamaGen + 1, w = (kGen - x0) / 3;
+        b.kutu(x0, 67 + dy, kGen - x0, 16, 0.3);
+        b.metin(x0, 67.5 + dy, kGen - x0, 3.5, "Tetkik  Eden", stil(7.5, Hiza::Orta, true));
+        const char* unvanlar[] = {"Memur", "Şef", "Muhasebe Yet.Yard."};
+        for (std::size_t i = 0; i < 3; ++i) {
+            const double x = x0 + static_cast<double>(i) * w;
+            if (i) b.cizgi(x, 71.5 + dy, x, 83 + dy, 0.1);
+            b.metin(x, 71.5 + dy, w, 3.5, unvanlar[i], sigan(6.5, Hiza::Orta, true));
+            b.metin(x + 0.5, 77 + dy, w - 1, 3.5, s_.tetkikEden[i], sigan(6.5, Hiza::Orta));
+        }
+    }
+    b.metin(0, 84 + dy, kGen, 8, l_.ListeSayfaAltiMesaji, kaydiran(7));
 }
 
 void Belge::fisAltligi(rapor::Bant& b) const {
@@ -398,12 +426,20 @@ void Belge::olustur() {
     if (avans())
         fisAltligi(r.ozet(76));
     else
-        odemeAltligi(r.ozet(93));
+        odemeAltligi(r.ozet(s_.nakitFisi ? 98 : 93));
     o_.belge = r.olustur();
     o_.belge.baskiAyarla(l_.ListeKopyaSayisi, olcek);
 }
 
 }  // namespace
+
+void odemeEmriBelgesiniDiz(const OdemeEmriSecenekleri& s, const OdemeEmriKurumu& k,
+                           const ListeAyarlari& l, const std::string& belgeAdi,
+                           OdemeEmriSonucu& o) {
+    NakitAraligi a;
+    a.baslik = belgeAdi.c_str();
+    Belge(a, s, k, l, o).olustur();
+}
 
 std::string cesitFiltresi(OdemeEmriCesidi c, const NakitAraligi& a) {
     switch (c) {

@@ -18,6 +18,7 @@
 namespace qx {
 
 class Depo;
+struct OdemeEmriKurumu;
 
 enum class OdemeEmriCesidi {
     Normal,       // no box ticked
@@ -57,6 +58,11 @@ struct OdemeEmriSecenekleri {
     // Drawn up, approved, accounting, accrual; empty: bosTarihMetni(bugun).
     std::array<std::string, 4> tarihler;
     std::optional<OdemeEmriIlgilisi> ilgili;  // empty: the institution row's payee
+    // The cash voucher program's form: zero amounts print blank instead of "-", the tax
+    // relief row is left out and the examiners (`tetkikEden`: clerk, chief, assistant
+    // accounting officer) sign beside the explanation.
+    bool nakitFisi = false;
+    std::array<std::string, 3> tetkikEden;
 };
 
 // One printed row: the line and the amounts it shows.
@@ -97,6 +103,16 @@ std::string dengeUyarisi(double borcToplami, double alacakToplami);
 // out the document. A kind without a block of lines is an error (the screen does not open).
 OdemeEmriSonucu OdemeEmriBelgesiHazirla(Depo& bordro, Depo& kurum, const std::string& kurumKlasoru,
                                         const OdemeEmriSecenekleri& s);
+
+struct ListeAyarlari;
+
+// Lays out the form for rows and footer texts already in `o` (satirlar, totals, sentences,
+// baslik), with the header fields `k`: the cash voucher program computes its vouchers itself
+// and prints them on the payroll's form. Every row of `o.satirlar` is printed; fewer than 27
+// are followed by empty rows. `belgeAdi` names the print job.
+void odemeEmriBelgesiniDiz(const OdemeEmriSecenekleri& s, const OdemeEmriKurumu& k,
+                           const ListeAyarlari& l, const std::string& belgeAdi,
+                           OdemeEmriSonucu& o);
 
 // An amount as the document prints it, split into the lira and kuruş columns: "-" and ""
 // for zero.

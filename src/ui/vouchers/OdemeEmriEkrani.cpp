@@ -1,12 +1,10 @@
 #include "ui/vouchers/OdemeEmriEkrani.h"
 
 #include <QApplication>
-#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +27,7 @@
 #include "store/Depo.h"
 #include "store/TabloTanimi.h"
 #include "ui/EkranTutari.h"
+#include "ui/vouchers/BelgeEkraniParcalari.h"
 #include "vouchers/OdemeEmriKurumu.h"
 
 namespace qx::ui {
@@ -125,11 +124,7 @@ OdemeEmriEkrani::OdemeEmriEkrani(Kabuk& kabuk, int tur, QWidget* ebeveyn)
     const QString bos = QString::fromStdString(bosTarihMetni(bugun()));
     for (int i = 0; i < 4; ++i) {
         ust->addWidget(new QLabel(QString::fromUtf8(tarihAdlari[i]) + " :", this));
-        auto* d = new QPushButton(bos, this);
-        d->setFlat(true);
-        d->setAutoDefault(false);
-        d->setToolTip(QStringLiteral("Tıklayın ve tarihi seçin"));
-        connect(d, &QPushButton::clicked, this, [this, i] { tarihSec(i); });
+        auto* d = tarihEtiketi(bos, this);
         tarihler_[static_cast<std::size_t>(i)] = d;
         ust->addWidget(d);
     }
@@ -175,76 +170,29 @@ OdemeEmriEkrani::OdemeEmriEkrani(Kabuk& kabuk, int tur, QWidget* ebeveyn)
 
     // The lines.
     izgara_ = new NakitIzgarasi(0, NakitIzgarasi::SutunSayisi, this);
-    QStringList sutunlar = {QStringLiteral("Sıra"), QStringLiteral("Hesap")};
-    for (const char* k : {"Kur", "Fon"})
-        for (int i = 1; i <= (k[0] == 'K' ? 5 : 4); ++i)
-            sutunlar << QString::fromUtf8(k) + QString::number(i);
-    sutunlar << QStringLiteral("Fin");
-    for (int i = 1; i <= 4; ++i) sutunlar << QStringLiteral("Eko") + QString::number(i);
-    sutunlar << QStringLiteral("Borç") << QStringLiteral("Alacak")
-             << QStringLiteral("Hesap / Ayrıntı Adı");
-    izgara_->setHorizontalHeaderLabels(sutunlar);
+    nakitIzgarasiKur(izgara_);
     izgara_->setToolTip(QStringLiteral("  Sağ Fare tuşuna Tıkla ve  Düzenle "));
-    izgara_->setSelectionMode(QAbstractItemView::SingleSelection);
     izgara_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                              QAbstractItemView::AnyKeyPressed);
-    izgara_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(izgara_, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
         const QModelIndex i = izgara_->indexAt(p);
         if (!i.isValid()) return;
         izgara_->setCurrentIndex(i);
         izgara_->edit(i);
     });
-    izgara_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    izgara_->horizontalHeader()->setSectionResizeMode(NakitIzgarasi::Metin, QHeaderView::Stretch);
-    izgara_->verticalHeader()->setDefaultSectionSize(izgara_->fontMetrics().height() + 4);
-    izgara_->setTabKeyNavigation(false);
     connect(izgara_, &QTableWidget::itemChanged, this, &OdemeEmriEkrani::hucreDegisti);
 
     // Totals, sentences, balance, buttons.
-    toplam_ = new QLabel(this);
-    tahakkuk_ = new QLabel(this);
-    kesinti_ = new QLabel(this);
-    odenecek_ = new QLabel(this);
-    for (QLabel* l : {toplam_, tahakkuk_, kesinti_, odenecek_}) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
-    tahakkukCumlesi_ = new QLabel(this);
-    aldimCumlesi_ = new QLabel(this);
-    tahakkukCumlesi_->setWordWrap(true);
-    aldimCumlesi_->setWordWrap(true);
-    denge_ = new QLabel(this);
-    denge_->setObjectName("denge");
-    denge_->setStyleSheet(
-        "color: white; background: #b00000; font-weight: bold; padding: 3px;");
-    denge_->setWordWrap(true);
-
-    auto* goster = new QPushButton(QStringLiteral("&GÖSTER"), this);
-    auto* yazdir = new QPushButton(QStringLiteral("&YAZDIR"), this);
-    auto* cikis = new QPushButton(QStringLiteral("ÇI&KIŞ"), this);
-    for (QPushButton* b : {goster, yazdir, cikis}) b->setAutoDefault(false);
-    connect(goster, &QPushButton::clicked, this, &OdemeEmriEkrani::goster);
-    connect(yazdir, &QPushButton::clicked, this, &OdemeEmriEkrani::yazdir);
-    connect(cikis, &QPushButton::clicked, this, &QDialog::accept);
-
-    auto* toplamlar = new QGridLayout;
-    toplamlar->addWidget(toplam_, 0, 0, 1, 3);
-    toplamlar->addWidget(tahakkuk_, 1, 0);
-    toplamlar->addWidget(kesinti_, 1, 1);
-    toplamlar->addWidget(odenecek_, 1, 2);
-    toplamlar->addWidget(tahakkukCumlesi_, 2, 0, 1, 3);
-    toplamlar->addWidget(aldimCumlesi_, 3, 0, 1, 3);
-    toplamlar->addWidget(denge_, 4, 0, 1, 3);
-    auto* dugmeler = new QVBoxLayout;
-    dugmeler->addWidget(goster);
-    dugmeler->addWidget(yazdir);
-    dugmeler->addWidget(cikis);
-    dugmeler->addStretch();
-    auto* alt = new QHBoxLayout;
-    alt->addLayout(toplamlar, 1);
-    alt->addLayout(dugmeler);
+    const BelgeAltligi alt = belgeAltligiKur(this);
+    toplam_ = alt.toplam;
+    tahakkuk_ = alt.tahakkuk;
+    kesinti_ = alt.kesinti;
+    odenecek_ = alt.odenecek;
+    tahakkukCumlesi_ = alt.tahakkukCumlesi;
+    aldimCumlesi_ = alt.aldimCumlesi;
+    denge_ = alt.denge;
+    connect(alt.goster, &QPushButton::clicked, this, &OdemeEmriEkrani::goster);
+    connect(alt.yazdir, &QPushButton::clicked, this, &OdemeEmriEkrani::yazdir);
 
     auto* baslik = new QLabel(QStringLiteral("ÖDEME  EMRİ  BELGESİ   —   ") +
                                   QString::fromUtf8(aralik_.baslik),
@@ -259,7 +207,7 @@ OdemeEmriEkrani::OdemeEmriEkrani(Kabuk& kabuk, int tur, QWidget* ebeveyn)
     ana->addLayout(ust);
     ana->addWidget(basliklar);
     ana->addWidget(izgara_, 1);
-    ana->addLayout(alt);
+    ana->addLayout(alt.yerlesim);
     resize(1400, 900);
 
     yenile();
@@ -348,26 +296,7 @@ void OdemeEmriEkrani::yenile() {
     for (std::size_t i = 0; i < satirlar_.size(); ++i) {
         const NakitSatiri& s = satirlar_[i];
         nolar << QString::number(s.NakitNo);
-        auto hucre = [&](int sutun, const std::string& m) {
-            auto* h = new QTableWidgetItem(QString::fromStdString(m));
-            izgara_->setItem(static_cast<int>(i), sutun, h);
-            return h;
-        };
-        hucre(NakitIzgarasi::SiraNo, std::to_string(s.SiraNo));
-        hucre(NakitIzgarasi::HesapNo, s.HesapNo);
-        for (int k = 0; k < 5; ++k)
-            hucre(NakitIzgarasi::KurK1 + k, s.KurK[static_cast<std::size_t>(k)]);
-        for (int k = 0; k < 4; ++k) {
-            hucre(NakitIzgarasi::FonK1 + k, s.FonK[static_cast<std::size_t>(k)]);
-            hucre(NakitIzgarasi::EkoK1 + k, s.EkoK[static_cast<std::size_t>(k)]);
-        }
-        hucre(NakitIzgarasi::FinansKodu, s.FinansKodu);
-        for (auto [sutun, x] : {std::pair{int(NakitIzgarasi::Borc), s.Borc},
-                                std::pair{int(NakitIzgarasi::Alacak), s.Alacak}}) {
-            auto* h = hucre(sutun, x == 0 ? std::string() : SayiBicimle("#,0.00", x));
-            h->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        }
-        auto* metin = hucre(NakitIzgarasi::Metin, s.BorcAlacTuru);
+        auto* metin = nakitIzgarasiSatiri(izgara_, static_cast<int>(i), s);
         metin->setFlags(metin->flags() & ~Qt::ItemIsEditable);
     }
     izgara_->setVerticalHeaderLabels(nolar);
@@ -381,50 +310,17 @@ void OdemeEmriEkrani::hucreDegisti(QTableWidgetItem* h) {
     const int r = h->row(), c = h->column();
     if (r < 0 || static_cast<std::size_t>(r) >= satirlar_.size()) return;
     const NakitSatiri eski = satirlar_[static_cast<std::size_t>(r)];
-    const std::string m = h->text().trimmed().toStdString();
     NakitSatirDegisikligi d;
-    QString hata;
-    if (c == NakitIzgarasi::SiraNo) {
-        bool tamam = false;
-        const int sira = h->text().trimmed().toInt(&tamam);
-        if (tamam) d.SiraNo = sira;
-        else hata = QStringLiteral("Sıra numarası bir tamsayı olmalıdır.");
-    } else if (c == NakitIzgarasi::HesapNo) {
-        d.HesapNo = m;
-    } else if (c >= NakitIzgarasi::KurK1 && c < NakitIzgarasi::FonK1) {
-        d.KurK[static_cast<std::size_t>(c - NakitIzgarasi::KurK1)] = m;
-    } else if (c >= NakitIzgarasi::FonK1 && c < NakitIzgarasi::FinansKodu) {
-        d.FonK[static_cast<std::size_t>(c - NakitIzgarasi::FonK1)] = m;
-    } else if (c == NakitIzgarasi::FinansKodu) {
-        d.FinansKodu = m;
-    } else if (c >= NakitIzgarasi::EkoK1 && c < NakitIzgarasi::Borc) {
-        d.EkoK[static_cast<std::size_t>(c - NakitIzgarasi::EkoK1)] = m;
-    } else if (c == NakitIzgarasi::Borc || c == NakitIzgarasi::Alacak) {
-        const auto x = tutarCoz(h->text());
-        if (!x) hata = QStringLiteral("Tutar anlaşılamadı: \"%1\" (örnek: 1.234,56).").arg(h->text());
-        else if (c == NakitIzgarasi::Borc) d.Borc = *x;
-        else d.Alacak = *x;
-    } else {
-        return;
-    }
-    if (hata.isEmpty()) {
-        try {
+    // The line text is the payrolls' to write: its column changes nothing here.
+    const std::optional<QString> okunan = nakitHucresiOku(c, h->text(), d, false);
+    if (!okunan) return;
+    nakitHucresiniKaydet(
+        this, *okunan,
+        QStringLiteral("Satır %1 (%2): ").arg(eski.NakitNo).arg(QString::fromStdString(eski.BorcAlacTuru)),
+        [this, eski, d] {
             nakitSatiriDegistir(kabuk_.veri(), aralik_, eski.SiraNo, eski.NakitNo, eski.HesapNo, d);
-        } catch (const std::exception& e) {
-            hata = QString::fromUtf8(e.what());
-        }
-    } else {
-        hata = QStringLiteral("Satır %1 (%2): ")
-                   .arg(eski.NakitNo)
-                   .arg(QString::fromStdString(eski.BorcAlacTuru)) +
-               hata;
-    }
-    // The grid is read again once the editor has closed: a changed order or key moves rows,
-    // and a refused change shows the stored value again.
-    QTimer::singleShot(0, this, [this, hata] {
-        yenile();
-        if (!hata.isEmpty()) QMessageBox::warning(this, windowTitle(), hata);
-    });
+        },
+        [this] { yenile(); });
 }
 
 void OdemeEmriEkrani::toplamlariGoster() {
@@ -443,24 +339,7 @@ void OdemeEmriEkrani::toplamlariGoster() {
     odenecek_->setText(QStringLiteral("Ödenmesi  Gereken :  ") + para(t.CekHes()));
     tahakkukCumlesi_->setText(QString::fromStdString(tahakkukCumlesi(t.ButceBorcT)));
     aldimCumlesi_->setText(QString::fromStdString(aldimCumlesi(t.CekHes())));
-    const std::string denge = dengeUyarisi(t.BorcT, t.AlacT);
-    denge_->setText(QString::fromStdString(denge));
-    denge_->setVisible(!denge.empty());
-}
-
-void OdemeEmriEkrani::tarihSec(int i) {
-    QPushButton* d = tarihler_[static_cast<std::size_t>(i)];
-    auto* takvim = new QCalendarWidget(this);
-    takvim->setWindowFlags(Qt::Popup);
-    takvim->setAttribute(Qt::WA_DeleteOnClose);
-    takvim->setFirstDayOfWeek(Qt::Monday);
-    takvim->setGridVisible(true);
-    connect(takvim, &QCalendarWidget::clicked, this, [d, takvim](const QDate& g) {
-        d->setText(g.toString(QStringLiteral("dd.MM.yyyy")));
-        takvim->close();
-    });
-    takvim->move(d->mapToGlobal(QPoint(0, d->height())));
-    takvim->show();
+    dengeGoster(denge_, dengeUyarisi(t.BorcT, t.AlacT));
 }
 
 void OdemeEmriEkrani::setIlgili(const OdemeEmriIlgilisi& ilgili) {
@@ -511,13 +390,7 @@ bool OdemeEmriEkrani::belgeHazir(OdemeEmriSonucu& o) {
         kayitYok(this);
         return false;
     }
-    const std::string denge = dengeUyarisi(o.borcToplami, o.alacakToplami);
-    if (denge.empty()) return true;
-    return QMessageBox::question(this, windowTitle(),
-                                 QString::fromStdString(denge) +
-                                     QStringLiteral("\n\nBelge yine de hazırlansın mı?"),
-                                 QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::No) == QMessageBox::Yes;
+    return dengesizseSor(this, dengeUyarisi(o.borcToplami, o.alacakToplami));
 }
 
 void OdemeEmriEkrani::goster() {

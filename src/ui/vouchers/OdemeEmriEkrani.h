@@ -95,7 +95,6 @@ private:
     void odaktakiAlaniKaydet();
     void hucreDegisti(QTableWidgetItem* h);
     void toplamlariGoster();
-    void tarihSec(int i);
     // Builds the document; when debit and credit differ, asks whether to go on.
     bool belgeHazir(OdemeEmriSonucu& o);
 
