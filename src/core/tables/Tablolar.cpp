@@ -296,6 +296,7 @@ TabloTanimi ptsBilTanimi() {
                  "DahBraBirPerKatS:I", "CerBraBirPerKatS:I", "KadDogBraBirPerKatS:I",
                  "PriSezOraKatS:I", "KadDoBraAPuaKatS:I", "TabDisPerBirPerKatS:I", "KarBirPerKatS:I",
                  "DigTabBirPerKat:I"}));
+}
 
 TabloTanimi nakitTurTanimi() {
     return tanim("NakitTur.DB",
