@@ -11,6 +11,8 @@
 #include "foundation/DosyaIslemleri.h"
 #include "foundation/HaritaSatir.h"
 #include "foundation/Hata.h"
+#include "records/IstisnaKaydi.h"
+#include "records/KesintiKaydi.h"
 #include "report/model/Belge.h"
 #include "settings/ParametreYukle.h"
 #include "shell/Devir.h"
@@ -259,6 +261,16 @@ class DonerHastane : public ::testing::Test {
 };
 
 TEST_F(DonerHastane, SabitOdemeSonraDagitim) {
+    // The month's salary was paid first and used each person's whole minimum-wage exemption:
+    // nothing is left to the fund's payments, whose figures are then those of the tax alone.
+    {
+        const IstisnaTutari ay = AyinAsgUcretIstisnasi(p_, kDemoYili, kDemoAyi);
+        KesintiYazici y(*veri_);
+        Imlec c(*veri_, PersonelDosyaAdi(kDemoYili));
+        for (bool var = c.ilk(); var; var = c.sonraki())
+            IstisnaKullaniminiYaz(y, c.tamsayi("PerKodu"), kDemoYili, kDemoAyi,
+                                  IstisnaOdemesi::Maas, ay);
+    }
     SabitOdemeSecenekleri so;
     so.ay = kDemoAyi;
     so.yil = kDemoYili;

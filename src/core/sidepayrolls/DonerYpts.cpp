@@ -38,6 +38,8 @@ std::vector<YptsKayit> yptsPersonelKayitlari(Depo& veri, const Parametreler& p,
     if (!veri.varMi(dosya))
         throw Hata("Personel tablosu \"" + dosya + "\" bulunamadı: " + veri.klasor().string());
     std::vector<YptsKayit> v;
+    // The net as the distribution pays it: with the exemption the month's other payments left.
+    const AyinIstisnaKalanlari istisna(veri, p, s.yil, s.ay, IstisnaOdemesi::DonerSermaye);
     Imlec c(veri, dosya, "(GeciciKod < 9999)", "SiraNo, PerKodu");
     for (bool var = c.ilk(); var; var = c.sonraki()) {
         if (tc && kirp(c.metin("TcKimNo")) != kirp(*tc)) continue;
@@ -47,7 +49,8 @@ std::vector<YptsKayit> yptsPersonelKayitlari(Depo& veri, const Parametreler& p,
                        std::to_string(c.tamsayi("Ay")) + "/" + std::to_string(c.tamsayi("Yil")) +
                        " döneminde; " + std::to_string(s.ay) + "/" + std::to_string(s.yil) +
                        " dönemi performans takip servisine gönderilemez.");
-        const DonerKisi d = donerKisiHesapla(p, c, s, k);
+        const DonerKisi d =
+            donerKisiHesapla(p, c, s, k, istisna.kalan(c.tamsayi("PerKodu"), c.sayi("CalGun")));
         YptsKayit r = yptsKayit("PersonelPerformans");
         r.yaz("KURUMKODU", kurumKodu);
         r.yaz("YIL", s.yil);
