@@ -34,7 +34,7 @@ std::vector<std::string> IstisnaKayitDosyalari(Depo& veri, int yil) {
 
 void IstisnaKullanimlariniKaydet(Depo& veri, int yil, int ay, IstisnaOdemesi odeme,
                                  const std::map<int64_t, IstisnaTutari>& kullanilan,
-                                 const std::vector<int64_t>& odenmeyenler) {
+                                 const std::string& perDosya, const std::string& kapsam) {
     if (!AsgUcretIstisnasiVar(yil)) return;
     if (!veri.varMi(kDosya)) {
         for (const auto& [kodu, t] : kullanilan)
@@ -45,10 +45,15 @@ void IstisnaKullanimlariniKaydet(Depo& veri, int yil, int ay, IstisnaOdemesi ode
                            "kullanırdı.");
         return;
     }
+    const SorguSonucu r = veri.sec(perDosya, kapsam, {"PerKodu", "Ay", "Yil"}, "PerKodu");
     KesintiYazici y(veri);
     for (const auto& [kodu, t] : kullanilan) IstisnaKullaniminiYaz(y, kodu, yil, ay, odeme, t);
-    for (int64_t kodu : odenmeyenler)
-        if (!kullanilan.count(kodu)) IstisnaKullaniminiYaz(y, kodu, yil, ay, odeme, {});
+    for (std::size_t i = 0; i < r.satirlar.size(); ++i) {
+        const int64_t kodu = r.deger(i, "PerKodu").tamsayi();
+        if (r.deger(i, "Ay").tamsayi() == ay && r.deger(i, "Yil").tamsayi() == yil &&
+            !kullanilan.count(kodu))
+            IstisnaKullaniminiYaz(y, kodu, yil, ay, odeme, {});
+    }
 }
 
 }  // namespace qx

@@ -41,12 +41,13 @@ class AyinIstisnaKalanlari {
 // 2022 when the folder has it).
 std::vector<std::string> IstisnaKayitDosyalari(Depo& kurumKlasoru, int yil);
 
-// Records the run's use for every person it paid, and 0 for the persons it could have paid
-// but did not (an earlier run's use must not stay). The caller holds the transaction with
+// Records the run's use for every person it paid, and 0 for the persons of the period's
+// rows of personnel table `perDosya` that filter `kapsam` selects and the run did not pay
+// (an earlier run's use must not stay). The caller holds the transaction with
 // IstisnaKayitDosyalari. Nothing before 2022. A folder without "Kesinti.DB" is an error
 // naming the folder when anything was used: the next payment would use it again.
 void IstisnaKullanimlariniKaydet(Depo& kurumKlasoru, int yil, int ay, IstisnaOdemesi odeme,
                                  const std::map<int64_t, IstisnaTutari>& kullanilan,
-                                 const std::vector<int64_t>& odenmeyenler);
+                                 const std::string& perDosya, const std::string& kapsam);
 
 }  // namespace qx

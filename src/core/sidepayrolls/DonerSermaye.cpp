@@ -79,18 +79,6 @@ std::string personelDosyasi(Depo& veri, int yil) {
 
 void topla(double& t, double x) { t = d(LD(t) + x); }
 
-// The persons a run may pay, read for the exemption's record: a person of the scope this
-// run did not compute gets 0, so that no earlier run's use stays.
-std::vector<int64_t> kapsamdakiler(Depo& veri, const std::string& dosya, const std::string& filtre,
-                                   int ay, int yil) {
-    std::vector<int64_t> v;
-    const SorguSonucu r = veri.sec(dosya, filtre, {"PerKodu", "Ay", "Yil"}, "PerKodu");
-    for (std::size_t i = 0; i < r.satirlar.size(); ++i)
-        if (r.deger(i, "Ay").tamsayi() == ay && r.deger(i, "Yil").tamsayi() == yil)
-            v.push_back(r.deger(i, "PerKodu").tamsayi());
-    return v;
-}
-
 }  // namespace
 
 // ---- Fixed payment ----
@@ -280,7 +268,7 @@ long sabitOdemeKaydet(Depo& veri, const SabitOdemeHesabi& h) {
         for (const auto& k : h.kisiler)
             kullanilan[k.kimlik.perKodu] = {k.s.gelirIstisnasi, k.s.damgaIstisnasi};
         IstisnaKullanimlariniKaydet(veri, s.yil, s.ay, IstisnaOdemesi::DonerSabitOdeme, kullanilan,
-                                    kapsamdakiler(veri, dosya, sabitOdemeFiltresi(s), s.ay, s.yil));
+                                    dosya, sabitOdemeFiltresi(s));
     }
     Imlec c(veri, dosya, sabitOdemeFiltresi(h.secenekler), "SiraNo, PerKodu");
     for (bool var = c.ilk(); var; var = c.sonraki()) {
@@ -550,7 +538,7 @@ long donerKaydet(Depo& veri, const DonerHesabi& h) {
         const std::string kapsam =
             std::string("(GeciciKod < 9999)") + (s.secili ? " And  TerfiOzeti = 'J*'" : "");
         IstisnaKullanimlariniKaydet(veri, s.yil, s.ay, IstisnaOdemesi::DonerSermaye, kullanilan,
-                                    kapsamdakiler(veri, dosya, kapsam, s.ay, s.yil));
+                                    dosya, kapsam);
     }
     Imlec c(veri, dosya, donerSecimFiltresi(h.secenekler), "SiraNo, PerKodu");
     for (bool var = c.ilk(); var; var = c.sonraki()) {

@@ -371,13 +371,8 @@ YanKayitSonucu yanBordroKaydet(Depo& veri, const YanBordroHesabi& h) {
     if (AsgUcretIstisnasiVar(s.yil)) {
         std::map<int64_t, IstisnaTutari> kullanilan;
         for (const YanKisi& k : h.kisiler) kullanilan[k.perKodu] = {k.gelirIstisnasi, k.damgaIstisnasi};
-        std::vector<int64_t> kapsamdakiler;
-        const SorguSonucu r = veri.sec(dosya, kapsam, {"PerKodu", "Ay", "Yil"}, "PerKodu");
-        for (std::size_t i = 0; i < r.satirlar.size(); ++i)
-            if (r.deger(i, "Ay").tamsayi() == s.ay && r.deger(i, "Yil").tamsayi() == s.yil)
-                kapsamdakiler.push_back(r.deger(i, "PerKodu").tamsayi());
-        IstisnaKullanimlariniKaydet(veri, s.yil, s.ay, yanIstisnaOdemesi(s), kullanilan,
-                                    kapsamdakiler);
+        IstisnaKullanimlariniKaydet(veri, s.yil, s.ay, yanIstisnaOdemesi(s), kullanilan, dosya,
+                                    kapsam);
     }
     if (alan.matrah) {
         if (!veri.sema(dosya).alan(alan.matrah))
