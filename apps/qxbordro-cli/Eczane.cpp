@@ -28,6 +28,7 @@
 #include "health/MuayeneKatilimPayi.h"
 #include "health/SaglikListeleri.h"
 #include "report/model/Belge.h"
+#include "shell/BosBelge.h"
 #include "store/Depo.h"
 #include "store/Imlec.h"
 #include "tables/Klasorler.h"
@@ -550,6 +551,11 @@ int listeCalistir(qxcli::Argumanlar& a) {
     else
         throw qx::Hata("Bilinmeyen liste türü: \"" + tur +
                        "\" (ek2, ek2d, eczane, isim ya da soyad olmalı).");
+    if (belge.sayfalar.empty()) {
+        // No empty page: the files asked for are not written.
+        std::printf("%s: %s\n", belge.baski.belgeAdi.c_str(), qx::kListelenecekKayitYok);
+        return 0;
+    }
     qxcli::belgeYaz(belge, pdf, metin);
     std::printf("%s: %zu sayfa\n", belge.baski.belgeAdi.c_str(), belge.sayfalar.size());
     if (pdf) std::printf("  PDF    %s\n", pdf->c_str());
@@ -766,6 +772,11 @@ int muayeneListeCalistir(qxcli::Argumanlar& a) {
         *k.veri, lk, ay, yil,
         tur == "muayene" ? qx::KatilimListesiTuru::Muayene : qx::KatilimListesiTuru::Eczane, kopya,
         olcek);
+    if (belge.sayfalar.empty()) {
+        // No empty page: the files asked for are not written.
+        std::printf("%s: %s\n", belge.baski.belgeAdi.c_str(), qx::kListelenecekKayitYok);
+        return 0;
+    }
     qxcli::belgeYaz(belge, pdf, metin);
     std::printf("%s: %zu sayfa\n", belge.baski.belgeAdi.c_str(), belge.sayfalar.size());
     if (pdf) std::printf("  PDF    %s\n", pdf->c_str());

@@ -12,6 +12,7 @@
 
 #include "Komutlar.h"
 #include "Ortak.h"
+#include "shell/BosBelge.h"
 #include "foundation/Hata.h"
 #include "foundation/MetinIslemleri.h"
 #include "foundation/SayiBicim.h"
@@ -125,6 +126,12 @@ int calistir(qxcli::Argumanlar& a) {
         std::printf("  %-15s \"%s\" yazıldı\n", ad.c_str(), deger.c_str());
     }
     const qx::OdemeEmriSonucu o = qx::OdemeEmriBelgesiHazirla(bordro, veri, kurumAdi, s);
+    if (o.tutarYok() && !satirlar) {
+        // No page of empty lines: the files asked for are not written.
+        std::printf("%s  (%s): %s\n", o.baslik.c_str(), qx::nakitAraligi(s.tur)->baslik,
+                    qx::kListelenecekKayitYok);
+        return 0;
+    }
 
     // Told before the document is written, so that an order that does not balance is not
     // printed unnoticed.

@@ -138,6 +138,9 @@ public:
 }  // namespace
 
 void gorunumuKur() {
+    // The toolkit's own dates and numbers (the file dialog's "modified" column) in Turkish
+    // whatever the machine's language; the screens format their amounts themselves.
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
     static TurkceMetinler turkce;
     QCoreApplication::installTranslator(&turkce);
     // The toolkit's own Turkish catalogue, when installed, is asked first (the last one

@@ -191,6 +191,15 @@ TEST_F(YeniKullanici, EmptyDocumentsSaySo) {
         EXPECT_TRUE(var(c, "Listelenecek kayıt yok.")) << komut << "\n" << c.metin;
         EXPECT_FALSE(fs::exists(metin)) << komut;
     }
+    // A month without medicine lines, and a kind of payroll never run: no page of dashes.
+    for (const std::string& komut :
+         {std::string("eczane-listesi --tur ek2 --ay 11"), std::string("muayene-listesi --tur muayene --ay 11"),
+          std::string("odeme-emri --tur nobet --ay 12")}) {
+        const Cikti c = calistir(komut + k() + " --yil 2026 --metin " + metin.string());
+        EXPECT_EQ(c.kod, 0) << komut << "\n" << c.metin;
+        EXPECT_TRUE(var(c, "Listelenecek kayıt yok.")) << komut << "\n" << c.metin;
+        EXPECT_FALSE(fs::exists(metin)) << komut;
+    }
 }
 
 // More rows than the old "not on the payroll" marker: everyone is paid, listed and in the

@@ -253,7 +253,9 @@ TEST_F(Saglik, TabloBosaltilincaListelerBos) {
     EXPECT_TRUE(qx::IlacKesintileri(*veri_, *temel_).empty());
     EXPECT_DOUBLE_EQ(qx::IlacToplami(*veri_, 2), 0);
     const auto belge = qx::EczaneOdemeListesi(*veri_, kurum_, 12, 2026, qx::EczaneListesiTuru::Ek2);
-    EXPECT_TRUE(iceriyor(qx::rapor::belgeMetni(belge), "T  O  P  L  A  M  | -"));
+    // Nothing to list: no page with only a dash for its total.
+    EXPECT_TRUE(belge.sayfalar.empty());
+    EXPECT_EQ(belge.baski.belgeAdi, "Eczane Ödeme Listesi ( Ek 2 )");
     ilac(a, 6, 5);  // the next month starts afresh
     EXPECT_EQ(qx::IlacKesintileri(*veri_, *temel_).size(), 1u);
 }

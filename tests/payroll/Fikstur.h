@@ -36,7 +36,7 @@ inline std::vector<std::pair<int, int>> nakitSatirlari() {
     int sira = 100;
     for (int n : no) v.emplace_back(sira++, n);
     // The additional payment of current law and its reflection.
-    v.emplace_back(sira++, 9);
+    v.emplace_back(sira++, 13);
     v.emplace_back(sira++, 109);
     v.emplace_back(7, 10);
     v.emplace_back(41, 108);

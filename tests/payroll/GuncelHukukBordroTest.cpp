@@ -83,8 +83,8 @@ TEST(GuncelHukukBordrosu, DemoAralik2026IlaveOdemeVeIstisnalar) {
                 if (x.filtre == f) return &x;
             return nullptr;
         };
-        ASSERT_NE(bul("NakitNo =   9"), nullptr);
-        EXPECT_DOUBLE_EQ(bul("NakitNo =   9")->borc, T.IlaveOdeme);
+        ASSERT_NE(bul("NakitNo =  13"), nullptr);
+        EXPECT_DOUBLE_EQ(bul("NakitNo =  13")->borc, T.IlaveOdeme);
         ASSERT_NE(bul("NakitNo = 109"), nullptr);
         EXPECT_DOUBLE_EQ(bul("NakitNo = 109")->borc, T.IlaveOdeme);
         EXPECT_DOUBLE_EQ(bul("NakitNo =  26")->alacak, T.GelirVergisi);

@@ -58,7 +58,9 @@ TEST(KurumAcma, KlasorAdiYalnizHarfVeRakam) {
 TEST(KurumAcma, SablonlardanKurulurMenudeHemenGorunurIkincisiReddedilir) {
     DemoKok d("kurumac");
     Kabuk kabuk(d.klasorler(), Tarih{2026, 12, 1});
-    ASSERT_EQ(kabuk.KurumKlasorleri().size(), 1u);
+    // The demo root holds more than one institution; the new one comes after them.
+    const std::size_t kurumlar = kabuk.KurumKlasorleri().size();
+    ASSERT_GE(kurumlar, 1u);
     const std::size_t girdiler = d.bordroGirdiSayisi();
 
     const YeniKurum y = yeniKurumAc(kabuk.bordro(), kabuk.klasorler(), "atatürk ilköğretim okulu", 2026);
@@ -66,8 +68,8 @@ TEST(KurumAcma, SablonlardanKurulurMenudeHemenGorunurIkincisiReddedilir) {
     EXPECT_EQ(y.KlasorAdi, "AtaIlkOku01");
     EXPECT_EQ(d.bordroGirdiSayisi(), girdiler + 1);  // the folder only, no temporary left
     kabuk.kurumlariYenile();
-    ASSERT_EQ(kabuk.KurumKlasorleri().size(), 2u);
-    EXPECT_EQ(kabuk.KurumKlasorleri()[1].KlasorAdi, "AtaIlkOku01");
+    ASSERT_EQ(kabuk.KurumKlasorleri().size(), kurumlar + 1);
+    EXPECT_EQ(kabuk.KurumKlasorleri()[kurumlar].KlasorAdi, "AtaIlkOku01");
 
     // Emptied copies, the voucher lines kept, and usable: the period can be entered there.
     Depo yeni(kabuk.klasorler().kurumKlasoru("AtaIlkOku01"));
@@ -76,7 +78,7 @@ TEST(KurumAcma, SablonlardanKurulurMenudeHemenGorunurIkincisiReddedilir) {
     EXPECT_GT(yeni.sorgu("SELECT COUNT(*) FROM \"NakitBil.DB\"").satirlar[0][0].tamsayi(), 0);
     yeni.hepsiniKapat();
     kabuk.donemeGir(12, "2026");
-    kabuk.kurumSec(1);
+    kabuk.kurumSec(kurumlar);
     EXPECT_EQ(kabuk.parametreler().DaireAdi, "Atatürk İlköğretim Okulu");
 
     // The same name again: refused, nothing copied, no second row.
@@ -102,6 +104,7 @@ TEST(KurumAcma, SablonlardanKurulurMenudeHemenGorunurIkincisiReddedilir) {
 TEST(KurumAcma, KisaAdVeEksikSablonHicbirSeyBirakmaz) {
     DemoKok d("kurumeksik");
     Kabuk kabuk(d.klasorler(), Tarih{2026, 12, 1});
+    const std::size_t kurumlar = kabuk.KurumKlasorleri().size();
     const std::size_t girdiler = d.bordroGirdiSayisi();
     EXPECT_THROW(yeniKurumAc(kabuk.bordro(), kabuk.klasorler(), "Kısa Okul", 2026), Hata);
 
@@ -116,7 +119,7 @@ TEST(KurumAcma, KisaAdVeEksikSablonHicbirSeyBirakmaz) {
     }
     EXPECT_EQ(d.bordroGirdiSayisi(), girdiler);
     kabuk.kurumlariYenile();
-    EXPECT_EQ(kabuk.KurumKlasorleri().size(), 1u);
+    EXPECT_EQ(kabuk.KurumKlasorleri().size(), kurumlar);
     fs::rename(sablon.string() + ".yedek", sablon);
     EXPECT_EQ(yeniKurumAc(kabuk.bordro(), kabuk.klasorler(), "Cumhuriyet Anadolu Lisesi", 2026)
                   .KlasorAdi,

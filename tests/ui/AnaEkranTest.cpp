@@ -263,7 +263,9 @@ TEST_F(AnaEkranTest, KurumAcilirMenudeGorunurIkincisiReddedilirGecilir) {
     w.show();
     QMenu* menu = w.kurumMenusu();
     ASSERT_NE(menu, nullptr);
-    ASSERT_EQ(menu->actions().size(), 3);  // "Yeni Kurum Ekle", separator, DEMO
+    // "Yeni Kurum Ekle", a separator, then the demo institutions (the school first).
+    const qsizetype once = menu->actions().size();
+    ASSERT_GE(once, 3);
     EXPECT_EQ(menu->actions()[0]->text(), QStringLiteral("       Yeni Kurum Ekle"));
     const std::size_t klasorler = bordroGirdileri();
 
@@ -281,8 +283,8 @@ TEST_F(AnaEkranTest, KurumAcilirMenudeGorunurIkincisiReddedilirGecilir) {
     menu->actions()[0]->trigger();
     QApplication::processEvents();
     EXPECT_EQ(bordroGirdileri(), klasorler + 1);
-    ASSERT_EQ(w.kurumMenusu()->actions().size(), 4);  // listed at once
-    QAction* yeni = w.kurumMenusu()->actions()[3];
+    ASSERT_EQ(w.kurumMenusu()->actions().size(), once + 1);  // listed at once
+    QAction* yeni = w.kurumMenusu()->actions()[once];
     EXPECT_EQ(yeni->text(), QStringLiteral("Atatürk İlköğretim Okulu"));
     resimKaydet(*w.kurumMenusu(), "kurum-menusu");
 
@@ -301,14 +303,14 @@ TEST_F(AnaEkranTest, KurumAcilirMenudeGorunurIkincisiReddedilirGecilir) {
     ASSERT_EQ(mesajlar.size(), 1);
     EXPECT_TRUE(mesajlar[0].contains(QStringLiteral("zaten var")));
     EXPECT_EQ(bordroGirdileri(), klasorler + 1);
-    EXPECT_EQ(w.kurumMenusu()->actions().size(), 4);
+    EXPECT_EQ(w.kurumMenusu()->actions().size(), once + 1);
 
     // Switching: the new institution has no persons yet; the period stays.
-    w.kurumMenusu()->actions()[3]->trigger();
+    w.kurumMenusu()->actions()[once]->trigger();
     QApplication::processEvents();
     EXPECT_EQ(kabuk_->KurumKlasoru(), "AtaIlkOku01");
     EXPECT_EQ(w.model()->rowCount(), 0);
-    EXPECT_TRUE(w.kurumMenusu()->actions()[3]->isChecked());
+    EXPECT_TRUE(w.kurumMenusu()->actions()[once]->isChecked());
     EXPECT_EQ(kabuk_->donem()->SeciliAy, kDemoAyi);
     w.kurumMenusu()->actions()[2]->trigger();
     QApplication::processEvents();

@@ -388,7 +388,10 @@ TEST_F(MaasEkraniTest, MaasGosterimiBordroyaEsitVeTabloyuDegistirmez) {
         ui::MaasGosterDialogu g(k, kPersonelListeFiltresi, kod);
         EXPECT_EQ(g.windowTitle(), QStringLiteral("Personel  Bordrosu"));
         EXPECT_EQ(g.adEtiketi()->text(), QStringLiteral("Mustafa ŞAHİN"));
-        auto para = [](double x) { return QString::fromStdString(SayiBicimle("###,###,###,##0.00", x)); };
+        // Amounts in money format, a zero as a dash (a tax the exemption took away).
+        auto para = [](double x) {
+            return QString::fromStdString(TutarVeyaTire("###,###,###,##0.00", x));
+        };
         EXPECT_EQ(g.tutarEtiketi("NetMaas")->text(), para(netMaasi));
         EXPECT_EQ(g.tutarEtiketi("BuAyMatrah")->text(), para(matrah));
         EXPECT_EQ(g.tutarEtiketi("GelirVergisi")->text(), para(gelirVergisi));

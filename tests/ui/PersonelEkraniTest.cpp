@@ -179,7 +179,9 @@ TEST_F(PersonelEkraniTest, F8YeniKisiKlavyeyleEklenirBordroyaGirer) {
     EXPECT_EQ(w.model()->data(w.model()->index(i.row(), ui::PersonelModeli::Adi), Qt::DisplayRole).toString(), "Zehra Nur");
     const int64_t kod = w.model()->perKodu(i.row());
 
-    // The next payroll pays the person: indicator 620 x coefficient, the grade's net.
+    // The next payroll pays the person: indicator 620 x coefficient, the grade's net under
+    // December 2026's law (the additional payment 22.157,36 in it, the minimum-wage exemptions
+    // taken off the tax and stamp duty).
     Hesapla motor(kabuk_->parametreler());
     motor.AylikVarsayilanlar();
     BordroModuAyarla(motor, BordroModu::Aylik);
@@ -189,8 +191,8 @@ TEST_F(PersonelEkraniTest, F8YeniKisiKlavyeyleEklenirBordroyaGirer) {
     EXPECT_NE(metinBelge.find("Zehra Nur ÇAKIR"), std::string::npos);
     Imlec c(kabuk_->veri(), "Per2026.DB", "PerKodu = " + std::to_string(kod));
     EXPECT_DOUBLE_EQ(c.sayi("MaGosterge"), 620);
-    EXPECT_NEAR(c.sayi("NetMaas"), 17377.08, 0.001);
-    EXPECT_NE(metinBelge.find("17.377,08"), std::string::npos);
+    EXPECT_NEAR(c.sayi("NetMaas"), 42715.61, 0.001);
+    EXPECT_NE(metinBelge.find("42.715,61"), std::string::npos);
 }
 
 TEST_F(PersonelEkraniTest, VazgecTabloyuDegistirmezOncekiSonrakiListeSirasi) {

@@ -35,6 +35,9 @@ const Satir kKatalog[] = {
     {2, 10, "830", "Ödenekler", "01.01.03.01", 1},
     {7, 10, "830", "Sağlık Primi Ödemeleri", "02.01.06.02", 0},
     {7, 11, "830", "Röntgen Primi Ödemeleri", "02.01.06.01", 0},
+    // The additional payment of current law (Decree-Law 375 additional art. 40); its
+    // economic code as a compensation: doğrulanmadı.
+    {2, 13, "830", "İlave Ödeme", "01.01.02.01", 1},
     {7, 12, "702", "Bütçe Giderleri", "", 1},
     {7, 18, "162", "Bütçe Dışı Avans ve Krediler", "", 1},
     {25, 25, "360", "Ücretlerde Vergi İndirimi", "", 0},
@@ -92,6 +95,7 @@ const Satir kKatalog[] = {
     {40, 106, "830", "Yargı Ödeneği", "01.01.03.02", 1},
     {40, 107, "830", "Sosyal Güvenlik Primi Ödemeleri", "02.01.06.01", 1},
     {41, 108, "830", "Sağlık Primi Ödemeleri", "02.01.06.02", 0},
+    {37, 109, "830", "İlave Ödeme", "01.01.02.01", 1},
     {36, 110, "830", "Ödenekler", "01.01.03.01", 1},
     {43, 125, "360", "Ücretlerde Vergi İndirimi ( Ocak )", "", 0},
     {44, 126, "162", "Bütçe Dışı Avansların Mahsubu", "", 1},

@@ -194,6 +194,14 @@ std::string IniDegeri(const fs::path& dosya, std::string_view bolum, std::string
     return bul(m, ss, bolum, anahtar).deger;
 }
 
+std::string IniOku(const fs::path& dosya, std::string_view bolum, std::string_view anahtar) {
+    std::error_code ec;
+    if (!fs::is_regular_file(dosya, ec)) return {};
+    const std::string m = dosyaOku(dosya);
+    const auto ss = satirlar(m);
+    return bul(m, ss, bolum, anahtar).deger;
+}
+
 void DosyaKopyala(const fs::path& kaynak, const fs::path& hedef) {
     std::error_code ec;
     fs::copy_file(kaynak, hedef, fs::copy_options::overwrite_existing, ec);

@@ -23,6 +23,11 @@ std::string IniDegeri(const std::filesystem::path& dosya, std::string_view bolum
                       std::string_view anahtar,
                       std::optional<std::string_view> deger = std::nullopt);
 
+// The same value read only: a missing file, section or key gives "" and nothing is written
+// (checks that must leave the folder as they found it).
+std::string IniOku(const std::filesystem::path& dosya, std::string_view bolum,
+                   std::string_view anahtar);
+
 // Copies a file byte for byte, replacing the destination.
 void DosyaKopyala(const std::filesystem::path& kaynak, const std::filesystem::path& hedef);
 

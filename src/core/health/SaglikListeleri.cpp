@@ -178,6 +178,16 @@ std::vector<EczaneOdemeSatiri> eczaneOdemeSatirlari(Depo& veri, const SaglikDone
     return v;
 }
 
+namespace {
+// Nothing to list: a document without pages, which the screens and the command line report
+// as such instead of printing a page that holds only a dash for its total.
+rapor::Belge bosListe(const rapor::BaskiAyarlari& b) {
+    rapor::Belge belge;
+    belge.baski = b;
+    return belge;
+}
+}  // namespace
+
 rapor::Belge EczaneOdemeListesi(Depo& veri, const ListeKurumu& kurum, int ay, int yil,
                                 EczaneListesiTuru tur, int kopya, int olcek) {
     donemDenetle(ay, yil);
@@ -206,6 +216,7 @@ rapor::Belge EczaneOdemeListesi(Depo& veri, const ListeKurumu& kurum, int ay, in
 
     rapor::BaskiAyarlari b;
     b.belgeAdi = banka ? "Eczane Ödeme Listesi ( Ek 2 - D)" : "Eczane Ödeme Listesi ( Ek 2 )";
+    if (satirlar->empty()) return bosListe(b);
     rapor::Rapor r(dikey(), b);
     auto& bas = r.baslik(20);
     bas.metin(0, 0, 190, 7,
@@ -345,6 +356,7 @@ rapor::Belge KisiKesintiListesi(Depo& veri, const ListeKurumu& kurum, int ay, in
     b.belgeAdi = sira == KisiListesiSirasi::Eczane ? "Eczane Sıralı Kesinti Listesi"
                  : sira == KisiListesiSirasi::Isim ? "Personel İsim  Sıralı Kesinti Listesi"
                                                    : "Personel SoyAd  Sıralı Kesinti Listesi";
+    if (satirlar->empty()) return bosListe(b);
     rapor::Rapor r(dikey(), b);
     auto& bas = r.baslik(24);
     bas.metin(0, 0, 190, 7,
@@ -427,6 +439,7 @@ rapor::Belge KatilimPayiListesi(Depo& veri, const ListeKurumu& kurum, int ay, in
 
     rapor::BaskiAyarlari b;
     b.belgeAdi = eczane ? "Eczane Katılım Payı Listesi" : "Muayene Katılım Payı Listesi";
+    if (satirlar->empty()) return bosListe(b);
     rapor::Rapor r(dikey(), b);
     auto& bas = r.baslik(27);
     bas.metin(0, 0, 190, 7,

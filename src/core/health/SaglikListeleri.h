@@ -40,6 +40,7 @@ struct EczaneOdemeSatiri {
 // the lines of their own month.
 std::vector<EczaneOdemeSatiri> eczaneOdemeSatirlari(Depo& veri, const SaglikDonemi& donem = {});
 
+// Each list below is a document without pages when its period has no line to list.
 rapor::Belge EczaneOdemeListesi(Depo& veri, const ListeKurumu& kurum, int ay, int yil,
                                 EczaneListesiTuru tur, int kopya = 1, int olcek = 100);
 

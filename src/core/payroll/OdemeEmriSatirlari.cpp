@@ -148,11 +148,12 @@ std::vector<BordroOdemeSatiri> odemeEmriSatirlari(const BordroToplamlari& t, int
         {"NakitNo = 128", T.GelirVergisi, 0, {}},
     };
     v.insert(v.end(), son.begin(), son.end());
-    // Current law. The additional payment is an earning of its own: budget line 9 and its
+    // Current law. The additional payment is an earning of its own: budget line 13 (9 is an
+    // old number the upgrade renumbers to 18) and its
     // reflection 109 (which the closing credit 126 sums with the other reflections). The
     // exemptions need no line: the tax lines already hold what is withheld after them, and
     // the net holds what they left to the person.
-    v.push_back({"NakitNo =   9", T.IlaveOdeme, 0, {}});
+    v.push_back({"NakitNo =  13", T.IlaveOdeme, 0, {}});
     v.push_back({"NakitNo = 109", T.IlaveOdeme, 0, {}});
     dengeSatirlariniEkle(v, T, iadeListesiToplami);
     return v;

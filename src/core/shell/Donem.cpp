@@ -71,8 +71,10 @@ std::string donemBasligi(const std::string& daireAdi, const Donem& d) {
     return daireAdi + "   " + AyAdi(d.SeciliAy) + " . " + d.YilMetni + "  Bordrosu ";
 }
 
-double BrutAsgUcretOku(const fs::path& ayarlarIni, const std::string& yilMetni) {
-    const std::string m = kirp(IniDegeri(ayarlarIni, yilMetni + "YILI", "BrutAsgUcret"));
+double BrutAsgUcretOku(const fs::path& ayarlarIni, const std::string& yilMetni, bool yalnizOku) {
+    const std::string bolum = yilMetni + "YILI";
+    const std::string m = kirp(yalnizOku ? IniOku(ayarlarIni, bolum, "BrutAsgUcret")
+                                         : IniDegeri(ayarlarIni, bolum, "BrutAsgUcret"));
     if (m.empty()) return 0;
     // Written by hand as "17002,12" or "17002.12".
     std::string s = m;

@@ -47,7 +47,9 @@ std::string donemBasligi(const std::string& daireAdi, const Donem& d);
 // The year's gross minimum wage from "Ayarlar.INI", section YilMetni + "YILI", key
 // "BrutAsgUcret". A missing section is created with an empty value; a missing or
 // unreadable value gives 0.
-double BrutAsgUcretOku(const std::filesystem::path& ayarlarIni, const std::string& yilMetni);
+// With `yalnizOku` the file is left untouched (a missing section is not written).
+double BrutAsgUcretOku(const std::filesystem::path& ayarlarIni, const std::string& yilMetni,
+                       bool yalnizOku = false);
 
 // January only: when the year's table is missing (or an empty file left by an interrupted
 // attempt), copies last year's table, layout and rows, in one transaction. Returns true

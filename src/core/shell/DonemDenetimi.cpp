@@ -42,16 +42,16 @@ std::string bolum(int yil) { return std::to_string(yil) + "YILI"; }
 }  // namespace
 
 std::optional<int> tutulanDonem(Depo& veri, int ay, int yil) {
+    // A file left empty by an interrupted new year counts as missing.
     std::string tablo = "Per" + std::to_string(yil) + ".DB";
-    if (!veri.varMi(tablo)) {
+    if (!veri.tabloluMu(tablo)) {
         if (ay != 1) return std::nullopt;
         tablo = "Per" + std::to_string(yil - 1) + ".DB";
-        if (!veri.varMi(tablo)) return std::nullopt;
+        if (!veri.tabloluMu(tablo)) return std::nullopt;
     }
     // "Ay" is stored as text ("03"); rows without a period are left out.
     const SorguSonucu r = veri.sorgu(
-        "SELECT max(CAST(Yil AS INTEGER) * 12 + CAST(Ay AS INTEGER) - 1) AS Son FROM \"" +
-        veri.dosyaYolu(tablo).string() +
+        "SELECT max(CAST(Yil AS INTEGER) * 12 + CAST(Ay AS INTEGER) - 1) AS Son FROM \"" + tablo +
         "\" WHERE CAST(Yil AS INTEGER) > 0 AND CAST(Ay AS INTEGER) BETWEEN 1 AND 12");
     if (r.bosMu() || r.deger(0, "Son").bosMu()) return std::nullopt;
     return static_cast<int>(r.deger(0, "Son").tamsayi());
@@ -123,13 +123,11 @@ DonemDenetimi donemiDenetle(Kabuk& kabuk, int ay, const std::string& yilMetni) {
     if (!yil || ay < 1 || ay > 12) return d;
     d.sira = donemSirasiniDenetle(tutulanDonem(kabuk.veri(), ay, *yil), ay, *yil);
     if (ay == 1) {
+        // A check: the settings file is read only, never created or added to.
         const auto ini = kabuk.klasorler().ayarlarIni();
-        std::error_code ec;
-        const bool iniVar = std::filesystem::is_regular_file(ini, ec);
-        // A missing file is not created by this check.
-        const std::string dilim = iniVar ? IniDegeri(ini, bolum(*yil - 1), kDilimAnahtari) : "";
-        const std::string kat = iniVar ? IniDegeri(ini, bolum(*yil - 1), kKatsayiAnahtari) : "";
-        const double asgari = iniVar ? BrutAsgUcretOku(ini, yilMetni) : 0;
+        const std::string dilim = IniOku(ini, bolum(*yil - 1), kDilimAnahtari);
+        const std::string kat = IniOku(ini, bolum(*yil - 1), kKatsayiAnahtari);
+        const double asgari = BrutAsgUcretOku(ini, yilMetni, true);
         d.eksikler = eksikYilBilgileri(kabuk.parametreler(), asgari, ay, *yil, dilim, kat);
     }
     return d;

@@ -13,8 +13,9 @@ int64_t geciciKodVer(int64_t eski, int64_t& sayac) {
 }
 
 std::size_t eskiIsaretleriDonustur(Depo& veri, const std::string& perTabloAdi) {
-    if (!veri.varMi(perTabloAdi)) return 0;
-    const std::string tablo = "\"" + veri.dosyaYolu(perTabloAdi).string() + "\"";
+    if (!veri.tabloluMu(perTabloAdi)) return 0;
+    // By file name: the store resolves it, so the root's path never enters the SQL text.
+    const std::string tablo = "\"" + perTabloAdi + "\"";
     // A value above the row count cannot be a running number the period entry gave.
     return static_cast<std::size_t>(veri.calistir(
         "UPDATE " + tablo +

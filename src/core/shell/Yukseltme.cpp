@@ -367,7 +367,10 @@ int NakitBilOnar(Depo& veri) {
                                YeniSatir{29, 44, "333", "İkraz Kesintisi", ""},
                                YeniSatir{29, 45, "333", "İlaç Kesintisi", ""},
                                YeniSatir{28, 46, "361", "% 5 Röntgen Primi", ""},
-                               YeniSatir{46, 129, "360", "Damga Vergisi ve Kira Terkini", ""}}) {
+                               YeniSatir{46, 129, "360", "Damga Vergisi ve Kira Terkini", ""},
+                               // the additional payment of current law and its reflection
+                               YeniSatir{2, 13, "830", "İlave Ödeme", "01.01.02.01"},
+                               YeniSatir{37, 109, "830", "İlave Ödeme", "01.01.02.01"}}) {
         c.filtreKoy("NakitNo = " + std::to_string(y.nakitNo));
         if (!c.bosMu()) continue;
         c.ekle();

@@ -82,6 +82,10 @@ struct OdemeEmriSonucu {
     int duzeltilenHesap = 0;  // lines whose account 103 was rewritten as 320
     // Printed debit total less printed credit total, in ten-thousandths of a lira.
     int64_t fark = 0;
+
+    // No line of the range holds an amount of a kuruş or more: nothing to print (the payroll
+    // of the kind has not been run for the month).
+    bool tutarYok() const { return borcToplami == 0 && alacakToplami == 0; }
 };
 
 // The warning the screen and the command line show before printing when the debit and

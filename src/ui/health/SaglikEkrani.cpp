@@ -16,6 +16,7 @@
 #include "foundation/SayiBicim.h"
 #include "health/SaglikListeleri.h"
 #include "report/qt/OnizlemePenceresi.h"
+#include "ui/robust/Onaylar.h"
 #include "report/qt/RaporCizici.h"
 #include "shell/Kabuk.h"
 #include "store/Depo.h"
@@ -261,6 +262,10 @@ void SaglikEkrani::belgeGoster(const std::function<rapor::Belge()>& yap, bool ya
     } catch (const std::exception& e) {
         QApplication::restoreOverrideCursor();
         hataGoster(e);
+        return;
+    }
+    if (belge.sayfalar.empty()) {
+        kayitYok(this);
         return;
     }
     if (yazdir) {

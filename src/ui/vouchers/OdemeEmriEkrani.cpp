@@ -22,6 +22,7 @@
 #include "foundation/Tarih.h"
 #include "foundation/SayiBicim.h"
 #include "report/qt/OnizlemePenceresi.h"
+#include "ui/robust/Onaylar.h"
 #include "report/qt/RaporCizici.h"
 #include "shell/Kabuk.h"
 #include "ui/BeklemeImleci.h"
@@ -506,6 +507,10 @@ bool OdemeEmriEkrani::belgeHazir(OdemeEmriSonucu& o) {
         return false;
     }
     yenile();  // an account 103 may have been rewritten as 320
+    if (o.tutarYok()) {
+        kayitYok(this);
+        return false;
+    }
     const std::string denge = dengeUyarisi(o.borcToplami, o.alacakToplami);
     if (denge.empty()) return true;
     return QMessageBox::question(this, windowTitle(),
