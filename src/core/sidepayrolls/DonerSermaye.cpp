@@ -227,6 +227,8 @@ void dssoTopla(DssoSonucu& t, const DssoSonucu& r) {
     topla(t.hakedis, r.hakedis);
     topla(t.gelirVergisi, r.gelirVergisi);
     topla(t.damgaVergisi, r.damgaVergisi);
+    topla(t.gelirIstisnasi, r.gelirIstisnasi);
+    topla(t.damgaIstisnasi, r.damgaIstisnasi);
     topla(t.icra, r.icra);
     topla(t.kesintiTop, r.kesintiTop);
     topla(t.net, r.net);
@@ -464,6 +466,8 @@ void DonerToplam::ekle(const DonerKisi& k) {
         topla(ekOdEsasIsv, d(LD(k.ekOdEsasTut) + k.isvSsk + k.isvIssizlik));
     topla(gelirVergisi, k.gelirVergisi);
     topla(damgaVergisi, k.damgaVergisi);
+    topla(gelirIstisnasi, k.gelirIstisnasi);
+    topla(damgaIstisnasi, k.damgaIstisnasi);
     topla(isvSsk, k.isvSsk);
     topla(isciSsk, k.isciSsk);
     topla(isvIssizlik, k.isvIssizlik);

@@ -155,6 +155,7 @@ struct DonerToplam {
     double gelirVergisi = 0, damgaVergisi = 0, isvSsk = 0, isciSsk = 0, isvIssizlik = 0,
            isciIssizlik = 0, butceyeDevir = 0, kesinti10 = 0, yemekUcreti = 0, kesintiTop = 0,
            netAlacagi = 0;
+    double gelirIstisnasi = 0, damgaIstisnasi = 0;
     void ekle(const DonerKisi& k);
 };
 
