@@ -27,9 +27,10 @@ IstisnaTutari AyinIstisnaKalanlari::kalan(int64_t kodu, double calGun) const {
     return IstisnaKalani(ay_, i == diger_.end() ? IstisnaTutari{} : i->second, oran);
 }
 
-std::vector<std::string> IstisnaKayitDosyalari(Depo& veri, int yil) {
-    if (AsgUcretIstisnasiVar(yil) && veri.varMi(kDosya)) return {kDosya};
-    return {};
+std::vector<std::string> IstisnaKayitDosyalari(Depo& veri, int yil,
+                                               std::vector<std::string> dosyalar) {
+    if (AsgUcretIstisnasiVar(yil) && veri.varMi(kDosya)) dosyalar.emplace_back(kDosya);
+    return dosyalar;
 }
 
 void IstisnaKullanimlariniKaydet(Depo& veri, int yil, int ay, IstisnaOdemesi odeme,

@@ -37,9 +37,10 @@ class AyinIstisnaKalanlari {
     std::unordered_map<int64_t, IstisnaTutari> diger_;
 };
 
-// The files a saving run must hold in its transaction for the record ("Kesinti.DB" from
-// 2022 when the folder has it).
-std::vector<std::string> IstisnaKayitDosyalari(Depo& kurumKlasoru, int yil);
+// The files a saving run must hold in its transaction: its own `dosyalar` and, for the
+// record, "Kesinti.DB" from 2022 when the folder has it.
+std::vector<std::string> IstisnaKayitDosyalari(Depo& kurumKlasoru, int yil,
+                                               std::vector<std::string> dosyalar);
 
 // Records the run's use for every person it paid, and 0 for the persons of the period's
 // rows of personnel table `perDosya` that filter `kapsam` selects and the run did not pay

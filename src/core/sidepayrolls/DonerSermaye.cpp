@@ -262,9 +262,7 @@ long sabitOdemeKaydet(Depo& veri, const SabitOdemeHesabi& h) {
     for (const auto& k : h.kisiler) kisiler[k.kimlik.perKodu] = &k;
     long yazilan = 0;
     const SabitOdemeSecenekleri& s = h.secenekler;
-    std::vector<std::string> dosyalar{dosya};
-    for (std::string& d : IstisnaKayitDosyalari(veri, s.yil)) dosyalar.push_back(std::move(d));
-    Depo::Islem islem(veri, dosyalar);
+    Depo::Islem islem(veri, IstisnaKayitDosyalari(veri, s.yil, {dosya}));
     if (AsgUcretIstisnasiVar(s.yil)) {
         std::map<int64_t, IstisnaTutari> kullanilan;
         for (const auto& k : h.kisiler)
@@ -532,9 +530,7 @@ long donerKaydet(Depo& veri, const DonerHesabi& h) {
     for (const auto& k : h.kisiler) kisiler[k.kimlik.perKodu] = &k;
     long yazilan = 0;
     const DonerSecenekleri& s = h.secenekler;
-    std::vector<std::string> dosyalar{dosya};
-    for (std::string& d : IstisnaKayitDosyalari(veri, s.yil)) dosyalar.push_back(std::move(d));
-    Depo::Islem islem(veri, dosyalar);
+    Depo::Islem islem(veri, IstisnaKayitDosyalari(veri, s.yil, {dosya}));
     if (AsgUcretIstisnasiVar(s.yil)) {
         std::map<int64_t, IstisnaTutari> kullanilan;
         for (const auto& k : h.kisiler)

@@ -362,7 +362,7 @@ YanKayitSonucu yanBordroKaydet(Depo& veri, const YanBordroHesabi& h) {
     const bool nakitVar = veri.varMi(kNakitBilDosyasi);
     std::vector<std::string> dosyalar{dosya};
     if (nakitVar) dosyalar.emplace_back(kNakitBilDosyasi);
-    for (std::string& d : IstisnaKayitDosyalari(veri, s.yil)) dosyalar.push_back(std::move(d));
+    dosyalar = IstisnaKayitDosyalari(veri, s.yil, std::move(dosyalar));
     // The scope: everyone the payroll could pay ("Tümünü"), or the marked persons.
     std::string kapsam = yanBordroTabanFiltresi(s);
     if (s.secili) kapsam += " And  TerfiOzeti = 'J*'";
