@@ -87,6 +87,8 @@ json kisiJson(const qx::DonerKisi& k, bool kaydedildi) {
     j["isciIssizlik"] = kr(k.isciIssizlik);
     j["gelirVergisi"] = kr(k.gelirVergisi);
     j["damgaVergisi"] = kr(k.damgaVergisi);
+    j["gelirVergisiIstisnasi"] = kr(k.gelirIstisnasi);
+    j["damgaVergisiIstisnasi"] = kr(k.damgaIstisnasi);
     j["vergiOrani"] = k.vergiOrani;
     j["kesintiToplami"] = kr(k.kesintiTop);
     j["netAlacagi"] = kr(k.netAlacagi);
@@ -228,6 +230,8 @@ int calistir(qxcli::Argumanlar& a) {
     if (t.digerKuruma != 0) std::printf("  Diğer kuruma        %s\n", para(t.digerKuruma).c_str());
     std::printf("  Gelir vergisi       %s\n", para(t.gelirVergisi).c_str());
     std::printf("  Damga vergisi       %s\n", para(t.damgaVergisi).c_str());
+    if (t.gelirIstisnasi != 0) std::printf("  GV istisnası        %s\n", para(t.gelirIstisnasi).c_str());
+    if (t.damgaIstisnasi != 0) std::printf("  DV istisnası        %s\n", para(t.damgaIstisnasi).c_str());
     std::printf("  SGK (işçi+işsizlik) %s\n", para(t.isciSsk + t.isciIssizlik).c_str());
     std::printf("  Net ödenecek        %s\n", para(t.netAlacagi).c_str());
     if (kaydetme)

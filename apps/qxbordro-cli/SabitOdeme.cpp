@@ -47,6 +47,8 @@ json dssoJson(const qx::DssoSonucu& r) {
             {"oncekiMatrah", kr(r.oncekiMatrah)},
             {"gelirVergisi", kr(r.gelirVergisi)},
             {"damgaVergisi", kr(r.damgaVergisi)},
+            {"gelirVergisiIstisnasi", kr(r.gelirIstisnasi)},
+            {"damgaVergisiIstisnasi", kr(r.damgaIstisnasi)},
             {"icra", kr(r.icra)},
             {"kesintiToplami", kr(r.kesintiTop)},
             {"net", kr(r.net)}};
@@ -121,6 +123,10 @@ int calistir(qxcli::Argumanlar& a) {
     std::printf("  Hakediş             %s\n", para(h.toplam.hakedis).c_str());
     std::printf("  Gelir vergisi       %s\n", para(h.toplam.gelirVergisi).c_str());
     std::printf("  Damga vergisi       %s\n", para(h.toplam.damgaVergisi).c_str());
+    if (h.toplam.gelirIstisnasi != 0)
+        std::printf("  GV istisnası        %s\n", para(h.toplam.gelirIstisnasi).c_str());
+    if (h.toplam.damgaIstisnasi != 0)
+        std::printf("  DV istisnası        %s\n", para(h.toplam.damgaIstisnasi).c_str());
     std::printf("  Net                 %s\n", para(h.toplam.net).c_str());
     if (kaydetme)
         std::printf("  Sonuçlar kaydedilmedi (--kaydetme).\n");

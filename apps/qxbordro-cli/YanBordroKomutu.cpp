@@ -104,6 +104,8 @@ json toplamJson(const qx::YanToplamlar& t) {
                 {"icapTutari", kr(t.icap)},
                 {"gelirVergisi", kr(t.gelirVergisi)},
                 {"damgaVergisi", kr(t.damgaVergisi)},
+                {"gelirVergisiIstisnasi", kr(t.gelirIstisnasi)},
+                {"damgaVergisiIstisnasi", kr(t.damgaIstisnasi)},
                 {"sendikaAidati", kr(t.sendikaAidati)},
                 {"kesintiToplami", kr(t.kesintiTop)},
                 {"net", kr(t.net)},
@@ -246,6 +248,8 @@ int yanBordroCalistir(qx::YanBordro bordro, Argumanlar& a) {
     if (bordro == qx::YanBordro::Nobet && s.icap) std::printf("  İcap tutarı         %s\n", para(t.icap).c_str());
     if (t.gelirVergisi != 0) std::printf("  Gelir vergisi       %s\n", para(t.gelirVergisi).c_str());
     std::printf("  Damga vergisi       %s\n", para(t.damgaVergisi).c_str());
+    if (t.gelirIstisnasi != 0) std::printf("  GV istisnası        %s\n", para(t.gelirIstisnasi).c_str());
+    if (t.damgaIstisnasi != 0) std::printf("  DV istisnası        %s\n", para(t.damgaIstisnasi).c_str());
     if (bordro == qx::YanBordro::EkOdeme) std::printf("  Sendika aidatı      %s\n", para(t.sendikaAidati).c_str());
     std::printf("  Net ödenecek        %s\n", para(t.net).c_str());
     if (kaydetme) {

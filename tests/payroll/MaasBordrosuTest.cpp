@@ -404,6 +404,13 @@ TEST(MaasBordrosu, IkinciCalismaAyniSonuculariYazar) {
     const auto kodu = k.kisiEkle({{"OncekiMat", 180000.0}});
     k.kisiEkle();
     k.terfiEkle(kodu, 11, "F", 2, 3);
+    {
+        // Another payment of the month used the whole exemption: the salary and the
+        // promotion row withhold their full taxes.
+        qx::KesintiYazici y(*k.depo);
+        qx::IstisnaKullaniminiYaz(y, kodu, fikstur::kYil, fikstur::kAy,
+                                  qx::IstisnaOdemesi::EkDers, {5615.10, 250.70});
+    }
     const auto ilk = calistir(k);
     const double net = k.alan(kodu, "NetMaasi").sayi();
     ASSERT_TRUE(k.kesinti(kodu, "GvM"));

@@ -15,6 +15,9 @@
 #include "payroll/FarkBordrosuAyarlari.h"
 #include "payroll/MaasBordroEkrani.h"
 #include "payroll/MaasGosterimi.h"
+#include "records/IstisnaKaydi.h"
+#include "records/KesintiKaydi.h"
+#include "foundation/HaritaSatir.h"
 #include "settings/ParametreYukle.h"
 #include "shell/Donem.h"
 #include "store/Depo.h"
@@ -282,6 +285,41 @@ TEST_F(DemoKoku, MaasGosterimiBasliklari) {
     ASSERT_TRUE(g.son());
     EXPECT_FALSE(g.sonraki());
     EXPECT_EQ(g.konum(), g.kayitSayisi() - 1);
+}
+
+// Current law on the pay slip: the additional payment and the two exemptions have lines of
+// their own (hidden before 2022), and the salary takes only the exemption the month's other
+// payments left, as the payroll does.
+TEST_F(DemoKoku, MaasGosterimiGuncelHukukKalemleri) {
+    const int64_t kod = perKodu("Mustafa");
+    {
+        MaasGosterici g(*veri_, p_, kDemoAyi, kDemoYili, perTablo(), "");
+        ASSERT_TRUE(g.perKodunaGit(kod));
+        const MaasSonucu& s = g.sonuc();
+        ASSERT_GT(s.IlaveOdeme, 0);
+        ASSERT_GT(s.GelirVergisiIstisnasi, 4615.10);
+        const MaasGosterimi& m = g.gosterim();
+        const auto para = [](double x) { return SayiBicimle("###,###,###,##0.00", x); };
+        EXPECT_EQ(m.kalem("IlaveOdeme")->baslik, "İlave Ödeme :");
+        EXPECT_EQ(m.kalem("IlaveOdeme")->degerler.at(0), para(s.IlaveOdeme));
+        EXPECT_EQ(m.kalem("GelirVergisiIstisnasi")->degerler.at(0), para(s.GelirVergisiIstisnasi));
+        EXPECT_EQ(m.kalem("DamgaVergisiIstisnasi")->degerler.at(0), para(s.DamgaVergisiIstisnasi));
+        EXPECT_EQ(m.kalem("GelirVergisiIstisnasi")->bolum, GosterimBolumu::Kesinti);
+        EXPECT_TRUE(m.kalem("GelirVergisiIstisnasi")->gorunur);
+        // Before 2022 the lines stay hidden.
+        EXPECT_FALSE(maasGosterimiHazirla(s, HaritaSatir{}, p_, true, 12, 2021)
+                         .kalem("IlaveOdeme")
+                         ->gorunur);
+    }
+    {
+        KesintiYazici y(*veri_);
+        IstisnaKullaniminiYaz(y, kod, kDemoYili, kDemoAyi, IstisnaOdemesi::EkDers, {1000.00, 0});
+    }
+    MaasGosterici g(*veri_, p_, kDemoAyi, kDemoYili, perTablo(), "");
+    ASSERT_TRUE(g.perKodunaGit(kod));
+    // Extra lessons used 1,000.00 of the month's 5,615.10.
+    EXPECT_DOUBLE_EQ(g.sonuc().GelirVergisiIstisnasi, 4615.10);
+    EXPECT_EQ(g.gosterim().kalem("GelirVergisiIstisnasi")->degerler.at(0), "4.615,10");
 }
 
 TEST(MaasGosterimi, ToplamaMakinesi) {

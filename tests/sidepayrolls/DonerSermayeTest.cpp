@@ -12,6 +12,8 @@
 #include "foundation/DosyaIslemleri.h"
 #include "foundation/HaritaSatir.h"
 #include "foundation/Hata.h"
+#include "records/IstisnaKaydi.h"
+#include "records/KesintiKaydi.h"
 #include "report/model/Belge.h"
 #include "settings/ParametreYukle.h"
 #include "shell/Devir.h"
@@ -238,6 +240,16 @@ TEST(SabitOdeme, GrupFiltreleri) {
 // The demo hospital end to end: the two fixed payment payrolls, then the distribution with
 // their offset, written back, printed, and its bank file against its pinned file.
 TEST_F(DonerHastane, SabitOdemeSonraDagitim) {
+    // The month's salary was paid first and used each person's whole minimum-wage exemption:
+    // nothing is left to the fund's payments, whose figures are then those of the tax alone.
+    {
+        const IstisnaTutari ay = AyinAsgUcretIstisnasi(p_, kDemoYili, kDemoAyi);
+        KesintiYazici y(*veri_);
+        Imlec c(*veri_, PersonelDosyaAdi(kDemoYili));
+        for (bool var = c.ilk(); var; var = c.sonraki())
+            IstisnaKullaniminiYaz(y, c.tamsayi("PerKodu"), kDemoYili, kDemoAyi,
+                                  IstisnaOdemesi::Maas, ay);
+    }
     SabitOdemeSecenekleri so;
     so.ay = kDemoAyi;
     so.yil = kDemoYili;

@@ -50,6 +50,12 @@ IstisnaTutari AyinAsgUcretIstisnasi(const Parametreler& p, int yil, int ay) {
     return t;
 }
 
+double IstisnaDus(double& vergi, double kalan) {
+    const double kullanilan = std::min(std::max(vergi, 0.0), std::max(kalan, 0.0));
+    vergi = D(LD(vergi) - kullanilan);
+    return kullanilan;
+}
+
 IstisnaTutari IstisnaKalani(const IstisnaTutari& ay, const IstisnaTutari& kullanilan, double oran) {
     // Cents in, cents out: what is left is rounded, so that a used-up exemption leaves 0.
     auto kalan = [&](double tam, double kullanilan) {

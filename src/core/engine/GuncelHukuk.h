@@ -36,6 +36,10 @@ double AsgUcretVergiMatrahi(double brut);
 // rounded once; stamp duty: the month's gross minimum wage x the salary stamp rate.
 IstisnaTutari AyinAsgUcretIstisnasi(const Parametreler& p, int yil, int ay);
 
+// Takes what is left of an exemption off a tax: returns the part used (never more than the
+// tax, never below 0); the tax keeps the rest.
+double IstisnaDus(double& vergi, double kalan);
+
 // What a payment may still use: the month's exemption (times oran, the worked share of a
 // partial month) less what the person's other payments of the month used, never below 0.
 IstisnaTutari IstisnaKalani(const IstisnaTutari& ayinIstisnasi, const IstisnaTutari& kullanilan,

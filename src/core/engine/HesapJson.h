@@ -384,7 +384,9 @@ inline json hesapla(const json& girdi) {
                                         {"DamgaVer", t.DamgaVer},
                                         {"Ilksan", t.Ilksan},
                                         {"Kefalet", t.Kefalet},
-                                        {"KesintiTop", t.KesintiTop}};
+                                        {"KesintiTop", t.KesintiTop},
+                                        {"GelirVergisiIstisnasi", t.GelirVergisiIstisnasi},
+                                        {"DamgaVergisiIstisnasi", t.DamgaVergisiIstisnasi}};
         }
         return cikti;
     }

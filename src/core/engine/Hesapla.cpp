@@ -89,6 +89,7 @@ const GeriYazilanlar& Hesapla::MaasHesapla(const PersonelGirdisi& g,
     yazilanlar_ = GeriYazilanlar{};
     MaasSonucu& s = Sonuc;
     s = MaasSonucu{};
+    TerfiIstisnaKalani = IstisnaTutari{};
     sonSendikaHarfi_ = g.SendikaAdi;
 
     const std::string_view tur = kirp(p.BordroTuru);
@@ -533,6 +534,8 @@ const GeriYazilanlar& Hesapla::MaasHesapla(const PersonelGirdisi& g,
     // No allowance from 2022, whatever a month column still holds (the payment order adds
     // the month's allowance back to the tax line).
     if (!AgiVar(Yil)) s.BuAyIade = s.AyIadesi = 0;
+    TerfiIstisnaKalani =
+        IstisnaKalani(kalanIstisna, {s.GelirVergisiIstisnasi, s.DamgaVergisiIstisnasi});
     return yazilanlar_;
 }
 
@@ -689,6 +692,11 @@ void Hesapla::TerfiFarkiHesapla(const TerfiGirdisi& t, const Tarih& iseGirTar,
     if (s.BuAyMatrah < 0) s.BuAyMatrah = 0;
     s.MatrahTop = D(LD(s.OncekiMatrah) + s.BuAyMatrah);
     s.GelirVergisi = Yuvarla(GelirVergisiHesapla(s.BuAyMatrah, s.MatrahTop));
+    // 14a. From 2022 the difference takes what the month's exemption has left.
+    s.GelirVergisiIstisnasi = IstisnaDus(s.GelirVergisi, TerfiIstisnaKalani.GelirVergisi);
+    s.DamgaVergisiIstisnasi = IstisnaDus(s.DamgaVer, TerfiIstisnaKalani.DamgaVergisi);
+    TerfiIstisnaKalani = IstisnaKalani(TerfiIstisnaKalani,
+                                       {s.GelirVergisiIstisnasi, s.DamgaVergisiIstisnasi});
     // 15.
     s.HakEdisTop =
         D(LD(s.EkGostergeAylik) + s.GostergeAylik + s.KidemAylik + s.EmKesDevlet + s.Artis +

@@ -64,6 +64,11 @@ class Hesapla {
 
     // The result of the last calculation.
     MaasSonucu Sonuc;
+    // From 2022: what the promotion rows computed next may still use of the person's
+    // minimum-wage exemption of the month. MaasHesapla leaves here what the salary did not
+    // use; each TerfiFarkiHesapla takes its share off it. A payroll of promotion rows alone
+    // sets it for each person (records/IstisnaPayi.h).
+    IstisnaTutari TerfiIstisnaKalani;
     double GunOrani() const { return gunOrani_; }
     double PrimGunOrani() const { return primGunOrani_; }
     bool Ekim2008Sonrasi() const { return ekim2008_; }

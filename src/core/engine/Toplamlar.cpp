@@ -26,19 +26,23 @@ void TerfiToplamlari::Ekle(const MaasSonucu& s) {
     ekle(Ilksan, s.Ilksan);
     ekle(Kefalet, s.Kefalet);
     ekle(KesintiTop, s.KesintiTop);
+    ekle(GelirVergisiIstisnasi, s.GelirVergisiIstisnasi);
+    ekle(DamgaVergisiIstisnasi, s.DamgaVergisiIstisnasi);
 }
 
 using M = MaasSonucu;
 
-const std::array<double M::*, 25> kBordroHerZamanEklenen = {
+const std::array<double M::*, 27> kBordroHerZamanEklenen = {
     &M::GostergeAylik, &M::EkGostergeAylik, &M::KidemAylik, &M::EmKesDevlet, &M::EmKesKendi,
     &M::EmPrDev11,     &M::EmPrKen9,        &M::RontgenPr5, &M::SagPrDev75,  &M::SagPrDev12,
     &M::SagPrKen5,     &M::Artis,           &M::YanOdeme,   &M::OzelHizTaz,  &M::EkOdeme,
     &M::YargiTaz1,     &M::GelirVergisi,    &M::DamgaVer,   &M::Ilksan,      &M::Kefalet,
     &M::GiyimYardimi,  &M::NetMaas,         &M::NetYuzde,   &M::HakEdisTop,  &M::KesintiTop,
+    // Current law: a promotion row takes what the month's exemption has left.
+    &M::GelirVergisiIstisnasi, &M::DamgaVergisiIstisnasi,
 };
 
-const std::array<double M::*, 38> kBordroTamSatirdaEklenen = {
+const std::array<double M::*, 36> kBordroTamSatirdaEklenen = {
     &M::TabanAylik,
     &M::IkinciGorev,
     &M::YabanciDil,
@@ -74,10 +78,8 @@ const std::array<double M::*, 38> kBordroTamSatirdaEklenen = {
     &M::KisiBorcuFaizi,
     &M::AyIadesi,
     &M::BuAyIade,
-    // Current law: a promotion row has none of these.
+    // Current law: a promotion row has no additional payment.
     &M::IlaveOdeme,
-    &M::GelirVergisiIstisnasi,
-    &M::DamgaVergisiIstisnasi,
 };
 
 void BordroToplamlari::Ekle(const MaasSonucu& s, bool tam, char sendikaHarfi) {

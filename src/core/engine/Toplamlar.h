@@ -14,6 +14,7 @@ struct TerfiToplamlari {
     double SagPrDev = 0;  // SagPrDev12 + SagPrDev75
     double OzelHizTaz = 0, YanOdeme = 0, YargiTaz1 = 0, HakEdisTop = 0, BuAyMatrah = 0,
            GelirVergisi = 0, DamgaVer = 0, Ilksan = 0, Kefalet = 0, KesintiTop = 0;
+    double GelirVergisiIstisnasi = 0, DamgaVergisiIstisnasi = 0;  // exemption the rows used
     double KisiNetToplami = 0;  // the caller adds each printed row's NetMaas
     int SatirSayisi = 0;        // the caller counts the printed rows
 
@@ -33,7 +34,7 @@ struct BordroToplamlari {
 };
 
 // The fields BordroToplamlari::Ekle adds for every row, and those it adds only for a full row.
-extern const std::array<double MaasSonucu::*, 25> kBordroHerZamanEklenen;
-extern const std::array<double MaasSonucu::*, 38> kBordroTamSatirdaEklenen;
+extern const std::array<double MaasSonucu::*, 27> kBordroHerZamanEklenen;
+extern const std::array<double MaasSonucu::*, 36> kBordroTamSatirdaEklenen;
 
 }  // namespace qx

@@ -26,7 +26,12 @@ void kisiSonuclariniKaydet(KesintiYazici& kesinti, Imlec& per, const KisiSonucla
     if (AsgUcretIstisnasiVar(k.yil)) {
         IstisnaKullaniminiYaz(kesinti, kodu, k.yil, k.ay,
                               k.farkModu ? IstisnaOdemesi::MaasFarki : IstisnaOdemesi::Maas,
-                              {k.aylik.GelirVergisiIstisnasi, k.aylik.DamgaVergisiIstisnasi});
+                              {static_cast<double>(static_cast<long double>(
+                                                       k.aylik.GelirVergisiIstisnasi) +
+                                                   k.terfi.GelirVergisiIstisnasi),
+                               static_cast<double>(static_cast<long double>(
+                                                       k.aylik.DamgaVergisiIstisnasi) +
+                                                   k.terfi.DamgaVergisiIstisnasi)});
         kesinti.yaz(kodu, k.farkModu ? "IlF" : "IlO", k.yil, k.ay, k.aylik.IlaveOdeme);
     }
 }

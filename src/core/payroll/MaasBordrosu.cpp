@@ -452,6 +452,9 @@ bool Calisma::terfiSatiri(BantCizimi& c) {
     tutar(c, 4, 0, s.OzelHizTaz);
     tutar(c, 4, 2, s.YargiTaz1);
     tutar(c, 8, 1, s.HakEdisTop, true);
+    // What the month's exemption had left after the salary, taken by this difference.
+    if (s.DamgaVergisiIstisnasi != 0) tutar(c, 8, 2, s.DamgaVergisiIstisnasi);
+    if (s.GelirVergisiIstisnasi != 0) tutar(c, 8, 3, s.GelirVergisiIstisnasi);
     if (s.BuAyMatrah != 0) tutar(c, 9, 0, s.MatrahTop);
     tutar(c, 9, 1, s.BuAyMatrah);
     tutar(c, 10, 1, s.GelirVergisi);

@@ -7,6 +7,7 @@
 #include "foundation/MetinIslemleri.h"
 #include "foundation/SayiBicim.h"
 #include "payroll/MaasBordrosu.h"
+#include "records/IstisnaKaydi.h"
 #include "store/Depo.h"
 #include "store/Imlec.h"
 
@@ -39,7 +40,7 @@ const GosterimKalemi* MaasGosterimi::kalem(std::string_view anahtar) const {
 }
 
 MaasGosterimi maasGosterimiHazirla(const MaasSonucu& s, const Satir& per, const Parametreler& p,
-                                   bool ekim2008, int ay) {
+                                   bool ekim2008, int ay, int yil) {
     MaasGosterimi g;
     g.adSoyad = kirpilmis(per.metin("Adi")) + " " + kirpilmis(per.metin("SoyAdi"));
     const std::string tur = kirpilmis(p.BordroTuru);
@@ -103,6 +104,8 @@ MaasGosterimi maasGosterimiHazirla(const MaasSonucu& s, const Satir& per, const 
     ekle("FazlaMesai", "Fazla Mesai Ücreti :", {s.FazlaMesai});
     ekle("AileYardimi", "Aile Yardımı :", {s.AileYardimi});
     ekle("CocukYardimi", "Çocuk Yardımı :", {s.CocukYardimi});
+    const bool guncelHukuk = AsgUcretIstisnasiVar(yil);
+    ekle("IlaveOdeme", "İlave Ödeme :", {s.IlaveOdeme}).gorunur = guncelHukuk;
     ekle("EmekliDevlet1", devletBaslik, {devlet});
     ekle("HakEdisTop", "HAKEDİŞ  TOPLAMI :", {s.HakEdisTop});
 
@@ -110,6 +113,11 @@ MaasGosterimi maasGosterimiHazirla(const MaasSonucu& s, const Satir& per, const 
     ekle("OzelSigorta", "Özel  Sigorta Tutarı :", {s.OzelSigorta}, K);
     ekle("GelirVergisi", "Gelir  Vergisi :", {s.GelirVergisi}, K);
     ekle("DamgaVer", "Damga  Vergisi :", {s.DamgaVer}, K);
+    // What the minimum wage's exemption took off the two taxes above (already withheld less).
+    ekle("GelirVergisiIstisnasi", "Gelir Vergisi İstisnası :", {s.GelirVergisiIstisnasi}, K)
+        .gorunur = guncelHukuk;
+    ekle("DamgaVergisiIstisnasi", "Damga Vergisi İstisnası :", {s.DamgaVergisiIstisnasi}, K)
+        .gorunur = guncelHukuk;
     ekle("EmekliKendi", kendiBaslik, {kendi}, K);
     ekle("EmekliDevlet2", devletBaslik, {devlet}, K);
     ekle("Artis", "% 100  Artış :", {s.Artis}, K);
@@ -160,7 +168,7 @@ void gosterimMotoruHazirla(Hesapla& motor, int ay, int yil) {
 
 MaasGosterici::MaasGosterici(Depo& veri, const Parametreler& p, int ay, int yil,
                              const std::string& perTablo, const std::string& filtre)
-    : p_(p), motor_(p), ay_(ay) {
+    : veri_(veri), p_(p), motor_(p), ay_(ay), yil_(yil) {
     if (!veri.varMi(perTablo))
         throw Hata("\"" + perTablo + "\" personel tablosu bulunamadı: " + veri.klasor().string());
     gosterimMotoruHazirla(motor_, ay, yil);
@@ -175,8 +183,15 @@ std::size_t MaasGosterici::konum() const { return per_->konum(); }
 
 void MaasGosterici::hesapla() {
     // The values the engine would write back are left unapplied: viewing stores nothing.
-    motor_.MaasHesapla(*per_);
-    gosterim_ = maasGosterimiHazirla(motor_.Sonuc, *per_, p_, motor_.Ekim2008Sonrasi(), ay_);
+    // Like the payroll, the salary takes only the exemption the month's other payments left.
+    const IstisnaTutari diger =
+        AsgUcretIstisnasiVar(yil_)
+            ? DigerOdemelerinIstisnasi(veri_, per_->tamsayi("PerKodu"), yil_, ay_,
+                                       IstisnaOdemesi::Maas)
+            : IstisnaTutari{};
+    motor_.MaasHesapla(*per_, diger);
+    gosterim_ =
+        maasGosterimiHazirla(motor_.Sonuc, *per_, p_, motor_.Ekim2008Sonrasi(), ay_, yil_);
 }
 
 bool MaasGosterici::git(std::size_t sira) {

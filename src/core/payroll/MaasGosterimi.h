@@ -45,9 +45,10 @@ struct MaasGosterimi {
 
 // The view of a computed row: `s` is the engine's result for `per`, `ekim2008` whether the
 // person entered service from October 2008 on, `ay` the period month (used when the row's
-// own `Ay` is not a month).
+// own `Ay` is not a month). From 2022 (`yil`) the additional payment and the minimum-wage
+// exemptions have lines of their own; before, those lines are hidden.
 MaasGosterimi maasGosterimiHazirla(const MaasSonucu& s, const Satir& per, const Parametreler& p,
-                                   bool ekim2008, int ay);
+                                   bool ekim2008, int ay, int yil = 0);
 
 // The engine of the view, set as the monthly payroll sets it by default: the monthly mode,
 // every item included, the union and stamp options of the payroll screen's defaults.
@@ -78,9 +79,10 @@ class MaasGosterici {
   private:
     void hesapla();
 
+    Depo& veri_;
     const Parametreler& p_;
     Hesapla motor_;
-    int ay_;
+    int ay_, yil_;
     std::unique_ptr<Imlec> per_;
     MaasGosterimi gosterim_;
 };

@@ -16,6 +16,7 @@
 #include "payroll/MaasBordrosu.h"
 #include "payroll/OdemeEmriSatirlari.h"
 #include "promotions/DikeyListe.h"
+#include "records/IstisnaPayi.h"
 #include "records/KesintiKaydi.h"
 #include "records/ListeAyarlari.h"
 #include "report/model/MetinOlcusu.h"
@@ -180,6 +181,7 @@ class Calisma {
 
     std::unique_ptr<Imlec> per_;
     std::unique_ptr<KesintiYazici> kesinti_;
+    std::unique_ptr<AyinIstisnaKalanlari> istisna_;  // what the month's other payments left
     std::unordered_map<int64_t, std::vector<TerfiGirdisi>> terfiler_;
     bool ilk_ = true;
     Kisi kisi_;
@@ -202,6 +204,7 @@ void Calisma::hesapla(const Imlec& r, const std::vector<TerfiGirdisi>& satirlar)
     motor_.Sonuc = MaasSonucu{};
     motor_.Sonuc.OncekiMatrah = static_cast<double>(LD(OncekiMatrahToplami(r)) -
                                                     r.sayi("DigVeEsT") + r.sayi("DonSerVeEsT"));
+    motor_.TerfiIstisnaKalani = istisna_->kalan(r.tamsayi("PerKodu"), r.sayi("CalGun"));
     for (TerfiGirdisi t : satirlar) {
         t.YargiTaz1 = r.sayi("YargiTaz1");
         t.IlksanVar = r.metin("IlksanVar");
@@ -230,6 +233,9 @@ void Calisma::kaydet(Imlec& r) {
     const int64_t kodu = r.tamsayi("PerKodu");
     kesinti_->yaz(kodu, "Trd", yil_, ay_, k[0].tutar);
     kesinti_->yaz(kodu, "Trk", yil_, ay_, k[1].tutar);
+    if (AsgUcretIstisnasiVar(yil_))
+        IstisnaKullaniminiYaz(*kesinti_, kodu, yil_, ay_, IstisnaOdemesi::TerfiFarki,
+                              {t.GelirVergisiIstisnasi, t.DamgaVergisiIstisnasi});
     ++sonuc_.kaydedilenKisi;
 }
 
@@ -244,6 +250,8 @@ void Calisma::sifirla(Imlec& r) {
     const int64_t kodu = r.tamsayi("PerKodu");
     kesinti_->yaz(kodu, "Trd", yil_, ay_, 0);
     kesinti_->yaz(kodu, "Trk", yil_, ay_, 0);
+    if (AsgUcretIstisnasiVar(yil_))
+        IstisnaKullaniminiYaz(*kesinti_, kodu, yil_, ay_, IstisnaOdemesi::TerfiFarki, {});
     ++sonuc_.sifirlananKisi;
 }
 
@@ -460,6 +468,8 @@ TerfiBordrosuSonucu Calisma::calistir() {
         kesinti_ = std::make_unique<KesintiYazici>(veri_);
     }
     terfiler_ = terfiSatirlari(veri_);
+    istisna_ = std::make_unique<AyinIstisnaKalanlari>(veri_, p_, yil_, ay_,
+                                                      IstisnaOdemesi::TerfiFarki);
     per_ = std::make_unique<Imlec>(veri_, perDosya, maasBordrosuFiltresi(s_.seciliPersonel),
                                    "SiraNo, PerKodu");
 

@@ -27,6 +27,9 @@ enum class IstisnaOdemesi : char {
     FazlaMesai = 'S',    // overtime
     DonerSermaye = 'D',  // revolving fund
     TerfiFarki = 'T',    // promotion differences paid on their own
+    IcapNobeti = 'I',    // the duty payroll's on-call mode, paid apart from the duty shifts
+    EkOdeme = 'O',       // the supplementary payment
+    DonerSabitOdeme = 'B',  // the revolving fund's fixed payment
 };
 
 std::string GelirIstisnasiTuru(IstisnaOdemesi o);  // "GIM", ...

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "engine/GuncelHukuk.h"
 #include "engine/Vergi.h"
 #include "engine/Yuvarlama.h"
 #include "foundation/DosyaIslemleri.h"
@@ -120,7 +121,7 @@ void dssoEmekliPaylari(const Parametreler& p, const Satir& per, int ay, int yil,
 }
 
 DssoSonucu donSerSabOdHesapla(const Parametreler& p, const Satir& per, int ay, int yil,
-                              bool damgaKes) {
+                              bool damgaKes, const IstisnaTutari& istisna) {
     DssoSonucu r;
     const bool J = temmuz2010(ay, yil);
     r.G = dssoTutari(p, per, ay, yil);
@@ -137,7 +138,11 @@ DssoSonucu donSerSabOdHesapla(const Parametreler& p, const Satir& per, int ay, i
     auto hesapla = [&](double g, bool damga) {
         const double V = dssVEST_Hesapla(per, g, r);
         r.gelirVergisi = GelirVergisiHesapla(p, V, d(LD(r.oncekiMatrah) + V)).Vergi;
-        if (damga) r.damgaVergisi = y2(LD(g) * p.MaasBorDamVer * 0.001L);
+        r.gelirIstisnasi = IstisnaDus(r.gelirVergisi, istisna.GelirVergisi);
+        if (damga) {
+            r.damgaVergisi = y2(LD(g) * p.MaasBorDamVer * 0.001L);
+            r.damgaIstisnasi = IstisnaDus(r.damgaVergisi, istisna.DamgaVergisi);
+        }
         r.kesintiTop = d(LD(r.gelirVergisi) + r.damgaVergisi + r.emekli11 + r.emekli9 + r.isvSsk +
                          r.isciSsk + r.isvIssizlik + r.isciIssizlik);
         r.hakedis = d(LD(g) + r.isvSsk + r.isvIssizlik);
@@ -149,7 +154,9 @@ DssoSonucu donSerSabOdHesapla(const Parametreler& p, const Satir& per, int ay, i
         // net reaches the target. The net rises with the gross, so the steps are found by
         // doubling and then halving instead of one cent at a time.
         r.emekli11 = r.emekli9 = 0;
-        const double hedef = d(LD(r.G) - r.damgaVergisi);
+        double damgaG = r.damgaVergisi;
+        IstisnaDus(damgaG, istisna.DamgaVergisi);
+        const double hedef = d(LD(r.G) - damgaG);
         auto aday = [&](int64_t k) { return d(LD(r.G) + LD(k) / 100); };
         auto yeter = [&](int64_t k) {
             hesapla(aday(k), true);
@@ -179,6 +186,7 @@ DssoSonucu donSerSabOdHesapla(const Parametreler& p, const Satir& per, int ay, i
     } else {
         r.g = r.G;
         if (!damgaKes) r.damgaVergisi = 0;
+        r.damgaIstisnasi = IstisnaDus(r.damgaVergisi, istisna.DamgaVergisi);
         hesapla(r.G, false);
     }
     r.kesintiTop = d(LD(r.kesintiTop) + r.icra);
@@ -219,6 +227,8 @@ void dssoTopla(DssoSonucu& t, const DssoSonucu& r) {
     topla(t.hakedis, r.hakedis);
     topla(t.gelirVergisi, r.gelirVergisi);
     topla(t.damgaVergisi, r.damgaVergisi);
+    topla(t.gelirIstisnasi, r.gelirIstisnasi);
+    topla(t.damgaIstisnasi, r.damgaIstisnasi);
     topla(t.icra, r.icra);
     topla(t.kesintiTop, r.kesintiTop);
     topla(t.net, r.net);
@@ -231,13 +241,15 @@ SabitOdemeHesabi sabitOdemeHesapla(Depo& veri, const Parametreler& p, const Sabi
     const std::string dosya = personelDosyasi(veri, s.yil);
     SabitOdemeHesabi h;
     h.secenekler = s;
+    const AyinIstisnaKalanlari istisna(veri, p, s.yil, s.ay, IstisnaOdemesi::DonerSabitOdeme);
     Imlec c(veri, dosya, sabitOdemeFiltresi(s), "SiraNo, PerKodu");
     for (bool var = c.ilk(); var; var = c.sonraki()) {
         donemDenetle(c, s.ay, s.yil, "DSSÖ");
         SabitOdemeKisisi k;
         k.kimlik = kimlikOku(c, s.bankaNo2);
         k.oran = c.sayi("DSSOOrani");
-        k.s = donSerSabOdHesapla(p, c, s.ay, s.yil, s.damgaKes);
+        k.s = donSerSabOdHesapla(p, c, s.ay, s.yil, s.damgaKes,
+                                 istisna.kalan(k.kimlik.perKodu, c.sayi("CalGun")));
         dssoTopla(h.toplam, k.s);
         h.kisiler.push_back(std::move(k));
     }
@@ -249,7 +261,15 @@ long sabitOdemeKaydet(Depo& veri, const SabitOdemeHesabi& h) {
     std::map<int64_t, const SabitOdemeKisisi*> kisiler;
     for (const auto& k : h.kisiler) kisiler[k.kimlik.perKodu] = &k;
     long yazilan = 0;
-    Depo::Islem islem(veri, {dosya});
+    const SabitOdemeSecenekleri& s = h.secenekler;
+    Depo::Islem islem(veri, IstisnaKayitDosyalari(veri, s.yil, {dosya}));
+    if (AsgUcretIstisnasiVar(s.yil)) {
+        std::map<int64_t, IstisnaTutari> kullanilan;
+        for (const auto& k : h.kisiler)
+            kullanilan[k.kimlik.perKodu] = {k.s.gelirIstisnasi, k.s.damgaIstisnasi};
+        IstisnaKullanimlariniKaydet(veri, s.yil, s.ay, IstisnaOdemesi::DonerSabitOdeme, kullanilan,
+                                    dosya, sabitOdemeFiltresi(s));
+    }
     Imlec c(veri, dosya, sabitOdemeFiltresi(h.secenekler), "SiraNo, PerKodu");
     for (bool var = c.ilk(); var; var = c.sonraki()) {
         const auto it = kisiler.find(c.tamsayi("PerKodu"));
@@ -319,7 +339,7 @@ double donerTrunc2(double v) {
 }
 
 DonerKisi donerKisiHesapla(const Parametreler& p, const Satir& per, const DonerSecenekleri& s,
-                           const DonerKurum& kurum) {
+                           const DonerKurum& kurum, const IstisnaTutari& istisna) {
     DonerKisi k;
     k.kimlik = kimlikOku(per, s.bankaNo2);
     const std::string dk = kirp(per.metin("DigKurPer"));
@@ -415,11 +435,13 @@ DonerKisi donerKisiHesapla(const Parametreler& p, const Satir& per, const DonerS
     k.gelirMatrahi = d(LD(k.ekOdEsasTut) - R - k.isciSsk - k.isciIssizlik);
     const GelirVergisiDilimleri gv =
         GelirVergisiHesapla(p, k.gelirMatrahi, d(LD(k.kumulatifMatrah) + k.gelirMatrahi));
-    k.gelirVergisi = d(LD(gv.Vergi) - k.asgGecInd);
+    k.gelirVergisi = d(LD(gv.Vergi) - (AgiVar(s.yil) ? k.asgGecInd : 0.0));
     k.vergiOrani = gv.VergiDilimOrani;
+    k.gelirIstisnasi = IstisnaDus(k.gelirVergisi, istisna.GelirVergisi);
     // 20-21
     const double R2 = s.butceDamgaKes ? std::min(k.ekOdEsasTut, k.butceyeDevir) : 0.0;
     k.damgaVergisi = y2((LD(k.ekOdEsasTut) - R2) * p.MaasBorDamVer * 0.001L);
+    k.damgaIstisnasi = IstisnaDus(k.damgaVergisi, istisna.DamgaVergisi);
     k.netAlacagi = d(LD(k.ekOdEsasTut) - k.gelirVergisi - k.damgaVergisi - k.butceyeDevir -
                      k.isciSsk - k.isciIssizlik - k.yemekUcreti - k.kesinti10);
     k.kesintiTop = d(LD(k.gelirVergisi) + k.damgaVergisi + k.butceyeDevir + k.kesinti10 +
@@ -442,6 +464,8 @@ void DonerToplam::ekle(const DonerKisi& k) {
         topla(ekOdEsasIsv, d(LD(k.ekOdEsasTut) + k.isvSsk + k.isvIssizlik));
     topla(gelirVergisi, k.gelirVergisi);
     topla(damgaVergisi, k.damgaVergisi);
+    topla(gelirIstisnasi, k.gelirIstisnasi);
+    topla(damgaIstisnasi, k.damgaIstisnasi);
     topla(isvSsk, k.isvSsk);
     topla(isciSsk, k.isciSsk);
     topla(isvIssizlik, k.isvIssizlik);
@@ -484,10 +508,12 @@ DonerHesabi donerHesapla(Depo& veri, const Parametreler& p, const DonerSecenekle
         h.kurum.ekOdemeKatS = std::strtod(std::string(b).substr(0, 6).c_str(), nullptr);
         h.katsayiHesaplandi = true;
     }
+    const AyinIstisnaKalanlari istisna(veri, p, s.yil, s.ay, IstisnaOdemesi::DonerSermaye);
     Imlec c(veri, dosya, donerSecimFiltresi(s), "SiraNo, PerKodu");
     for (bool var = c.ilk(); var; var = c.sonraki()) {
         donemDenetle(c, s.ay, s.yil, "döner sermaye");
-        DonerKisi k = donerKisiHesapla(p, c, s, h.kurum);
+        DonerKisi k = donerKisiHesapla(p, c, s, h.kurum,
+                                       istisna.kalan(c.tamsayi("PerKodu"), c.sayi("CalGun")));
         if (!k.digerKurum && k.netAlacagi < 0)
             throw Hata(kisiAdi(c) + " için döner sermaye net alacağı eksi çıkıyor (" +
                        std::to_string(k.netAlacagi) + "): kesintiler (bütçeye devir, icra, ek "
@@ -503,7 +529,17 @@ long donerKaydet(Depo& veri, const DonerHesabi& h) {
     std::map<int64_t, const DonerKisi*> kisiler;
     for (const auto& k : h.kisiler) kisiler[k.kimlik.perKodu] = &k;
     long yazilan = 0;
-    Depo::Islem islem(veri, {dosya});
+    const DonerSecenekleri& s = h.secenekler;
+    Depo::Islem islem(veri, IstisnaKayitDosyalari(veri, s.yil, {dosya}));
+    if (AsgUcretIstisnasiVar(s.yil)) {
+        std::map<int64_t, IstisnaTutari> kullanilan;
+        for (const auto& k : h.kisiler)
+            kullanilan[k.kimlik.perKodu] = {k.gelirIstisnasi, k.damgaIstisnasi};
+        const std::string kapsam =
+            std::string("(GeciciKod < 9999)") + (s.secili ? " And  TerfiOzeti = 'J*'" : "");
+        IstisnaKullanimlariniKaydet(veri, s.yil, s.ay, IstisnaOdemesi::DonerSermaye, kullanilan,
+                                    dosya, kapsam);
+    }
     Imlec c(veri, dosya, donerSecimFiltresi(h.secenekler), "SiraNo, PerKodu");
     for (bool var = c.ilk(); var; var = c.sonraki()) {
         const auto it = kisiler.find(c.tamsayi("PerKodu"));
@@ -617,6 +653,7 @@ std::vector<DonerIzgaraSatiri> donerIzgaraOku(Depo& veri, const Parametreler& p,
                                                const std::string& siralama) {
     const std::string dosya = personelDosyasi(veri, s.yil);
     std::vector<DonerIzgaraSatiri> v;
+    const AyinIstisnaKalanlari istisna(veri, p, s.yil, s.ay, IstisnaOdemesi::DonerSermaye);
     Imlec c(veri, dosya, "(GeciciKod < 9999)", siralama);
     for (bool var = c.ilk(); var; var = c.sonraki()) {
         DonerIzgaraSatiri r;
@@ -628,7 +665,7 @@ std::vector<DonerIzgaraSatiri> donerIzgaraOku(Depo& veri, const Parametreler& p,
                 r.girdiler.push_back(kirp(c.metin(a.alan)));
             }
         }
-        r.kisi = donerKisiHesapla(p, c, s, k);
+        r.kisi = donerKisiHesapla(p, c, s, k, istisna.kalan(c.tamsayi("PerKodu"), c.sayi("CalGun")));
         r.secili = !kirp(c.metin("TerfiOzeti")).empty() && kirp(c.metin("TerfiOzeti"))[0] == 'J';
         v.push_back(std::move(r));
     }

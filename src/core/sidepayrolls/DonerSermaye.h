@@ -15,6 +15,7 @@
 
 #include "foundation/Deger.h"
 #include "foundation/Satir.h"
+#include "records/IstisnaPayi.h"
 #include "settings/Parametreler.h"
 
 namespace qx {
@@ -31,6 +32,7 @@ struct DssoSonucu {
     double isvSsk = 0, isciSsk = 0, isvIssizlik = 0, isciIssizlik = 0;
     double hakedis = 0, oncekiMatrah = 0;
     double gelirVergisi = 0, damgaVergisi = 0, icra = 0, kesintiTop = 0, net = 0;
+    double gelirIstisnasi = 0, damgaIstisnasi = 0;  // what the minimum-wage exemption took off
     int brutlemeAdimi = 0;  // k of g = G + k x 0.01 when grossed up
 };
 
@@ -43,10 +45,11 @@ double dssVEST_Hesapla(const Satir& per, double x, DssoSonucu& r);
 // rows, none in July 2010, none when the payment is grossed up ("H" after 2011).
 void dssoEmekliPaylari(const Parametreler& p, const Satir& per, int ay, int yil, DssoSonucu& r);
 
-// The fixed payment of one person. A gross-up that cannot reach its target is an error
-// naming the person.
+// The fixed payment of one person, its taxes reduced by the minimum-wage exemption the
+// person has left this month (`istisna`). A gross-up that cannot reach its target is an
+// error naming the person.
 DssoSonucu donSerSabOdHesapla(const Parametreler& p, const Satir& per, int ay, int yil,
-                              bool damgaKes);
+                              bool damgaKes, const IstisnaTutari& istisna = {});
 
 enum class SabitOdemeGrubu { Doktor, Diger };  // "E"/"EE"/"-" rows; "H" rows
 
@@ -76,7 +79,8 @@ struct SabitOdemeHesabi {
     DssoSonucu toplam;  // every amount added up (g not)
 };
 SabitOdemeHesabi sabitOdemeHesapla(Depo& veri, const Parametreler& p, const SabitOdemeSecenekleri& s);
-// Stores BrutDSSO and NetDSSO of every computed person, in one transaction.
+// Stores BrutDSSO and NetDSSO of every computed person and the exemption each used (0 for
+// the persons of the payroll's filter not computed), in one transaction.
 long sabitOdemeKaydet(Depo& veri, const SabitOdemeHesabi& h);
 
 // ---- Distribution ----
@@ -134,20 +138,24 @@ struct DonerKisi {
     double kumulatifMatrah = 0;  // Q
     double gelirMatrahi = 0;     // the month's income tax base
     double gelirVergisi = 0, damgaVergisi = 0, vergiOrani = 0;
+    double gelirIstisnasi = 0, damgaIstisnasi = 0;  // what the minimum-wage exemption took off
     double kesintiTop = 0, netAlacagi = 0;
     bool garantiAltinda = false;  // net below the guaranteed percentage
     // Written back.
     double donSerVeEsT = 0, sskPrimKesTp = 0;
 };
 
+// `istisna`: the minimum-wage exemption the person has left this month. From 2022 the
+// typed minimum living allowance (DSAsgGecInd) no longer lowers the tax: it was abolished.
 DonerKisi donerKisiHesapla(const Parametreler& p, const Satir& per, const DonerSecenekleri& s,
-                           const DonerKurum& k);
+                           const DonerKurum& k, const IstisnaTutari& istisna = {});
 
 struct DonerToplam {
     double tavanTutari = 0, netPerPu = 0, ekOdemeTut = 0, ekOdEsasIsv = 0, digerKuruma = 0;
     double gelirVergisi = 0, damgaVergisi = 0, isvSsk = 0, isciSsk = 0, isvIssizlik = 0,
            isciIssizlik = 0, butceyeDevir = 0, kesinti10 = 0, yemekUcreti = 0, kesintiTop = 0,
            netAlacagi = 0;
+    double gelirIstisnasi = 0, damgaIstisnasi = 0;
     void ekle(const DonerKisi& k);
 };
 
@@ -167,7 +175,8 @@ std::string donerSecimFiltresi(const DonerSecenekleri& s);
 // person named), no points for the automatic coefficient, a row of another period.
 DonerHesabi donerHesapla(Depo& veri, const Parametreler& p, const DonerSecenekleri& s,
                          const DonerKurum& k);
-// Writes DonSerVeEsT, SskPrimKesTp and VergiOrani of every computed person, in one step.
+// Writes DonSerVeEsT, SskPrimKesTp and VergiOrani of every computed person and the
+// exemption each used (0 for the persons of the period not computed), in one step.
 long donerKaydet(Depo& veri, const DonerHesabi& h);
 
 // "Aylık Tutar Hesapla": recomputes DonSerAylTut of every row of the period; returns rows.

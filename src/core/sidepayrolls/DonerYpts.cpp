@@ -26,6 +26,8 @@ std::vector<YptsPersonelDegerleri> yptsAktarimSatirlari(Depo& veri, const Parame
     if (!veri.varMi(dosya))
         throw Hata("Personel tablosu \"" + dosya + "\" bulunamadı: " + veri.klasor().string());
     std::vector<YptsPersonelDegerleri> v;
+    // The net as the distribution pays it: with the exemption the month's other payments left.
+    const AyinIstisnaKalanlari istisna(veri, p, s.yil, s.ay, IstisnaOdemesi::DonerSermaye);
     Imlec c(veri, dosya, "(GeciciKod < 9999)", siralama);
     for (bool var = c.ilk(); var; var = c.sonraki()) {
         if (c.tamsayi("Ay") != s.ay || c.tamsayi("Yil") != s.yil)
@@ -33,7 +35,8 @@ std::vector<YptsPersonelDegerleri> yptsAktarimSatirlari(Depo& veri, const Parame
                        std::to_string(c.tamsayi("Ay")) + "/" + std::to_string(c.tamsayi("Yil")) +
                        " döneminde; " + std::to_string(s.ay) + "/" + std::to_string(s.yil) +
                        " ayının performans bilgileri bu satırlardan aktarılamaz.");
-        const DonerKisi d = donerKisiHesapla(p, c, s, k);
+        const DonerKisi d =
+            donerKisiHesapla(p, c, s, k, istisna.kalan(c.tamsayi("PerKodu"), c.sayi("CalGun")));
         v.push_back({
             {"Adi", kirp(c.metin("Adi"))},
             {"Soyadi", kirp(c.metin("SoyAdi"))},

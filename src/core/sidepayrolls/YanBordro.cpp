@@ -57,7 +57,7 @@ constexpr const char* kOkunanlar[] = {
     "IcapSaati",  "NobetGost",  "NobSiraNo",   "EkOdeme",    "TerfiOzeti", "GeciciKod",
     "OncekiMat",  "BuAyVeEsT",  "FarkVeEsT",   "EkDersVeEsT", "DigVeEsT",  "DonSerMat",
     "FazMesVeEsT", "EkDersUcreti", "FazMesUcreti", "Kesinti1", "Kesinti2", "Kesinti3",
-    "Kesinti4",   "Kesinti5",   "Kesinti6",    "Kesinti7",   "Kesinti8"};
+    "Kesinti4",   "Kesinti5",   "Kesinti6",    "Kesinti7",   "Kesinti8",  "CalGun"};
 
 std::vector<std::string> okunacaklar(Depo& veri, const std::string& dosya) {
     const TabloTanimi& t = veri.sema(dosya);
@@ -147,7 +147,20 @@ const char* yanBordroSiralamasi(YanBordro b) {
 
 double icapPayi(int yil) { return yil >= 2010 ? 0.4 : 0.3; }
 
-KalanIstisna kalanAsgariUcretIstisnasi(Depo&, int64_t, int, int) { return {}; }
+IstisnaOdemesi yanIstisnaOdemesi(const YanBordroSecenekleri& s) {
+    switch (s.bordro) {
+        case YanBordro::EkDers: return IstisnaOdemesi::EkDers;
+        case YanBordro::Nobet: return s.icap ? IstisnaOdemesi::IcapNobeti : IstisnaOdemesi::Nobet;
+        case YanBordro::FazlaMesai: return IstisnaOdemesi::FazlaMesai;
+        case YanBordro::EkOdeme: return IstisnaOdemesi::EkOdeme;
+    }
+    return IstisnaOdemesi::EkDers;
+}
+
+KalanIstisna kalanAsgariUcretIstisnasi(const AyinIstisnaKalanlari& ay, const Satir& per) {
+    const IstisnaTutari t = ay.kalan(per.tamsayi("PerKodu"), per.sayi("CalGun"));
+    return {t.GelirVergisi, t.DamgaVergisi};
+}
 
 YanVergiler yanOdemeVergileri(const Parametreler& p, double brut, double onceki,
                               const KalanIstisna& istisna) {
@@ -256,6 +269,8 @@ void YanToplamlar::ekle(const YanKisi& k, const YanBordroSecenekleri& s) {
     gelirVergisi = static_cast<double>(LD(gelirVergisi) + k.gelirVergisi);
     damgaVergisi = static_cast<double>(LD(damgaVergisi) + k.damgaVergisi);
     sendikaAidati = static_cast<double>(LD(sendikaAidati) + k.sendikaAidati);
+    gelirIstisnasi = static_cast<double>(LD(gelirIstisnasi) + k.gelirIstisnasi);
+    damgaIstisnasi = static_cast<double>(LD(damgaIstisnasi) + k.damgaIstisnasi);
     kesintiTop = static_cast<double>(LD(kesintiTop) + k.kesintiTop);
     net = static_cast<double>(LD(net) + k.net);
     odenecek = s.bordro == YanBordro::Nobet && s.icap ? icap : brut;
@@ -269,6 +284,7 @@ YanBordroHesabi yanBordroHesapla(Depo& veri, const Parametreler& p, const YanBor
     const SorguSonucu r =
         veri.sec(dosya, yanBordroSecimFiltresi(s), okunacaklar(veri, dosya),
                  yanBordroSiralamasi(s.bordro));
+    const AyinIstisnaKalanlari istisna(veri, p, s.yil, s.ay, yanIstisnaOdemesi(s));
     YanBordroHesabi h;
     h.secenekler = s;
     h.kisiler.reserve(r.satirlar.size());
@@ -281,7 +297,7 @@ YanBordroHesabi yanBordroHesapla(Depo& veri, const Parametreler& p, const YanBor
                        " döneminde; " + std::to_string(s.ay) + "/" + std::to_string(s.yil) +
                        " dönemine girilmeden bu dönemin " + yanBordroAdi(s.bordro) +
                        " bordrosu hazırlanamaz.");
-        const KalanIstisna ist = kalanAsgariUcretIstisnasi(veri, per.tamsayi("PerKodu"), s.ay, s.yil);
+        const KalanIstisna ist = kalanAsgariUcretIstisnasi(istisna, per);
         YanKisi k;
         switch (s.bordro) {
             case YanBordro::EkDers: k = ekDersHesapla(p, per, s.onceSaatHesapla, ist); break;
@@ -346,8 +362,18 @@ YanKayitSonucu yanBordroKaydet(Depo& veri, const YanBordroHesabi& h) {
     const bool nakitVar = veri.varMi(kNakitBilDosyasi);
     std::vector<std::string> dosyalar{dosya};
     if (nakitVar) dosyalar.emplace_back(kNakitBilDosyasi);
+    dosyalar = IstisnaKayitDosyalari(veri, s.yil, std::move(dosyalar));
+    // The scope: everyone the payroll could pay ("Tümünü"), or the marked persons.
+    std::string kapsam = yanBordroTabanFiltresi(s);
+    if (s.secili) kapsam += " And  TerfiOzeti = 'J*'";
     YanKayitSonucu sonuc;
     Depo::Islem islem(veri, dosyalar);
+    if (AsgUcretIstisnasiVar(s.yil)) {
+        std::map<int64_t, IstisnaTutari> kullanilan;
+        for (const YanKisi& k : h.kisiler) kullanilan[k.perKodu] = {k.gelirIstisnasi, k.damgaIstisnasi};
+        IstisnaKullanimlariniKaydet(veri, s.yil, s.ay, yanIstisnaOdemesi(s), kullanilan, dosya,
+                                    kapsam);
+    }
     if (alan.matrah) {
         if (!veri.sema(dosya).alan(alan.matrah))
             throw Hata(std::string("\"") + alan.matrah + "\" alanı " + dosya +
@@ -355,9 +381,6 @@ YanKayitSonucu yanBordroKaydet(Depo& veri, const YanBordroHesabi& h) {
                        " bordrosu kaydedilemez.");
         std::map<int64_t, const YanKisi*> odenen;
         for (const YanKisi& k : h.kisiler) odenen[k.perKodu] = &k;
-        // The scope: everyone the payroll could pay ("Tümünü"), or the marked persons.
-        std::string kapsam = yanBordroTabanFiltresi(s);
-        if (s.secili) kapsam += " And  TerfiOzeti = 'J*'";
         Imlec c(veri, dosya, kapsam, "SiraNo, PerKodu");
         for (bool var = c.ilk(); var; var = c.sonraki()) {
             if (c.tamsayi("Ay") != s.ay || c.tamsayi("Yil") != s.yil) continue;

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "foundation/Satir.h"
+#include "records/IstisnaPayi.h"
 #include "settings/Parametreler.h"
 
 namespace qx {
@@ -52,9 +53,12 @@ struct KalanIstisna {
     double gelirVergisi = 0;
     double damgaVergisi = 0;
 };
-// The single place where a side payroll asks for the person's remaining exemption. Until
-// the monthly record of the exemption used exists, nothing is left to a side payroll: 0.
-KalanIstisna kalanAsgariUcretIstisnasi(Depo& veri, int64_t perKodu, int ay, int yil);
+// The kind of payment under which a payroll records the exemption it used: the duty
+// payroll's on-call mode is a payment of its own.
+IstisnaOdemesi yanIstisnaOdemesi(const YanBordroSecenekleri& s);
+// The single place where a side payroll asks for the person's remaining exemption: what the
+// salary and the month's other payments left (none before 2022), read once per run.
+KalanIstisna kalanAsgariUcretIstisnasi(const AyinIstisnaKalanlari& ay, const Satir& per);
 
 // The taxes of one taxed side payment (extra lessons, overtime): the bracket tax of the
 // gross on the year's base so far, the stamp tax, each reduced by the exemption left.
@@ -102,6 +106,7 @@ struct YanToplamlar {
     int64_t gunduz = 0, gece = 0, saat = 0;
     double brut = 0, icap = 0, gelirVergisi = 0, damgaVergisi = 0, sendikaAidati = 0;
     double kesintiTop = 0, net = 0;
+    double gelirIstisnasi = 0, damgaIstisnasi = 0;  // the minimum-wage exemption used
     // Duty: the on-call total in on-call mode, the full total otherwise.
     double odenecek = 0;
     void ekle(const YanKisi& k, const YanBordroSecenekleri& s);
@@ -134,7 +139,8 @@ struct YanKayitSonucu {
 
 // Writes each paid person's base and net, sets them to 0 for the persons in scope this
 // run does not pay (all of the base filter for "Tümünü", the selected persons for
-// "Seçtiklerimi"), and fills the payroll's voucher lines; all in one transaction.
+// "Seçtiklerimi"), records the minimum-wage exemption each person used (0 for the persons
+// in scope not paid) and fills the payroll's voucher lines; all in one transaction.
 YanKayitSonucu yanBordroKaydet(Depo& veri, const YanBordroHesabi& h);
 
 // The voucher lines ("NakitBil.DB") the payroll fills from its totals: (NakitNo, debit,
