@@ -25,11 +25,15 @@ std::string dosyaDenetle(Depo& veri, int yil) {
 long donerEkTazminatAktar(Depo& veri, const Parametreler& p, const DonerSecenekleri& s,
                           const DonerKurum& k) {
     const std::string dosya = dosyaDenetle(veri, s.yil);
+    // The net the distribution pays: with what the month's other payments left of the
+    // exemption (read before the transaction, which names only the personnel table).
+    const AyinIstisnaKalanlari istisna(veri, p, s.yil, s.ay, IstisnaOdemesi::DonerSermaye);
     Depo::Islem is(veri, {dosya});
     Imlec c(veri, dosya, "(GeciciKod < 9999)", kDonerVarsayilanSiralama);
     long n = 0;
     for (bool var = c.ilk(); var; var = c.sonraki()) {
-        const DonerKisi d = donerKisiHesapla(p, c, s, k);
+        const DonerKisi d =
+            donerKisiHesapla(p, c, s, k, istisna.kalan(c.tamsayi("PerKodu"), c.sayi("CalGun")));
         const double yeni = std::min(c.sayi("OHalTaz"), c.sayi("ButceyeDevir") + d.netAlacagi);
         if (yeni == c.sayi("ButceyeDevir")) continue;
         c.duzenle();
