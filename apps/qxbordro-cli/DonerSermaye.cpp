@@ -152,19 +152,8 @@ int calistir(qxcli::Argumanlar& a) {
     qxcli::doner::klasorDenetle(jsonDosyasi);
     if (klasor && !std::filesystem::is_directory(*klasor))
         throw qx::Hata("Banka dosyasının klasörü bulunamadı: " + *klasor);
-    std::optional<int> anahtar;
-    if (banka) {
-        try {
-            std::size_t n = 0;
-            anahtar = std::stoi(*banka, &n);
-            if (n != banka->size()) throw std::invalid_argument("");
-        } catch (const std::exception&) {
-            throw qx::Hata("--banka bir banka anahtarı (sayı) ister: \"" + *banka + "\".");
-        }
-        if (!qx::bankaBul(qx::BordroCesidi::DonerSermaye, *anahtar))
-            throw qx::Hata("Döner sermaye bordrosunun banka menüsünde " + *banka +
-                           " anahtarlı banka yok.");
-    }
+    const std::optional<int> anahtar =
+        qxcli::bankaAnahtari(banka, qx::BordroCesidi::DonerSermaye, "Döner sermaye");
 
     qxcli::AcikKurum k = qxcli::kurumAc(kok, kurum);
     const qx::Parametreler& p = k.p;

@@ -128,4 +128,20 @@ void belgeYaz(const qx::rapor::Belge& belge, const std::optional<std::string>& p
 #endif
 }
 
+std::optional<int> bankaAnahtari(const std::optional<std::string>& banka, qx::BordroCesidi cesit,
+                                 const std::string& bordroAdi) {
+    if (!banka) return std::nullopt;
+    int anahtar = 0;
+    try {
+        std::size_t n = 0;
+        anahtar = std::stoi(*banka, &n);
+        if (n != banka->size()) throw std::invalid_argument("");
+    } catch (const std::exception&) {
+        throw qx::Hata("--banka bir banka anahtarı (sayı) ister: \"" + *banka + "\".");
+    }
+    if (!qx::bankaBul(cesit, anahtar))
+        throw qx::Hata(bordroAdi + " bordrosunun banka menüsünde " + *banka + " anahtarlı banka yok.");
+    return anahtar;
+}
+
 }  // namespace qxcli

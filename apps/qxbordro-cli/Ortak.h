@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "bankfiles/BankaDuzeni.h"
 #include "report/model/Belge.h"
 #include "settings/Parametreler.h"
 #include "store/Depo.h"
@@ -69,5 +70,10 @@ void ciktiDenetle(const std::optional<std::string>& pdf, const std::optional<std
 // Writes a document as its text and/or as PDF, as asked.
 void belgeYaz(const qx::rapor::Belge& belge, const std::optional<std::string>& pdf,
               const std::optional<std::string>& metin);
+
+// The bank key of a side payroll's "--banka": a whole number that the payroll's bank menu has
+// (`bordroAdi` names the payroll in the refusal); nullopt without the option.
+std::optional<int> bankaAnahtari(const std::optional<std::string>& banka, qx::BordroCesidi cesit,
+                                 const std::string& bordroAdi);
 
 }  // namespace qxcli

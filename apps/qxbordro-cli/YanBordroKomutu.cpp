@@ -159,19 +159,8 @@ int yanBordroCalistir(qx::YanBordro bordro, Argumanlar& a) {
     if (nakitFisi) ciktiDenetle(nakitFisi, std::nullopt);
     if (klasor && !std::filesystem::is_directory(*klasor))
         throw qx::Hata("Banka dosyasının klasörü bulunamadı: " + *klasor);
-    std::optional<int> anahtar;
-    if (banka) {
-        try {
-            std::size_t n = 0;
-            anahtar = std::stoi(*banka, &n);
-            if (n != banka->size()) throw std::invalid_argument("");
-        } catch (const std::exception&) {
-            throw qx::Hata("--banka bir banka anahtarı (sayı) ister: \"" + *banka + "\".");
-        }
-        if (!qx::bankaBul(qx::yanBordroCesidi(bordro), *anahtar))
-            throw qx::Hata(std::string(qx::yanBordroAdi(bordro)) + " bordrosunun banka menüsünde " +
-                           *banka + " anahtarlı banka yok.");
-    }
+    const std::optional<int> anahtar =
+        bankaAnahtari(banka, qx::yanBordroCesidi(bordro), qx::yanBordroAdi(bordro));
 
     AcikKurum k = kurumAc(kok, kurum);
     const qx::Parametreler& p = k.p;
