@@ -48,11 +48,18 @@ TEST_F(NakitCli, ListShowAndPrintTheDemoVouchers) {
     EXPECT_TRUE(var(c.metin, "Borç ve alacak toplamları tutuyor."));
 
     const fs::path pdf = kok_ / "nakit.pdf", metin = kok_ / "nakit.txt";
-    c = cli("nakit yazdir" + k_ + " --fis 'kırtasiye malzemesi alımı' --pdf " + pdf.string() +
+#ifdef QX_CLI_PDF_YOK
+    const std::string pdfSecenegi;  // a build without the screens writes no PDF
+#else
+    const std::string pdfSecenegi = " --pdf " + pdf.string();
+#endif
+    c = cli("nakit yazdir" + k_ + " --fis 'kırtasiye malzemesi alımı'" + pdfSecenegi +
             " --metin " + metin.string() + " --duzenleme-tarihi 15.12.2026");
     ASSERT_EQ(c.kod, 0) << c.metin;
     EXPECT_TRUE(var(c.metin, "Bütçe yılı          2026"));
+#ifndef QX_CLI_PDF_YOK
     EXPECT_GT(fs::file_size(pdf), 1000u);
+#endif
     std::stringstream s;
     s << std::ifstream(metin).rdbuf();
     EXPECT_TRUE(var(s.str(), "ÖDEME   EMRİ   BELGESİ"));

@@ -72,10 +72,18 @@ TEST_F(UcBirim, AMonthFromPeriodToBankFileAndIntoTheNextYear) {
     Cikti c = calistir("donem" + k() + " --ay 12 --yil 2026");
     ASSERT_EQ(c.kod, 0) << c.metin;
 
+#ifdef QX_CLI_PDF_YOK
+    // A build without the screens writes no PDF: the text dump stands in.
+    const fs::path cikti = cikis_ / "bordro.txt";
+    c = calistir("maas-bordrosu" + k() + " --ay 12 --yil 2026 --metin " + cikti.string());
+    ASSERT_EQ(c.kod, 0) << c.metin;
+    EXPECT_EQ(dosyaOku(cikti).substr(0, 9), "=== Sayfa");
+#else
     const fs::path pdf = cikis_ / "bordro.pdf";
     c = calistir("maas-bordrosu" + k() + " --ay 12 --yil 2026 --pdf " + pdf.string());
     ASSERT_EQ(c.kod, 0) << c.metin;
     EXPECT_EQ(dosyaOku(pdf).substr(0, 5), "%PDF-");
+#endif
     EXPECT_NE(c.metin.find("Net ödenecek"), std::string::npos) << c.metin;
 
     // The bank file pays exactly what the payroll saved.
