@@ -2,6 +2,7 @@
 // recomputations, a refusal that writes nothing, a list's settings, and a medicine line
 // moved into Kesinti6.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "cli/CliCalistir.h"
 
@@ -24,7 +25,7 @@ class AyarSaglikCli : public ::testing::Test {
 protected:
     void SetUp() override {
         kok_ = fs::temp_directory_path() /
-               ("qxcli-ayar-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("qxcli-ayar-" + std::to_string(::getpid()) + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(kok_);
         ASSERT_EQ(cli("demo-kur --kok " + kok_.string()).kod, 0);
         k_ = " --kok " + kok_.string();

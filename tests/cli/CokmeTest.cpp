@@ -5,6 +5,7 @@
 // The data root's name holds quotes throughout.
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -109,7 +110,8 @@ protected:
         if (!straceVar()) GTEST_SKIP() << "strace yok (tools/paketler.sh kurar)";
         // Quotes in the root: a path is never pasted into SQL or a command.
         yer_ = fs::temp_directory_path() /
-               ("qxcokme-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+               ("qxcokme-" + std::to_string(::getpid()) + "-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
                 " a'b \"c");
         fs::remove_all(yer_);
         fs::create_directories(yer_);

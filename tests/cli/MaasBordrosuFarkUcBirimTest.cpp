@@ -1,6 +1,7 @@
 // `maas-bordrosu` with the difference payroll's settings: days, percent and included items
 // reach the engine; options that do not fit the payroll are refused before anything is saved.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "cli/CliCalistir.h"
 
@@ -31,7 +32,7 @@ class MaasBordrosuFark : public ::testing::Test {
 protected:
     void SetUp() override {
         kok_ = fs::temp_directory_path() /
-               ("qxcli-fark-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("qxcli-fark-" + std::to_string(::getpid()) + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(kok_);
         ASSERT_EQ(cli("demo-kur --kok " + kok_.string()).kod, 0);
         k_ = "maas-bordrosu --kok " + kok_.string() + " --ay 12 --yil 2026 ";

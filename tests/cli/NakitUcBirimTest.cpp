@@ -1,6 +1,7 @@
 // `nakit` end to end on the demo root: the cash voucher list, one voucher and its payment
 // order as PDF and text; a missing voucher or folder is named.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "cli/CliCalistir.h"
 
@@ -22,7 +23,7 @@ class NakitCli : public ::testing::Test {
 protected:
     void SetUp() override {
         kok_ = fs::temp_directory_path() /
-               ("qxcli-nakit-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("qxcli-nakit-" + std::to_string(::getpid()) + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(kok_);
         ASSERT_EQ(cli("demo-kur --kok " + kok_.string()).kod, 0);
         k_ = " --kok " + kok_.string();

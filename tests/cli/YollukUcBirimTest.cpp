@@ -1,6 +1,7 @@
 // `yolluk` end to end on the demo data: lines from a JSON file, the figures as JSON, the
 // payment-order lines written and the travel payment order balancing; bad input refused.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "cli/CliCalistir.h"
 
@@ -21,7 +22,7 @@ class YollukCli : public ::testing::Test {
 protected:
     void SetUp() override {
         kok_ = fs::temp_directory_path() /
-               ("qxcli-yolluk-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("qxcli-yolluk-" + std::to_string(::getpid()) + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(kok_);
         ASSERT_EQ(cli("demo-kur --kok " + kok_.string()).kod, 0);
         k_ = " --kok " + kok_.string() + " --ay 12 --yil 2026";
