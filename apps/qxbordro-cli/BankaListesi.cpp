@@ -37,7 +37,7 @@ constexpr const char* kYardim =
     "  --pdf       listeler tek PDF dosyasında, banka banka\n"
     "  --metin     listelerin metin dökümü";
 
-std::string para(double x) { return qx::SayiBicimle("#,##0.00", x); }
+using qxcli::para;
 
 int calistir(qxcli::Argumanlar& a) {
     const std::string kokMetni = qxcli::kokBul(a);

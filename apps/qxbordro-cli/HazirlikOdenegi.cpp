@@ -24,7 +24,7 @@ constexpr const char* kYardim =
     "yazar. --tutar \"Ödenek Tutarı\" kutusudur: 400, 412,50 gibi bir tutar.\n"
     "--kaydetme hiçbir tabloya yazmadan yalnızca listeyi hazırlar.";
 
-std::string para(double x) { return qx::SayiBicimle("#,##0.00", x); }
+using qxcli::para;
 
 int calistir(qxcli::Argumanlar& a) {
     const std::string kok = qxcli::kokBul(a);

@@ -57,7 +57,7 @@ constexpr const char* kYardim =
     "                    EmekliTazminati Artis AskerBorcu ParaCezasi Icra Kefalet Nafaka\n"
     "                    Ilksan KisiBorcu SendikaKesintisi Bes RaporKesintisi Ilac";
 
-std::string para(double x) { return qx::SayiBicimle("#,##0.00", x); }
+using qxcli::para;
 
 int calistir(qxcli::Argumanlar& a) {
     const std::string kokMetni = qxcli::kokBul(a);

@@ -50,7 +50,7 @@ constexpr const char* kYardim =
     "  --...-tarihi  belgenin dört tarihi GG.AA.YYYY (verilmezse bugün; belgede ay ve yıl\n"
     "             basılır)";
 
-std::string para(double x) { return qx::SayiBicimle("#,##0.00", x); }
+using qxcli::para;
 
 // Left-aligned in `n` characters (printf's widths count bytes, not Turkish letters).
 std::string sola(const std::string& m, std::size_t n) {

@@ -54,7 +54,7 @@ constexpr const char* kYardim =
     "  --satirlar  bordro çeşidinin bütün satırlarını (tutarsızlar dahil) listeler;\n"
     "              bir satır odeme-emri-satiri komutuyla değiştirilir";
 
-std::string para(double x) { return qx::SayiBicimle("#,##0.00", x); }
+using qxcli::para;
 
 int turNo(const std::string& t) {
     if (t == "aylik" || t == "1") return 1;

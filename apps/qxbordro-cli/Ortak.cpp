@@ -9,6 +9,7 @@
 #include "GizliGirdi.h"
 #include "Komutlar.h"
 #include "foundation/Hata.h"
+#include "foundation/SayiBicim.h"
 #include "shell/Sifre.h"
 #include "foundation/TamYazma.h"
 #include "settings/ParametreYukle.h"
@@ -143,5 +144,7 @@ std::optional<int> bankaAnahtari(const std::optional<std::string>& banka, qx::Bo
         throw qx::Hata(bordroAdi + " bordrosunun banka menüsünde " + *banka + " anahtarlı banka yok.");
     return anahtar;
 }
+
+std::string para(double x) { return qx::SayiBicimle("#,##0.00", x); }
 
 }  // namespace qxcli

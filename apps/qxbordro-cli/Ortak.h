@@ -76,4 +76,7 @@ void belgeYaz(const qx::rapor::Belge& belge, const std::optional<std::string>& p
 std::optional<int> bankaAnahtari(const std::optional<std::string>& banka, qx::BordroCesidi cesit,
                                  const std::string& bordroAdi);
 
+// An amount as the commands print it: "1.234,56".
+std::string para(double x);
+
 }  // namespace qxcli

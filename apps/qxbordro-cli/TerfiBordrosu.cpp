@@ -28,7 +28,7 @@ constexpr const char* kYardim =
     "  --ilksan-kesme H   \"Terfilerden  İlksan  Kesme \" kutusu kapalı (varsayılan E: açık)\n"
     "  --artis-damga-yok  \"Terfilerde %100 Artıştan Damga Kesilmesin\" kutusu açık";
 
-std::string para(double x) { return qx::SayiBicimle("#,##0.00", x); }
+using qxcli::para;
 
 int calistir(qxcli::Argumanlar& a) {
     const std::string kok = qxcli::kokBul(a);

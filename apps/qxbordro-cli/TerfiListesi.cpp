@@ -6,6 +6,7 @@
 
 #include "Komutlar.h"
 #include "Ortak.h"
+#include "shell/BosBelge.h"
 #include "foundation/Hata.h"
 #include "foundation/MetinIslemleri.h"
 
@@ -34,6 +35,11 @@ int calistir(qxcli::Argumanlar& a) {
     qxcli::AcikKurum k = qxcli::kurumAc(kok, kurum);
     const qx::AylikTerfiListesiSonucu r =
         qx::aylikTerfiListesiniCalistir(*k.bordro, *k.veri, k.p, ay, yil, secili);
+    if (r.satirlar.empty()) {
+        // As on the payroll screen: no page with only the headings, no file written.
+        std::printf("Aylık Terfi Listesi: %s\n", qx::kListelenecekKayitYok);
+        return 0;
+    }
     qxcli::belgeYaz(r.belge, pdf, metin);
     std::printf("Aylık Terfi Listesi  %s / %d  (%s)\n", qx::AyAdi(ay).c_str(), yil,
                 k.p.DaireAdi.c_str());

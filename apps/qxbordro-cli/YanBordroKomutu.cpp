@@ -24,7 +24,7 @@ namespace {
 
 using json = nlohmann::ordered_json;
 
-std::string para(double x) { return qx::SayiBicimle("#,##0.00", x); }
+using qxcli::para;
 
 // Amounts in the JSON at their two decimals (sums of cents carry binary noise).
 double kr(double x) { return std::round(x * 100.0) / 100.0; }

@@ -194,7 +194,7 @@ TEST_F(YeniKullanici, EmptyDocumentsSaySo) {
     // A month without medicine lines, and a kind of payroll never run: no page of dashes.
     for (const std::string& komut :
          {std::string("eczane-listesi --tur ek2 --ay 11"), std::string("muayene-listesi --tur muayene --ay 11"),
-          std::string("odeme-emri --tur nobet --ay 12")}) {
+          std::string("odeme-emri --tur nobet --ay 12"), std::string("terfi-listesi --ay 12 --secili")}) {
         const Cikti c = calistir(komut + k() + " --yil 2026 --metin " + metin.string());
         EXPECT_EQ(c.kod, 0) << komut << "\n" << c.metin;
         EXPECT_TRUE(var(c, "Listelenecek kayıt yok.")) << komut << "\n" << c.metin;
