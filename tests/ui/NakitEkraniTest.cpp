@@ -78,7 +78,7 @@ TEST_F(NakitEkraniTest, PayrollMenuStartsQXNakitOnTheSameRoot) {
     kabuk_->donemeGir(kDemoAyi, std::to_string(kDemoYili));
     // Without its folder the program started must make it below this very root.
     fs::remove_all(nakitKlasoru());
-    const QString program = QStringLiteral(QX_BINARY_DIR "/apps/qxnakit/QXNakit");
+    const QString program = QStringLiteral(QX_BINARY_DIR "/apps/qxbordro/QXNakit");
     ui::nakitProgramiYolunuDegistir(program);
     {
         ui::AnaPencere w(*kabuk_);
