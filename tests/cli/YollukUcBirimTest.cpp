@@ -62,6 +62,22 @@ TEST_F(YollukCli, SurekliFiguresPaymentLinesAndBalance) {
     EXPECT_NE(c.metin.find("Borç ve alacak toplamları tutuyor."), std::string::npos) << c.metin;
 }
 
+TEST_F(YollukCli, RateFromTheTableUnlessOneWasTyped) {
+    const std::string js = (kok_ / "g.json").string();
+    auto gundelik = [&](const std::string& satirlar) {
+        Sonuc c = cli("yolluk --tur gecici" + k_ + " --kisi 2 --satirlar " +
+                      dosya("g-satir.json", satirlar) + " --json " + js);
+        EXPECT_EQ(c.kod, 0) << c.metin;
+        const auto j = nlohmann::json::parse(std::ifstream(js));
+        return std::make_pair(j["gundelik"].get<double>(), j["gundelikKaynagi"].get<std::string>());
+    };
+    // Degree 3, no indicator band: the 2026 table's 860 for degrees 1-4.
+    EXPECT_EQ(gundelik(R"([{"Gun": "2"}])"), std::make_pair(860.0, std::string("tablo")));
+    // A rate typed into the rows is kept.
+    EXPECT_EQ(gundelik(R"([{"Gun": "2", "GunlukUcreti": 700}])"),
+              std::make_pair(700.0, std::string("kayıtlı")));
+}
+
 TEST_F(YollukCli, BadInputIsRefusedAndNothingIsStored) {
     const std::string kotu = dosya("k.json", R"([{"Gun": "0,5"}])");
     Sonuc c = cli("yolluk --tur gecici" + k_ + " --kisi 2 --satirlar " + kotu + " --gundelik 870");
@@ -70,9 +86,6 @@ TEST_F(YollukCli, BadInputIsRefusedAndNothingIsStored) {
     EXPECT_NE(c.metin.find("1. satır"), std::string::npos) << c.metin;
 
     const std::string iyi = dosya("i.json", R"([{"Gun": "2"}])");
-    c = cli("yolluk --tur gecici" + k_ + " --kisi 2 --satirlar " + iyi);  // degree 3: no rate
-    EXPECT_NE(c.kod, 0);
-    EXPECT_NE(c.metin.find("--gundelik"), std::string::npos) << c.metin;
     c = cli("yolluk --tur gezi" + k_ + " --kisi 2 --satirlar " + iyi);
     EXPECT_NE(c.kod, 0);
     c = cli("yolluk --tur gecici" + k_ + " --kisi 999 --satirlar " + iyi + " --gundelik 1");

@@ -118,7 +118,11 @@ TEST(YollukGundelik, PublishedBandsAndTypedRateWins) {
     EXPECT_EQ(gundelikBul(2025, 3, 3600).tutar, 635.00);
     EXPECT_EQ(gundelikBul(2025, 3, 3599).tutar, 610.00);  // below the bands: the degree
     EXPECT_EQ(gundelikBul(2025, 5, 0).tutar, 600.00);
+    EXPECT_EQ(gundelikBul(2026, 1, 8000).tutar, 890.00);
+    EXPECT_EQ(gundelikBul(2026, 1, 6400).tutar, 880.00);
     EXPECT_EQ(gundelikBul(2026, 1, 3600).tutar, 870.00);
+    EXPECT_EQ(gundelikBul(2026, 4, 0).tutar, 860.00);
+    EXPECT_EQ(gundelikBul(2026, 5, 2200).tutar, 850.00);
     EXPECT_EQ(gundelikBul(2027, 1, 9000).tutar, 890.00);  // the latest table applies
     EXPECT_FALSE(gundelikBul(2024, 1, 9000).tutar);
     for (const auto& y : gundelikTablosu())
@@ -129,10 +133,12 @@ TEST(YollukGundelik, PublishedBandsAndTypedRateWins) {
     YollukSatiri kayitli;
     kayitli.GunlukUcreti = 612.5;
     EXPECT_EQ(yollukGundeligi(2026, k, 700.0, {kayitli}).tutar, 700.0);
+    // A stored rate is the clerk's and outranks the table; the table prefills a new person.
     EXPECT_EQ(yollukGundeligi(2026, k, std::nullopt, {kayitli}).tutar, 612.5);
-    EXPECT_FALSE(yollukGundeligi(2026, k, std::nullopt, {}).tutar);
+    EXPECT_EQ(yollukGundeligi(2026, k, std::nullopt, {}).tutar, 850.0);
     k.MaEkGosterge = 3600;
-    EXPECT_EQ(yollukGundeligi(2026, k, std::nullopt, {kayitli}).nereden, "tablo");
+    EXPECT_EQ(yollukGundeligi(2026, k, std::nullopt, {}).nereden, "tablo");
+    EXPECT_FALSE(yollukGundeligi(2024, k, std::nullopt, {}).tutar);  // no table that year
 }
 
 TEST(YollukNakit, LinesOfEachKindAndStampSwitch) {

@@ -55,12 +55,11 @@ TEST_F(YollukEkraniTest, GeciciLineIsComputedAndStored) {
         EXPECT_EQ(d.izgara()->rowCount(), 3);
         EXPECT_DOUBLE_EQ(d.gundelikKutusu()->girilenSayi(), 870.00);  // 2026, indicator 3600
     }
-    // Degree 3: no published 2026 figure at hand, so the clerk types the rate.
+    // Degree 3: the table's 860 is prefilled; the clerk types another rate, which stays.
     ui::YollukEkrani e(*kabuk_, YollukTuru::Gecici, 2);
     QTableWidget* g = e.izgara();
     ASSERT_EQ(g->rowCount(), 1);  // a person without lines starts with one
-    EXPECT_TRUE(e.gundelikKutusu()->text().isEmpty() ||
-                e.gundelikKutusu()->girilenSayi() == 0);
+    EXPECT_DOUBLE_EQ(e.gundelikKutusu()->girilenSayi(), 860.00);
     e.gundelikKutusu()->setGirilenSayi(870.00);
     e.gundelikKutusu()->birak();
 
@@ -82,6 +81,10 @@ TEST_F(YollukEkraniTest, GeciciLineIsComputedAndStored) {
     const auto v = yollukSatirlariniOku(kabuk_->veri(), YollukTuru::Gecici, 2, kDemoAyi, kDemoYili);
     ASSERT_EQ(v.size(), 1u);
     EXPECT_DOUBLE_EQ(v[0].ToplamGider, 680.00);
+    {  // reopened: the typed rate, not the table's
+        ui::YollukEkrani tekrar(*kabuk_, YollukTuru::Gecici, 2);
+        EXPECT_DOUBLE_EQ(tekrar.gundelikKutusu()->girilenSayi(), 870.00);
+    }
 
     e.yeniKayit();
     EXPECT_EQ(g->rowCount(), 2);

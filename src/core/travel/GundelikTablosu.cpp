@@ -6,6 +6,12 @@ namespace {
 
 constexpr const char* k2025 = "https://mevzuattakip.com.tr/mevzuat/yurtici-harcirah-odemeleri";
 constexpr const char* k2026 = "https://www.memurlar.net/haber/1156078/";
+// The three bands memurlar.net does not quote, as a public 2026 travel-allowance calculator
+// transcribes the (H) schedule (src/components/tools/HarcirahHesaplamaAraci.tsx, "2026 yılı (H)
+// Cetveli gündelik tutarları"); its 890 and 870 agree with memurlar.net.
+constexpr const char* k2026Hesaplayici =
+    "2026 (H) cetveli, kamuya açık harcırah hesaplayıcısının aktarımı "
+    "(HarcirahHesaplamaAraci.tsx); 890/870 memurlar.net ile tutuyor";
 
 }  // namespace
 
@@ -18,15 +24,14 @@ const std::vector<GundelikYili>& gundelikTablosu() {
           {3600, 6400, 0, 0, 635.00, k2025},
           {0, 0, 1, 4, 610.00, k2025},
           {0, 0, 5, 15, 600.00, k2025}}},
-        // Budget law 7567 (Official Gazette 31.12.2025). The sources at hand quote only two
-        // of the five figures; the others stay empty until the table is completed, and the
-        // screen then keeps the rate the clerk types.
+        // Budget law 7567 (Official Gazette 31.12.2025), schedule (H). A band left empty in a
+        // later year's table makes the screen keep the rate the clerk types.
         {2026, "2026-01-01",
          {{8000, 1000000, 0, 0, 890.00, k2026},
-          {6400, 8000, 0, 0, std::nullopt, k2026},
+          {6400, 8000, 0, 0, 880.00, k2026Hesaplayici},
           {3600, 6400, 0, 0, 870.00, k2026},
-          {0, 0, 1, 4, std::nullopt, k2026},
-          {0, 0, 5, 15, std::nullopt, k2026}}},
+          {0, 0, 1, 4, 860.00, k2026Hesaplayici},
+          {0, 0, 5, 15, 850.00, k2026Hesaplayici}}},
     };
     return t;
 }

@@ -415,19 +415,22 @@ YollukGundeligi yollukGundeligi(int yil, const YollukKisisi& k, std::optional<do
     const GundelikSecimi s = gundelikBul(yil, k.MaDerece, k.MaEkGosterge);
     g.bant = s.bant;
     g.kaynak = s.kaynak;
+    // A rate the clerk typed (now, or stored with the month's lines) is never replaced by the
+    // table; the table only prefills a person who has none.
     if (girilen) {
         g.tutar = girilen;
         g.nereden = "girilen";
-    } else if (s.tutar) {
+        return g;
+    }
+    for (const YollukSatiri& x : kayitli)
+        if (x.GunlukUcreti > 0) {
+            g.tutar = x.GunlukUcreti;
+            g.nereden = "kayıtlı";
+            return g;
+        }
+    if (s.tutar) {
         g.tutar = s.tutar;
         g.nereden = "tablo";
-    } else {
-        for (const YollukSatiri& x : kayitli)
-            if (x.GunlukUcreti > 0) {
-                g.tutar = x.GunlukUcreti;
-                g.nereden = "kayıtlı";
-                break;
-            }
     }
     return g;
 }
