@@ -9,12 +9,14 @@
 #include "shell/BosBelge.h"
 #include "foundation/Hata.h"
 #include "foundation/MetinIslemleri.h"
+#include "report/model/DisariAktar.h"
 
 namespace {
 
 constexpr const char* kYardim =
     "Kullanım: qxbordro-cli terfi-listesi [--kok KLASÖR] [--kurum KLASÖR] --ay AY --yil YIL\n"
     "                                     [--secili] [--pdf DOSYA] [--metin DOSYA]\n"
+    "                                     [--csv DOSYA] [--xlsx DOSYA]\n"
     "\n"
     "Aylık terfi listesini hazırlar: bordrodaki personelden (ya da --secili ile seçilenlerden)\n"
     "bu ay kıdemi, kademesi ya da derecesi değişenleri listeler. Hiçbir tabloya yazmaz.";
@@ -27,10 +29,13 @@ int calistir(qxcli::Argumanlar& a) {
     const bool secili = a.bayrak("--secili");
     const auto pdf = a.secenek("--pdf");
     const auto metin = a.secenek("--metin");
+    const auto csv = a.secenek("--csv");
+    const auto xlsx = a.secenek("--xlsx");
     a.bitir();
     if (ay < 1 || ay > 12) throw qx::Hata("Ay 1 ile 12 arasında olmalıdır.");
     if (yil < 1900 || yil > 9999) throw qx::Hata("Yıl dört haneli olmalıdır.");
     qxcli::ciktiDenetle(pdf, metin);
+    qxcli::ciktiDenetle(csv, xlsx);
 
     qxcli::AcikKurum k = qxcli::kurumAc(kok, kurum);
     const qx::AylikTerfiListesiSonucu r =
@@ -41,6 +46,8 @@ int calistir(qxcli::Argumanlar& a) {
         return 0;
     }
     qxcli::belgeYaz(r.belge, pdf, metin);
+    if (csv) qx::rapor::csvYaz(r.belge, *csv);
+    if (xlsx) qx::rapor::xlsxYaz(r.belge, *xlsx);
     std::printf("Aylık Terfi Listesi  %s / %d  (%s)\n", qx::AyAdi(ay).c_str(), yil,
                 k.p.DaireAdi.c_str());
     for (const auto& s : r.satirlar)
@@ -49,10 +56,12 @@ int calistir(qxcli::Argumanlar& a) {
     std::printf("  Listelenen kişi     %zu\n", r.satirlar.size());
     if (pdf) std::printf("  PDF                 %s\n", pdf->c_str());
     if (metin) std::printf("  Metin               %s\n", metin->c_str());
+    if (csv) std::printf("  CSV                 %s\n", csv->c_str());
+    if (xlsx) std::printf("  Excel               %s\n", xlsx->c_str());
     return 0;
 }
 
-const qxcli::KomutKaydi kayit({"terfi-listesi", "Aylık terfi listesi: PDF/metin", kYardim,
+const qxcli::KomutKaydi kayit({"terfi-listesi", "Aylık terfi listesi: PDF/metin/CSV/Excel", kYardim,
                                calistir});
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <unistd.h>
 
@@ -51,9 +53,14 @@ TEST_F(TerfiKomutlari, OnizlemeYazmazGercekCalismaYazar) {
     EXPECT_DOUBLE_EQ(farkNet().second, 412.50 - 3.13);  // person 1 is a teacher
     EXPECT_EQ(farkNet().first, 412.50 - 3.13);          // person 7 too ("Evet")
 
-    c = cli("terfi-listesi" + ortak());
+    const fs::path csv = kok_ / "terfi.csv";
+    c = cli("terfi-listesi" + ortak() + " --csv " + csv.string());
     EXPECT_EQ(c.kod, 0) << c.metin;
     EXPECT_NE(c.metin.find("Kademe Terfisi"), std::string::npos) << c.metin;
+    std::ifstream f(csv);
+    const std::string icerik((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    EXPECT_NE(icerik.find("Yeni Derece-Kademe"), std::string::npos) << icerik;
+    EXPECT_NE(icerik.find("Kademe Terfisi"), std::string::npos) << icerik;
 }
 
 }  // namespace

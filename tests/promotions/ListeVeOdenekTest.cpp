@@ -80,6 +80,13 @@ TEST(AylikTerfiListesi, BelgeSeciliPersoneliListeler) {
     EXPECT_NE(metin.find("Aralık / 2026"), std::string::npos);
     EXPECT_NE(metin.find("Kademe Terfisi"), std::string::npos);
     EXPECT_NE(metin.find(".../ 12 / 2026"), std::string::npos);
+    // The preview's Excel / CSV export holds the printed line.
+    ASSERT_EQ(r.belge.tablolar.size(), 1u);
+    const auto& tb = r.belge.tablolar[0];
+    ASSERT_EQ(tb.satirlar.size(), 1u);
+    EXPECT_EQ(tb.satirlar[0][5].metin, "Kademe Terfisi");
+    EXPECT_EQ(tb.satirlar[0][7].metin, "7-1");
+    EXPECT_EQ(tb.satirlar[0][8].metin, "7-2");
 }
 
 TEST(EgitimOdenegi, TutarKutusu) {

@@ -9,6 +9,7 @@
 #include "promotions/DikeyListe.h"
 #include "records/ListeAyarlari.h"
 #include "report/model/Rapor.h"
+#include "report/model/Tablo.h"
 #include "store/Depo.h"
 #include "store/Imlec.h"
 #include "tables/Tablolar.h"
@@ -134,6 +135,24 @@ AylikTerfiListesiSonucu AylikTerfiListesiHazirla(Depo& veri, const Parametreler&
     };
     sonuc.belge = r.olustur();
     sonuc.belge.baskiAyarla(s.kopya, s.olcek);
+
+    // The same lines for the preview's Excel / CSV export, one field a column.
+    using rapor::Hucre;
+    using rapor::SutunTuru;
+    rapor::Tablo tb;
+    tb.baslik = "AYLIK TERFİ LİSTESİ";
+    tb.altBaslik = p.DaireAdi;
+    tb.donem = AyAdi(ay) + " / " + std::to_string(yil);
+    for (const char* b : {"Personel No", "T.C.Kimlik No", "Adı Soyadı", "Kıdem Terfi Tarihi",
+                          "Terfi Tarihi", "Terfi Türü", "Kıdemi", "Eski Derece-Kademe",
+                          "Yeni Derece-Kademe"})
+        tb.sutunlar.push_back({b, SutunTuru::Metin, false});
+    for (const AylikTerfiSatiri& t : sonuc.satirlar)
+        tb.satirEkle({Hucre::yazi(t.personelNo), Hucre::yazi(t.tcKimNo), Hucre::yazi(t.adSoyad),
+                      Hucre::yazi(t.kidTerTar), Hucre::yazi(t.terfiTar), Hucre::yazi(t.terfiTuru),
+                      Hucre::yazi(t.kidem), Hucre::yazi(t.eskiDerKad),
+                      Hucre::yazi(t.yeniDerKad)});
+    sonuc.belge.tablolar.push_back(std::move(tb));
     return sonuc;
 }
 
