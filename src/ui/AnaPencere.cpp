@@ -61,6 +61,7 @@ AnaPencere::AnaPencere(Kabuk& kabuk, QWidget* ebeveyn) : QMainWindow(ebeveyn), k
 
     auto* merkez = duvar_ = new DuvarKagidi(this);
     donemBasligi_ = new QLabel(merkez);
+    donemBasligi_->setObjectName("donemBasligi");  // screens opened over the list keep it in view
     QFont f = donemBasligi_->font();
     f.setBold(true);
     f.setPointSizeF(f.pointSizeF() * 1.25);

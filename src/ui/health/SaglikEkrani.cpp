@@ -10,7 +10,9 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTableWidget>
+#include <algorithm>
 #include <cmath>
 
 #include "foundation/SayiBicim.h"
@@ -345,11 +347,20 @@ void SaglikEkrani::baglamMenusu(const QPoint& p) {
 
 void SaglikEkrani::showEvent(QShowEvent* olay) {
     QDialog::showEvent(olay);
-    // Below the main screen's tool bar.
+    // Below the main screen's tool bar and period caption, so the clerk still sees which
+    // institution and month the lines are for; kept on the screen.
     if (auto* ana = qobject_cast<QMainWindow*>(parentWidget())) {
         QWidget* alan = ana->centralWidget() ? ana->centralWidget() : ana;
-        const QPoint ust = alan->mapToGlobal(QPoint(0, 0));
-        move(ana->frameGeometry().center().x() - frameGeometry().width() / 2, ust.y());
+        int ust = alan->mapToGlobal(QPoint(0, 0)).y();
+        if (auto* baslik = ana->findChild<QLabel*>(QStringLiteral("donemBasligi")))
+            ust = baslik->mapToGlobal(QPoint(0, baslik->height())).y() + 4;
+        int x = ana->frameGeometry().center().x() - frameGeometry().width() / 2;
+        if (QScreen* ekran = ana->screen()) {
+            const QRect a = ekran->availableGeometry();
+            ust = std::max(a.top(), std::min(ust, a.bottom() - frameGeometry().height()));
+            x = std::max(a.left(), std::min(x, a.right() - frameGeometry().width()));
+        }
+        move(x, ust);
     }
 }
 
