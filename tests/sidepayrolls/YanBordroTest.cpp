@@ -344,15 +344,19 @@ TEST(YanBordroRaporu, HaftaSonuGunleriGumusSayfaBasinaYirmiSatir) {
     EXPECT_EQ(haftaninGunu(2026, 8, 1), 5);
     // The day cells of the column header: find the silver fills by their column.
     std::set<int> gumus;
-    double ilkX = 1e9;
+    double ilkX = 1e9, gen = 0;
     for (const auto& o : b.sayfalar[0].ogeler)
         if (const auto* k = std::get_if<rapor::KutuOgesi>(&o); k && k->dolgu && k->alan.gen < 5 &&
-                                                               k->alan.gen > 4)
-            ilkX = std::min(ilkX, k->alan.x);
+                                                               k->alan.gen > 3)
+            if (k->alan.x < ilkX) {
+                ilkX = k->alan.x;
+                gen = k->alan.gen;
+            }
+    ASSERT_GT(gen, 0);
     for (const auto& o : b.sayfalar[0].ogeler)
         if (const auto* k = std::get_if<rapor::KutuOgesi>(&o);
             k && k->dolgu && *k->dolgu == kHaftaSonu)
-            gumus.insert(static_cast<int>(std::lround((k->alan.x - ilkX) / 4.2)) + 1);
+            gumus.insert(static_cast<int>(std::lround((k->alan.x - ilkX) / gen)) + 1);
     EXPECT_EQ(gumus, (std::set<int>{1, 2, 8, 9, 15, 16, 22, 23, 29, 30}));
     // A total band after the 20th line and after the last; the next page starts at 21.
     EXPECT_EQ(sayMetin(b.sayfalar[0], "T O P L A M "), 1);
@@ -365,6 +369,35 @@ TEST(YanBordroRaporu, HaftaSonuGunleriGumusSayfaBasinaYirmiSatir) {
     const std::string metin = rapor::belgeMetni(b);
     EXPECT_NE(metin.find("ayında Toplam   73   Saat Ek Ders Okutulmuştur."), std::string::npos);
     EXPECT_NE(metin.find("EKDERS  ÜCRETLERİ  TAHAKKUK  ÇİZELGESİ  ve  EKDERS  BORDROSU"), std::string::npos);
+}
+
+TEST(YanBordroRaporu, IstisnaSutunuVeToplamdaDamgaUstte) {
+    const Parametreler p = yanParametreleri();
+    YanBordroHesabi h = elleHesap(YanBordro::EkDers, 12, 2);
+    for (YanKisi& k : h.kisiler) {
+        k.gelirVergisi = 7.25;
+        k.gelirIstisnasi = 15.5;
+        k.damgaIstisnasi = 0.76;
+    }
+    h.toplam = {};
+    for (const YanKisi& k : h.kisiler) h.toplam.ekle(k, h.secenekler);
+    // (year, exemption column printed)
+    for (const auto& [yil, var] : {std::pair{2026, true}, std::pair{2021, false}}) {
+        h.secenekler.yil = yil;
+        const rapor::Belge b = yanBordroBelgesi(p, h, ListeAyarlari{});
+        const rapor::Sayfa& s = b.sayfalar.at(0);
+        EXPECT_EQ(sayMetin(s, "GV İstisnası"), var ? 1 : 0) << yil;
+        EXPECT_EQ(sayMetin(s, "31,00"), var ? 1 : 0) << yil;  // 2 x 15.50 in the total band
+        // The total band keeps the caption's order: stamp duty (20,00) over income tax (14,50).
+        double damgaY = -1, gelirY = -1;
+        for (const auto* t : rapor::metinler(s)) {
+            if (t->metin == "20,00") damgaY = t->alan.y;
+            if (t->metin == "14,50") gelirY = t->alan.y;
+        }
+        ASSERT_GE(damgaY, 0) << yil;
+        ASSERT_GE(gelirY, 0) << yil;
+        EXPECT_LT(damgaY, gelirY) << yil;
+    }
 }
 
 TEST(YanBordroRaporu, EkOdemeKirkSatirVeToplamYaziyla) {

@@ -1,7 +1,8 @@
 // The demo hospital: a small invented state hospital whose clerk distributes the revolving
 // fund every month. Its persons between them reach the ceiling, pay contributions up to the
 // contribution ceiling, carry a large cumulative tax base, work in the 112 service, are paid
-// by another institution, and belong to both fixed payment groups.
+// by another institution, and belong to both fixed payment groups; three of them were on
+// duty this month.
 #include <string>
 
 #include "demo/DemoIc.h"
@@ -55,6 +56,17 @@ constexpr HastaneKisisi kHastane[] = {
     // institution and a guaranteed percentage.
     {"Selin", "DOĞAN", "Hemşire", "EE", 8, 3, 5980.00, 3.0, 0, 3200, 0.5,
      31, 0, 0, 0, 0, 0, 0, 0, 0, 20, 0, 150000, 33000, 41000, 0, 0, 1500, 120, ""},
+};
+
+// The month's hospital duty (invented inputs): hours on duty, the duty indicator and the
+// order on the duty payroll. The "E" flag is what the duty selection asks for.
+struct HastaneNobeti {
+    int perKodu, saat, gosterge, sira;
+};
+constexpr HastaneNobeti kNobetler[] = {
+    {1, 24, 150, 1},  // the specialist
+    {2, 32, 130, 2},  // the general practitioner
+    {4, 40, 100, 3},  // the nurse
 };
 
 }  // namespace
@@ -124,6 +136,13 @@ std::vector<std::pair<std::string, int>> hastaneVerisiniYaz(Depo& kurum) {
             {"yEkOdemeOR", k.yEkOdemeOR}, {"DigKurPer", k.digKurPer},
         };
         for (const auto& [ad, d] : alanlar) c.yazDenetle(ad, d);
+        for (const HastaneNobeti& n : kNobetler)
+            if (n.perKodu == kod) {
+                c.yazDenetle("EkDersVar", "Evet");
+                c.yazDenetle("GundSaati", n.saat);
+                c.yazDenetle("NobetGost", n.gosterge);
+                c.yazDenetle("NobSiraNo", n.sira);
+            }
         c.kaydet();
         y.say();
     }

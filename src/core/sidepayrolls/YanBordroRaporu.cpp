@@ -65,6 +65,7 @@ struct Sutun {
 constexpr double kKenar = 8;
 constexpr double kIc = 281;       // 297 - 2 x 8
 constexpr double kGunGen = 4.2;   // one day cell
+constexpr double kIstisnaGen = 18;  // the minimum-wage exemption column, from 2022 on
 constexpr double kSatirYuk = 6.2;  // one detail line (two half lines for paired amounts)
 
 class SaatliBordro {
@@ -84,16 +85,24 @@ class SaatliBordro {
             x += g;
         }
         gunX_ = x;
-        x += 31 * kGunGen;
+        // From 2022 the exemption the payment used gets a column of its own before the net;
+        // the day cells (empty boxes for hand entry) give up its width.
+        istisnaVar_ = s_.yil >= 2022;
+        gunGen_ = istisnaVar_ ? kGunGen - kIstisnaGen / 31 : kGunGen;
+        x += 31 * gunGen_;
         std::vector<double> tutarlar;
         switch (s_.bordro) {
             case YanBordro::EkDers: tutarlar = {9, 9, 17, 18.8, 18, 18}; break;
             case YanBordro::FazlaMesai: tutarlar = {11, 11, 17, 18.8, 18, 18}; break;
             default: tutarlar = {11, 11, 17, 17, 17, 18.8}; break;
         }
-        for (double g : tutarlar) {
-            tutar_.push_back({x, g});
-            x += g;
+        for (std::size_t i = 0; i < tutarlar.size(); ++i) {
+            if (i == 5 && istisnaVar_) {
+                istisna_ = {x, kIstisnaGen};
+                x += kIstisnaGen;
+            }
+            tutar_.push_back({x, tutarlar[i]});
+            x += tutarlar[i];
         }
     }
 
@@ -127,20 +136,37 @@ class SaatliBordro {
     const YanBordroSecenekleri& s_;
     const ListeAyarlari& a_;
     std::vector<YanToplamlar> top_;
+    // The exemption cell: stamp duty over income tax, as the tax cell beside it (stamp duty
+    // alone for the duty payroll, which withholds no income tax).
+    void istisnaHucresi(OgeListesi& c, double yuk, double gelir, double damga,
+                        const MetinStili& st) const {
+        if (!istisnaVar_) return;
+        if (s_.bordro == YanBordro::Nobet)
+            hucre(c, istisna_, yuk, para(damga), st);
+        else
+            cift(c, istisna_, yuk, para(damga), para(gelir), st);
+    }
+    void istisnaCizgisi(OgeListesi& c, double yuk) const {
+        if (istisnaVar_) c.cizgi(istisna_.x, 0, istisna_.x, yuk, 0.15);
+    }
+
     std::vector<Sutun> kimlik_, tutar_;
+    Sutun istisna_;
+    bool istisnaVar_ = false;
+    double gunGen_ = kGunGen;
     double gunX_ = 0;
     long sonSatir_ = -1;  // the last line placed so far
 };
 
 void SaatliBordro::gunler(OgeListesi& c, double y, double yuk, bool numara) const {
     for (int g = 1; g <= 31; ++g) {
-        const double x = gunX_ + (g - 1) * kGunGen;
+        const double x = gunX_ + (g - 1) * gunGen_;
         if (haftaSonu(g))
-            c.dolgu(x, y, kGunGen, yuk, kHaftaSonu);
+            c.dolgu(x, y, gunGen_, yuk, kHaftaSonu);
         else if (g <= aydakiGunSayisi(s_.yil, s_.ay))
-            c.dolgu(x, y, kGunGen, yuk, rapor::kBeyaz);
-        c.kutu(x, y, kGunGen, yuk, 0.1);
-        if (numara) c.metin(x, y, kGunGen, yuk, std::to_string(g), stil(5.5, Hiza::Orta));
+            c.dolgu(x, y, gunGen_, yuk, rapor::kBeyaz);
+        c.kutu(x, y, gunGen_, yuk, 0.1);
+        if (numara) c.metin(x, y, gunGen_, yuk, std::to_string(g), stil(5.5, Hiza::Orta));
     }
 }
 
@@ -186,7 +212,7 @@ void SaatliBordro::sutunBasligi(rapor::Bant& b) const {
     const char* gunBasligi = s_.bordro == YanBordro::EkDers   ? "GÜNLÜK OKUTULAN DERS SAATLERİ"
                              : s_.bordro == YanBordro::Nobet ? "GÜNLÜK  NÖBET  SAATLERİ"
                                  : "FAZLA ÇALIŞILAN SAATLERİN GÜNLERE DAĞILIMI";
-    const double gunGen = 31 * kGunGen;
+    const double gunGen = 31 * gunGen_;
     double grupX = gunX_, grupGen = gunGen;
     if (s_.bordro == YanBordro::Nobet) {  // the caption column belongs to the day cells
         grupX = kimlik_[2].x;
@@ -207,6 +233,7 @@ void SaatliBordro::sutunBasligi(rapor::Bant& b) const {
         const bool ortak = s_.bordro == YanBordro::EkDers && i == 1;
         b.cizgi(tutar_[i].x, ortak ? ust + gunYuk / 2 : ust, tutar_[i].x, yuk, 0.15);
     }
+    if (istisnaVar_) b.cizgi(istisna_.x, ust, istisna_.x, yuk, 0.15);
     if (s_.bordro == YanBordro::EkDers)
         b.cizgi(tutar_[0].x, ust + gunYuk / 2, tutar_[2].x, ust + gunYuk / 2, 0.1);
     b.cizgi(tx, 0, tx, yuk, 0.15);
@@ -219,6 +246,14 @@ void SaatliBordro::sutunBasligi(rapor::Bant& b) const {
         b.metin(tutar_[i].x, ust, tutar_[i].gen, gunYuk / 2, a, k);
         b.metin(tutar_[i].x, ust + gunYuk / 2, tutar_[i].gen, gunYuk / 2, c, k);
     };
+    if (istisnaVar_) {
+        if (s_.bordro == YanBordro::Nobet) {
+            b.metin(istisna_.x, ust, istisna_.gen, gunYuk, "DV İstisnası", k);
+        } else {
+            b.metin(istisna_.x, ust, istisna_.gen, gunYuk / 2, "DV İstisnası", k);
+            b.metin(istisna_.x, ust + gunYuk / 2, istisna_.gen, gunYuk / 2, "GV İstisnası", k);
+        }
+    }
     switch (s_.bordro) {
         case YanBordro::EkDers:
             b.metin(tutar_[0].x, ust, tutar_[0].gen * 2, gunYuk / 2, "Aylık Ders Saati Toplamı",
@@ -256,6 +291,7 @@ void SaatliBordro::satir(BantCizimi& c, std::size_t i) const {
     gunler(c, 0, yuk, false);
     for (const Sutun& s : kimlik_) c.cizgi(s.x, 0, s.x, yuk, 0.15);
     for (const Sutun& s : tutar_) c.cizgi(s.x, 0, s.x, yuk, 0.15);
+    istisnaCizgisi(c, yuk);
     c.cizgi(kIc, 0, kIc, yuk, 0.15);
     c.cizgi(0, yuk, kIc, yuk, 0.1);
     hucre(c, kimlik_[0], yuk, std::to_string(i + 1), stil(7, Hiza::Orta));
@@ -275,6 +311,7 @@ void SaatliBordro::satir(BantCizimi& c, std::size_t i) const {
     }
     const MetinStili t = stil(6.5, Hiza::Sag);
     const MetinStili o = stil(6.5, Hiza::Orta);
+    istisnaHucresi(c, yuk, k.gelirIstisnasi, k.damgaIstisnasi, t);
     switch (s_.bordro) {
         case YanBordro::EkDers:
             hucre(c, tutar_[0], yuk, saatYaz(k.gunduz), o);
@@ -308,10 +345,12 @@ void SaatliBordro::toplamBandi(BantCizimi& c, const YanToplamlar& t) const {
     c.dolgu(0, 0, kIc, yuk, rapor::Renk{225, 225, 225});
     c.kutu(0, 0, kIc, yuk, 0.3);
     for (const Sutun& s : tutar_) c.cizgi(s.x, 0, s.x, yuk, 0.15);
+    istisnaCizgisi(c, yuk);
     c.metin(0, 0, tutar_.front().x, yuk, "T O P L A M ", stil(9, Hiza::Orta, true));
     MetinStili ts = stil(6.5, Hiza::Sag, true);
     ts.sigdir = true;
     const MetinStili o = stil(6.5, Hiza::Orta, true);
+    istisnaHucresi(c, yuk, t.gelirIstisnasi, t.damgaIstisnasi, ts);
     switch (s_.bordro) {
         case YanBordro::EkDers:
         case YanBordro::FazlaMesai:
@@ -323,7 +362,8 @@ void SaatliBordro::toplamBandi(BantCizimi& c, const YanToplamlar& t) const {
                 hucre(c, tutar_[1], yuk, "-", o);
             }
             hucre(c, tutar_[2], yuk, para(t.brut), ts);
-            cift(c, tutar_[4], yuk, para(t.gelirVergisi), para(t.damgaVergisi), ts);
+            // Stamp duty over income tax, as the caption and the lines above.
+            cift(c, tutar_[4], yuk, para(t.damgaVergisi), para(t.gelirVergisi), ts);
             cift(c, tutar_[5], yuk, para(t.kesintiTop), para(t.net), ts);
             break;
         default:
