@@ -190,6 +190,24 @@ TEST(Depo, SqlOverSeveralFilesWithNamedParametersAndAlter) {
     EXPECT_EQ(d.sema("Kisi.DB").alan("EEmKad"), nullptr);
 }
 
+TEST(TabloTanimi, IndexedLookupMatchesTheColumnsEvenAfterTheyChange) {
+    TabloTanimi t = kisiTablosu();
+    t.adDiziniKur();
+    for (const auto& [ad, sira] : {std::pair<const char*, int>{"SiraNo", 0}, {"siraNO", 0},
+                                   {"NOTU", 9}, {"soyadi", 5}, {"Adi", 4}, {"Ad", -1},
+                                   {"Adix", -1}, {"", -1}})
+        EXPECT_EQ(t.alanSirasi(ad), sira) << ad;
+    // The columns change under the index: answers follow the columns, not the index.
+    std::swap(t.alanlar[4], t.alanlar[5]);
+    t.alanlar.push_back(alanTanimi("Yeni:N"));
+    EXPECT_EQ(t.alanSirasi("Adi"), 5);
+    EXPECT_EQ(t.alanSirasi("SoyAdi"), 4);
+    EXPECT_EQ(t.alanSirasi("yeni"), 10);
+    t.alanlar[0].ad = "Sira";
+    EXPECT_EQ(t.alanSirasi("SiraNo"), -1);
+    EXPECT_EQ(t.alanSirasi("sira"), 0);
+}
+
 TEST(Depo, AByteCopyIsAValidTableAndBadFilesAreNamed) {
     GeciciKlasor k;
     {

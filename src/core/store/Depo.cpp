@@ -280,6 +280,7 @@ void Depo::semaOku(Ek& ek) {
     std::sort(pk.begin(), pk.end());
     for (auto& [sira, ad] : pk) yeni.anahtar.push_back(ad);
     yeni.dosyaAdi = ek.sema.dosyaAdi;
+    yeni.adDiziniKur();
     ek.sema = std::move(yeni);
 }
 

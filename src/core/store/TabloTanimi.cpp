@@ -1,5 +1,6 @@
 #include "store/TabloTanimi.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "foundation/Hata.h"
@@ -83,12 +84,47 @@ std::optional<AlanTanimi> AlanTanimi::sqlTipindenCoz(std::string ad, std::string
 }
 
 const AlanTanimi* TabloTanimi::alan(std::string_view ad) const {
-    for (const auto& a : alanlar)
-        if (adEsitMi(a.ad, ad)) return &a;
-    return nullptr;
+    const int i = alanSirasi(ad);
+    return i < 0 ? nullptr : &alanlar[static_cast<std::size_t>(i)];
+}
+
+namespace {
+
+char kucuk(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// A lower-case key against a name of any case: <0, 0, >0.
+int dizinKarsilastir(const std::string& anahtar, std::string_view ad) {
+    const std::size_t n = std::min(anahtar.size(), ad.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const unsigned char a = static_cast<unsigned char>(anahtar[i]);
+        const unsigned char b = static_cast<unsigned char>(kucuk(ad[i]));
+        if (a != b) return a < b ? -1 : 1;
+    }
+    return anahtar.size() == ad.size() ? 0 : (anahtar.size() < ad.size() ? -1 : 1);
+}
+
+}  // namespace
+
+void TabloTanimi::adDiziniKur() {
+    adDizini_.clear();
+    adDizini_.reserve(alanlar.size());
+    for (std::size_t i = 0; i < alanlar.size(); ++i)
+        adDizini_.emplace_back(kucukHarfAdi(alanlar[i].ad), static_cast<int>(i));
+    std::sort(adDizini_.begin(), adDizini_.end());
 }
 
 int TabloTanimi::alanSirasi(std::string_view ad) const {
+    if (!adDizini_.empty()) {
+        auto it = std::lower_bound(
+            adDizini_.begin(), adDizini_.end(), ad,
+            [](const std::pair<std::string, int>& e, std::string_view a) {
+                return dizinKarsilastir(e.first, a) < 0;
+            });
+        if (it != adDizini_.end() && dizinKarsilastir(it->first, ad) == 0) {
+            const auto i = static_cast<std::size_t>(it->second);
+            if (i < alanlar.size() && adEsitMi(alanlar[i].ad, ad)) return it->second;
+        }
+    }
     for (std::size_t i = 0; i < alanlar.size(); ++i)
         if (adEsitMi(alanlar[i].ad, ad)) return static_cast<int>(i);
     return -1;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace qx {
@@ -36,6 +37,15 @@ struct TabloTanimi {
     // Case-insensitive lookup, as the table engine matched column names.
     const AlanTanimi* alan(std::string_view ad) const;
     int alanSirasi(std::string_view ad) const;  // -1 when absent
+
+    // Sorts the column names into an index for alanSirasi (a personnel row has hundreds of
+    // columns and a payroll reads dozens of them per person). Call once the columns are
+    // final; a lookup the index cannot confirm still scans the columns, so a later change
+    // of `alanlar` can make lookups slower, never wrong.
+    void adDiziniKur();
+
+  private:
+    std::vector<std::pair<std::string, int>> adDizini_;  // lower-case name, column index
 };
 
 // Compact way to write a layout in code: "Adi:A20", "Kidemi:S", "PerKodu:+", "Tarih:D".
