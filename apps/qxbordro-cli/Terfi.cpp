@@ -154,13 +154,14 @@ const qxcli::KomutKaydi kayit({
     "\n"
     "Kişinin terfisini başlangıç ayından bordro ayına kadar her ay için bir terfi satırı\n"
     "olarak TerfiBrd.DB tablosuna yazar; aynı ay ve türde satır varsa üzerine yazar.\n"
-    "Ayın 15'i ve sonrasında başlayan terfi sonraki aydan sayılır; geçen yıl başlayan\n"
-    "terfi Aralık'tan bu yılın bordro ayına kadar sürer. Eski ve yeni derece, kademe ve\n"
-    "ek gösterge ekrandaki gibi türe göre doldurulur; seçeneklerle değiştirilebilir.\n"
+    "Ayın 15'i ve sonrasında başlayan terfi sonraki aydan sayılır; geçen yılın 15 Aralık'ı\n"
+    "ve sonrasında başlayan terfi Ocak'tan bu yılın bordro ayına kadar sürer. Eski ve\n"
+    "yeni derece, kademe ve ek gösterge ekrandaki gibi türe göre doldurulur; seçeneklerle\n"
+    "değiştirilebilir.\n"
     "Kişinin kaydı bordro dönemine taşınmış olmalıdır (qxbordro-cli donem).\n"
     "--derece/--kademe yeni derece ve kademeyi (emekli terfisinde emeklilik derece ve\n"
     "kademesini) öneri yerine verir. Gösterge tablosunda olmayan derece/kademe ve bordro\n"
-    "yılından önce başlayan terfi reddedilir.\n"
+    "yılından önce başlayan (geçen yılın 15 Aralık'ından önceki) terfi reddedilir.\n"
     "sil: kişinin terfi satırlarını siler; --ay ve --tur (MA ilk ay, ME sonraki aylar)\n"
     "verilirse yalnız onları.",
     calistir,

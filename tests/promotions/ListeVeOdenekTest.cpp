@@ -11,6 +11,7 @@
 #include "promotions/AylikTerfiListesi.h"
 #include "promotions/EgitimOdenegi.h"
 #include "report/model/Belge.h"
+#include "report/model/MetinOlcusu.h"
 
 namespace {
 
@@ -87,6 +88,31 @@ TEST(AylikTerfiListesi, BelgeSeciliPersoneliListeler) {
     EXPECT_EQ(tb.satirlar[0][5].metin, "Kademe Terfisi");
     EXPECT_EQ(tb.satirlar[0][7].metin, "7-1");
     EXPECT_EQ(tb.satirlar[0][8].metin, "7-2");
+}
+
+// The longest name the table holds shrinks into its cell in both lists instead of being cut.
+TEST(AylikTerfiListesi, UzunAdHucresineSigar) {
+    Kurum k;
+    qx::HaritaSatir r = kisi(0, 20, 1, 2);
+    r.yaz("Adi", qx::Deger("Fatmanur Gülizar"));
+    r.yaz("SoyAdi", qx::Deger("KARAMUSTAFAOĞULLARI"));
+    r.yaz("EkDersVar", qx::Deger("D"));
+    r.yaz("EgOdOrani", qx::Deger(100.0));
+    k.kisiEkle(r);
+    qx::EgitimOdenegiSecenekleri o;
+    o.kaydet = false;
+    const qx::rapor::Belge belgeler[] = {
+        qx::AylikTerfiListesiHazirla(*k.depo, k.p, fikstur::kAy, fikstur::kYil, {}).belge,
+        qx::EgitimOdenegiHazirla(*k.depo, k.p, fikstur::kAy, fikstur::kYil, o).belge};
+    for (const auto& b : belgeler) {
+        const qx::rapor::MetinOgesi* ad = nullptr;
+        for (const auto* m : qx::rapor::metinler(b.sayfalar.at(0)))
+            if (m->metin == "Fatmanur Gülizar KARAMUSTAFAOĞULLARI") ad = m;
+        ASSERT_TRUE(ad);
+        qx::rapor::YaziTipi y = ad->stil.yazi;
+        y.punto = ad->stil.sigdir ? ad->stil.enKucukPunto : y.punto;
+        EXPECT_LE(qx::rapor::metinGenisligi(ad->metin, y), ad->alan.gen);
+    }
 }
 
 TEST(EgitimOdenegi, TutarKutusu) {

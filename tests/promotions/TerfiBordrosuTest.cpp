@@ -13,6 +13,7 @@
 #include "records/IstisnaKaydi.h"
 #include "records/KesintiKaydi.h"
 #include "report/model/Belge.h"
+#include "report/model/MetinOlcusu.h"
 
 namespace {
 
@@ -165,6 +166,35 @@ TEST(TerfiBordrosu, AySifirSatiriCiftTireBasar) {
     EXPECT_EQ(net[0], "-- --");
     EXPECT_EQ(net[1], "-");
     EXPECT_EQ(sutun(r.belge.sayfalar.at(0), kHakEdisSutunu)[0], "-");
+}
+
+// The name's size: 8, 7 above 120 units, 6 above 130; a name too wide even at 6 shrinks
+// further instead of being cut.
+TEST(TerfiBordrosu, AdBoyutuVeSigmayanAd) {
+    struct Durum {
+        const char *adi, *soyAdi;
+        double punto;
+    };
+    const Durum durumlar[] = {{"Ayşe", "KARAKAYALI", 8},
+                              {"Ayşe Nur", "KAYAOĞLU", 7},
+                              {"Mehmet Ali", "ÇAKIROĞLU", 6},
+                              {"Fatmanur Gülizar", "KARAMUSTAFAOĞULLARI", 6}};
+    Kurum k;
+    for (const Durum& d : durumlar)
+        k.terfiEkle(k.kisiEkle({{"Adi", d.adi}, {"SoyAdi", d.soyAdi}}), 11, "ME", 2, 3);
+    const auto r = calistir(k, false);
+    const auto& sayfa = r.belge.sayfalar.at(0);
+    for (const Durum& d : durumlar) {
+        const std::string ad = std::string(d.adi) + "  " + d.soyAdi;
+        const qx::rapor::MetinOgesi* oge = nullptr;
+        for (const auto* m : qx::rapor::metinler(sayfa))
+            if (m->metin == ad) oge = m;
+        ASSERT_TRUE(oge) << ad;
+        EXPECT_EQ(oge->stil.yazi.punto, d.punto) << ad;
+        qx::rapor::YaziTipi y = oge->stil.yazi;
+        y.punto = oge->stil.sigdir ? oge->stil.enKucukPunto : y.punto;
+        EXPECT_LE(qx::rapor::metinGenisligi(ad, y), oge->alan.gen) << ad;
+    }
 }
 
 TEST(TerfiBordrosu, KirkKisiOnYediBantlikSayfalarVeGenelToplam) {

@@ -117,7 +117,7 @@ AylikTerfiListesiSonucu AylikTerfiListesiHazirla(Depo& veri, const Parametreler&
         };
         yaz(0, 0, t.personelNo);
         yaz(0, 1, t.tcKimNo);
-        yaz(1, 0, t.adSoyad, Hiza::Sol, true);
+        hucre(c, kSutunlar[1], 0, kSatir, t.adSoyad, adStili(7));
         yaz(2, 0, t.kidTerTar, Hiza::Orta);
         yaz(2, 1, t.terfiTar, Hiza::Orta);
         yaz(3, 0, t.terfiTuru);

@@ -23,6 +23,12 @@ MetinStili sigenStil(double punto, Hiza hiza, bool kalin) {
     return s;
 }
 
+MetinStili adStili(double punto) {
+    MetinStili s = sigenStil(punto, Hiza::Sol, true);
+    s.enKucukPunto = 3.5;
+    return s;
+}
+
 rapor::SayfaDuzeni sayfaDuzeni() {
     rapor::SayfaDuzeni d;
     d.boyut = rapor::KagitBoyu::A4;

@@ -25,6 +25,10 @@ rapor::MetinStili stil(double punto, rapor::Hiza hiza = rapor::Hiza::Sol, bool k
 rapor::MetinStili sigenStil(double punto, rapor::Hiza hiza = rapor::Hiza::Sol,
                             bool kalin = false);
 
+// A person's name in its cell: bold, shrinking as far as the longest name needs so that the
+// surname is never cut.
+rapor::MetinStili adStili(double punto);
+
 // A portrait A4 report with the lists' margins.
 rapor::SayfaDuzeni sayfaDuzeni();
 

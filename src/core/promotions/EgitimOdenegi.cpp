@@ -210,7 +210,7 @@ EgitimOdenegiSonucu EgitimOdenegiHazirla(Depo& veri, const Parametreler& p, int 
                   sigenStil(7, h, kalin));
         };
         yaz(0, 0, std::to_string(i + 1), Hiza::Orta);
-        yaz(1, 0, k.adSoyad, Hiza::Sol, true);
+        hucre(c, kSutunlar[1], 0, kSatir, k.adSoyad, adStili(7));
         yaz(2, 0, k.personelNo);
         yaz(2, 1, k.verKimNo);
         yaz(3, 0, k.gorevi);

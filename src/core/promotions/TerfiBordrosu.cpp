@@ -19,7 +19,6 @@
 #include "records/IstisnaPayi.h"
 #include "records/KesintiKaydi.h"
 #include "records/ListeAyarlari.h"
-#include "report/model/MetinOlcusu.h"
 #include "report/model/Rapor.h"
 #include "store/Depo.h"
 #include "store/Imlec.h"
@@ -360,10 +359,11 @@ void Calisma::terfiSatiri(BantCizimi& c) const {
     izgara(c, yuk);
     if (i == 0) {
         c.metin(kSiraX, 0, kSiraGen, kSatir, std::to_string(kisiNo_), stil(6, Hiza::Orta));
-        // The name keeps size 8 while it fits, else 7, else 6.
-        MetinStili ad = stil(8, Hiza::Sol, true);
-        ad.yazi.punto = rapor::sigenPunto(kisi_.ad, ad.yazi, kAdGen - 0.8, 6);
-        if (ad.yazi.punto < 6) ad.yazi.punto = 6;
+        // Size 8, 7 or 6 by the name's width, as on the monthly payroll; a name still wider
+        // than its cell at 6 shrinks further rather than losing its surname.
+        MetinStili ad = stil(adPuntosu(kisi_.ad), Hiza::Sol, true);
+        ad.sigdir = true;
+        ad.enKucukPunto = 3.5;
         c.metin(kAdX + 0.4, 0, kAdGen - 0.8, kSatir, kisi_.ad, ad);
         c.metin(kAdX + 0.4, kSatir, kAdGen - 0.8, kSatir, kisi_.gorevi, stil(6));
         c.metin(kNoX + 0.4, 0, kNoGen - 0.8, kSatir, kisi_.personelNo, stil(6));
