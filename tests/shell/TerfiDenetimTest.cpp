@@ -73,7 +73,7 @@ TEST(TerfiUygula, BordroYilindanOnceBaslayanReddedilirAralikSonuOcaktanSayilir) 
     Depo& d = kur.kurumDepo();
     for (const Tarih t : {Tarih{2025, 1, 10}, Tarih{2025, 12, 14}}) {
         const std::string h = hataMetni([&] { terfiUygula(d, per, TerfiTuru::Normal, k, t, 3, 2026, p); });
-        EXPECT_NE(h.find("01.01.2026"), std::string::npos) << t.noktali() << ": " << h;
+        EXPECT_NE(h.find("15.12.2025"), std::string::npos) << t.noktali() << ": " << h;
     }
     EXPECT_TRUE(qxtest::dokum(d, "TerfiBrd.DB").empty());
     // From the 15th of December on the promotion counts from January.

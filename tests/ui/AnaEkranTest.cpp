@@ -353,7 +353,7 @@ TEST_F(AnaEkranTest, TerfiEkraniSilerVeBosKutuyuReddeder) {
         Yanitlayici y;
         QTest::mouseClick(d.uygulaDugmesi(), Qt::LeftButton);
         ASSERT_EQ(y.metinler.size(), 1);
-        EXPECT_TRUE(y.metinler[0].contains(QStringLiteral("01.01.2026")));
+        EXPECT_TRUE(y.metinler[0].contains(QStringLiteral("15.12.2025")));
     }
     EXPECT_EQ(satirSayisi(), 3);
 

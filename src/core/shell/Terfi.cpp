@@ -231,7 +231,7 @@ std::vector<TerfiAyi> terfiUygula(Depo& veri, const Satir& per, TerfiTuru tur,
         throw Hata("Terfinin başlangıç tarihi (" + baslangic.noktali() + ") bordro yılından (" +
                    std::to_string(seciliYil) +
                    ") önce. Terfi satırları yalnız bu yılın aylarına yazılır; başlangıç olarak "
-                   "01.01." + std::to_string(seciliYil) + " ya da sonrasını yazınız.");
+                   "15.12." + std::to_string(seciliYil - 1) + " ya da sonrasını yazınız.");
     return terfiSatirlariniYaz(veri, per, tur, k, baslangic, seciliAy, seciliYil);
 }
 

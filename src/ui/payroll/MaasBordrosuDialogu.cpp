@@ -102,7 +102,14 @@ MaasBordrosuDialogu::MaasBordrosuDialogu(Kabuk& kabuk, QWidget* ebeveyn)
         const BordroTuruSecimi t = kTurler[i];
         auto* r = new QRadioButton(QString::fromUtf8(turDugmesiBasligi(t)), kipler);
         r->setEnabled(turSecilebilirMi(t, p));
-        if (!r->isEnabled()) r->setToolTip(QStringLiteral("Bu bordro programda henüz hazır değil."));
+        if (!r->isEnabled())
+            r->setToolTip(QStringLiteral("Bu bordro programda henüz hazır değil."));
+        else if (t == BordroTuruSecimi::Terfi)
+            r->setToolTip(
+                QStringLiteral("Aylık Terfi ve Geriye Dönük Terfileri Ayrı Bordro olarak Yazdırın"));
+        else if (t == BordroTuruSecimi::EgitimOdenegi)
+            r->setToolTip(QStringLiteral(
+                "Eğitime Hazırlık Ödeneği Bordrosu için tıklayın ve Tutarı Girerek Yazdırın."));
         connect(r, &QRadioButton::toggled, this, [this, t](bool acik) {
             if (acik) turSec(t);
         });
