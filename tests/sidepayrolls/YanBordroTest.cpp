@@ -221,6 +221,17 @@ TEST_F(YanBordroTablo, FazlaMesaiEkDersAlanlariniBozmaz) {
     EXPECT_DOUBLE_EQ(kurum.alan(a, "FazMesVeEsT").sayi(), 3.00);  // 1500 x 0.05 x 2 x 2 / 100
 }
 
+// The overtime indicator keeps its decimals (only the hours are whole numbers); the duty
+// payroll's indicator, typed in the same column, stays a whole number.
+TEST_F(YanBordroTablo, FazlaMesaiGostergesiOndalikli) {
+    yanGirdiYaz(*kurum.depo, secenek(YanBordro::FazlaMesai), a, {"1500,4", "100"});
+    const YanBordroHesabi h = yanBordroHesapla(*kurum.depo, kurum.p, secenek(YanBordro::FazlaMesai));
+    ASSERT_FALSE(h.kisiler.empty());
+    EXPECT_EQ(h.kisiler[0].perKodu, a);
+    EXPECT_DOUBLE_EQ(h.kisiler[0].brut, 150.04);  // 1500.4 x 0.05 x 100 x 2 / 100
+    EXPECT_THROW(yanGirdiYaz(*kurum.depo, secenek(YanBordro::Nobet), a, {"1500,4", "0", "0"}), Hata);
+}
+
 TEST_F(YanBordroTablo, NakitSatirlariVarOlanlaraYazilir) {
     {
         Imlec n(*kurum.depo, "NakitBil.DB");

@@ -1,6 +1,7 @@
 #include "sidepayrolls/YanBordroRaporu.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <tuple>
 
@@ -330,7 +331,7 @@ void SaatliBordro::satir(BantCizimi& c, std::size_t i) const {
             cift(c, tutar_[5], yuk, para(k.kesintiTop), para(k.net), stil(6.5, Hiza::Sag, true));
             break;
         default:
-            hucre(c, tutar_[0], yuk, saatYaz(k.gosterge), o);
+            hucre(c, tutar_[0], yuk, saatYaz(std::llround(k.gosterge)), o);
             hucre(c, tutar_[1], yuk, saatYaz(s_.icap ? k.icapSaati : k.gunduz), o);
             hucre(c, tutar_[2], yuk, para(k.brut), t);
             hucre(c, tutar_[3], yuk, para(k.icapTutari), t);
