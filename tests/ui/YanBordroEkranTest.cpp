@@ -142,3 +142,23 @@ TEST_F(YanBordroEkrani, SecimAnaEkrandaIsaretliKisiVarsaSunulur) {
     EXPECT_TRUE(d.secenekler().secili);
     EXPECT_EQ(d.model()->columnCount(), 3);
 }
+
+// A value still in the cell editor when the screen closes is stored, not lost.
+TEST_F(YanBordroEkrani, KapanirkenAcikHucreYazilir) {
+    YanBordroSecenekleri s{YanBordro::EkOdeme, kDemoAyi, kDemoYili};
+    const auto satirlar = yanIzgaraOku(kabuk_->veri(), s);
+    ASSERT_FALSE(satirlar.empty());
+    ui::YanBordroDialogu d(*kabuk_, YanBordro::EkOdeme);
+    d.show();
+    QTableView* g = d.izgara();
+    g->setCurrentIndex(d.model()->index(0, 2));
+    g->setFocus();
+    QTest::keyClick(g, Qt::Key_F2);
+    auto* e = g->findChild<QLineEdit*>();
+    ASSERT_NE(e, nullptr);
+    e->selectAll();
+    QTest::keyClicks(e, "12,5");
+    d.close();
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(alan(satirlar[0].perKodu, "EkOdeme"), 12.5);
+}

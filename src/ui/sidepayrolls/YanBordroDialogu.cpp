@@ -371,6 +371,15 @@ bool YanBordroDialogu::eventFilter(QObject* nesne, QEvent* olay) {
     return QDialog::eventFilter(nesne, olay);
 }
 
+void YanBordroDialogu::done(int sonuc) {
+    // An open cell editor is a visible child of the grid's viewport; the view's own slot
+    // stores it as Enter would.
+    for (QWidget* w : izgara_->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->isVisible())
+            QMetaObject::invokeMethod(izgara_, "commitData", Qt::DirectConnection, Q_ARG(QWidget*, w));
+    QDialog::done(sonuc);
+}
+
 void YanBordroDialogu::ornegiGuncelle() {
     const Parametreler& p = kabuk_.parametreler();
     double deger = p.KatSayi * 1.25 * p.GunduzEkDerGos;

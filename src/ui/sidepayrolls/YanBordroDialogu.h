@@ -62,6 +62,8 @@ public:
 
 protected:
     bool eventFilter(QObject* nesne, QEvent* olay) override;
+    // Closing stores a value still in the cell editor.
+    void done(int sonuc) override;
 
 private:
     void bordroGoster(bool yazdirilsin);
