@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QTableView>
@@ -18,6 +20,7 @@
 #include "store/Depo.h"
 #include "store/Imlec.h"
 #include "tables/Klasorler.h"
+#include "ui/payroll/BankaBilgisiPaneli.h"
 #include "ui/sidepayrolls/YanBordroDialogu.h"
 
 namespace fs = std::filesystem;
@@ -161,4 +164,39 @@ TEST_F(YanBordroEkrani, KapanirkenAcikHucreYazilir) {
     d.close();
     QApplication::processEvents();
     EXPECT_DOUBLE_EQ(alan(satirlar[0].perKodu, "EkOdeme"), 12.5);
+}
+
+// "   Banka Bilgisi Düzenle" of the bank menu: the panel stores the institution's bank data,
+// then the bank menu opens again.
+TEST_F(YanBordroEkrani, BankaBilgisiDuzenlenirMenuYenidenAcilir) {
+    ui::YanBordroDialogu d(*kabuk_, YanBordro::Nobet);
+    d.show();
+    QAction* bilgi = nullptr;
+    for (QAction* a : d.bankaMenusu()->actions())
+        if (a->text() == QStringLiteral("   Banka Bilgisi Düzenle")) bilgi = a;
+    ASSERT_NE(bilgi, nullptr);
+    ui::BankaBilgisiPaneli* panel = d.bankaPaneli();
+    EXPECT_FALSE(panel->isVisible());
+    bilgi->trigger();
+    ASSERT_TRUE(panel->isVisible());
+    panel->kutu(1)->setText(QStringLiteral("77001"));
+    if (const char* klasor = std::getenv("QX_EKRAN_GORUNTUSU"))
+        d.grab().save(QString::fromUtf8(klasor) + "/nobet-banka-bilgisi.png");
+    bool menuAcildi = false;
+    QTimer t;
+    t.setInterval(20);
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        if (auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            menuAcildi = m == d.bankaMenusu();
+            m->close();
+        }
+    });
+    t.start();
+    QTest::mouseClick(panel->tamamDugmesi(), Qt::LeftButton);
+    EXPECT_FALSE(panel->isVisible());
+    Imlec c(kabuk_->bordro(), "BnSnEdOn.DB", "KlasorAdi = '" + kabuk_->KurumKlasoru() + "'");
+    ASSERT_TRUE(c.ilk());
+    EXPECT_EQ(c.metin("FirmaKodu"), "77001");
+    for (int i = 0; i < 50 && !menuAcildi; ++i) QTest::qWait(20);
+    EXPECT_TRUE(menuAcildi);
 }

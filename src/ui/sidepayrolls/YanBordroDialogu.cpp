@@ -1,4 +1,5 @@
 #include "ui/sidepayrolls/YanBordroDialogu.h"
+#include "ui/payroll/BankaBilgisiPaneli.h"
 #include "ui/settings/ListeAyarDialogu.h"
 #include "ui/robust/Onaylar.h"
 #include "ui/vouchers/OdemeEmriEkrani.h"
@@ -285,13 +286,23 @@ YanBordroDialogu::YanBordroDialogu(Kabuk& kabuk, YanBordro bordro, QWidget* ebev
     kesintiDus_->setToolTip(QStringLiteral("Banka Listesinden Kesinti Yapabilmek istiyorsanız Tıklayınız."));
     kesintiDus_->setEnabled(kabuk.parametreler().KesintileriGos);
     menu->addSeparator();
-    for (const auto& g : bankaMenusu(yanBordroCesidi(bordro))) {
+    for (const auto& g : qx::bankaMenusu(yanBordroCesidi(bordro))) {
         const int anahtar = g.anahtar;
         menu->addAction(u(g.baslik), this, [this, anahtar] { bankaDosyasi(anahtar); });
     }
     menu->addSeparator();
+    // The institution's bank data of the file; "Tamam" stores it and opens this menu again.
+    bankaPaneli_ = new BankaBilgisiPaneli(kabuk.bordro(), kabuk.KurumKlasoru(), this);
+    QAction* bilgi = menu->addAction(QStringLiteral("   Banka Bilgisi Düzenle"), bankaPaneli_,
+                                     &BankaBilgisiPaneli::ac);
+    bilgi->setToolTip(QStringLiteral(
+        "Şube Kodu, Firma Kodu, Borçlu Hesap Vs... Bilgisini Girmek ve Düzenlemek için Tıklayın"));
+    connect(bankaPaneli_, &BankaBilgisiPaneli::kaydedildi, disket, &QPushButton::showMenu,
+            Qt::QueuedConnection);
+    menu->setToolTipsVisible(true);
     menu->addAction(QStringLiteral("   Vazgeç"));
     disket->setMenu(menu);
+    bankaMenusu_ = menu;
 
     if (yanOdemeEmriTuru(bordro) != 0)
         connect(dugme(QStringLiteral("Nakit Fişi")), &QPushButton::clicked, this, [this] { nakitFisi(); });
@@ -317,6 +328,7 @@ YanBordroDialogu::YanBordroDialogu(Kabuk& kabuk, YanBordro bordro, QWidget* ebev
     donem->setFont(f);
     ana->addWidget(donem);
     ana->addLayout(ust);
+    ana->addWidget(bankaPaneli_);
     ana->addWidget(ipucuEtiketi);
 
     model_->yukle();
