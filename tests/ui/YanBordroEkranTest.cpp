@@ -167,7 +167,7 @@ TEST_F(YanBordroEkrani, KapanirkenAcikHucreYazilir) {
 }
 
 // "   Banka Bilgisi Düzenle" of the bank menu: the panel stores the institution's bank data,
-// then the bank menu opens again.
+// then the bank menu opens again; so does ticking "   Kesintileri  Düş".
 TEST_F(YanBordroEkrani, BankaBilgisiDuzenlenirMenuYenidenAcilir) {
     ui::YanBordroDialogu d(*kabuk_, YanBordro::Nobet);
     d.show();
@@ -197,6 +197,17 @@ TEST_F(YanBordroEkrani, BankaBilgisiDuzenlenirMenuYenidenAcilir) {
     Imlec c(kabuk_->bordro(), "BnSnEdOn.DB", "KlasorAdi = '" + kabuk_->KurumKlasoru() + "'");
     ASSERT_TRUE(c.ilk());
     EXPECT_EQ(c.metin("FirmaKodu"), "77001");
+    for (int i = 0; i < 50 && !menuAcildi; ++i) QTest::qWait(20);
+    EXPECT_TRUE(menuAcildi);
+    // "   Kesintileri  Düş" toggles and opens the menu again as well.
+    QAction* kesinti = nullptr;
+    for (QAction* a : d.bankaMenusu()->actions())
+        if (a->text() == QStringLiteral("   Kesintileri  Düş")) kesinti = a;
+    ASSERT_NE(kesinti, nullptr);
+    ASSERT_TRUE(kesinti->isEnabled());
+    menuAcildi = false;
+    kesinti->trigger();
+    EXPECT_TRUE(kesinti->isChecked());
     for (int i = 0; i < 50 && !menuAcildi; ++i) QTest::qWait(20);
     EXPECT_TRUE(menuAcildi);
 }

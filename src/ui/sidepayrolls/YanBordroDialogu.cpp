@@ -299,6 +299,8 @@ YanBordroDialogu::YanBordroDialogu(Kabuk& kabuk, YanBordro bordro, QWidget* ebev
         "Şube Kodu, Firma Kodu, Borçlu Hesap Vs... Bilgisini Girmek ve Düzenlemek için Tıklayın"));
     connect(bankaPaneli_, &BankaBilgisiPaneli::kaydedildi, disket, &QPushButton::showMenu,
             Qt::QueuedConnection);
+    // Ticking the deduction keeps the clerk in the menu to choose the bank.
+    connect(kesintiDus_, &QAction::triggered, disket, &QPushButton::showMenu, Qt::QueuedConnection);
     menu->setToolTipsVisible(true);
     menu->addAction(QStringLiteral("   Vazgeç"));
     disket->setMenu(menu);
