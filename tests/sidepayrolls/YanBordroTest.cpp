@@ -534,3 +534,22 @@ TEST(YanBankaListesi, BankaHarfineGoreAyriListeNobetteTekListe) {
     EXPECT_DOUBLE_EQ(n.listeler[0].netToplami, 1234.50 + 87.05 + 10);
     EXPECT_NE(rapor::belgeMetni(n.listeler[0].belge).find(" İcap Nöbeti Ücretlerine Ait "), std::string::npos);
 }
+
+// 45 lines and their total band with the signatures share a page; the 46th line opens the
+// next page, which closes with its own total band.
+TEST(YanBankaListesi, KirkBesSatirVeToplamBandiAyniSayfada) {
+    const Parametreler p = yanParametreleri();
+    YanKurumBilgisi kurum;
+    kurum.DaireAdi = "Deneme Okulu";
+    kurum.BankaAdi = "Tek Banka";
+    YanBordroHesabi h = bankaHesabi(YanBordro::EkDers);
+    h.kisiler.resize(46, h.kisiler[0]);
+    const YanBankaListeleri l = yanBankaListeleriHazirla(p, kurum, h, ListeAyarlari{}, false);
+    ASSERT_EQ(l.listeler.size(), 1u);
+    const rapor::Belge& b = l.listeler[0].belge;
+    ASSERT_EQ(b.sayfalar.size(), 2u);
+    for (const rapor::Sayfa& s : b.sayfalar) EXPECT_EQ(sayMetin(s, "T  O  P  L  A  M "), 1);
+    EXPECT_EQ(sayMetin(b.sayfalar[0], "45"), 1);
+    EXPECT_EQ(sayMetin(b.sayfalar[0], "46"), 0);
+    EXPECT_EQ(sayMetin(b.sayfalar[1], "46"), 1);
+}
