@@ -230,6 +230,12 @@ TEST_F(YanBordroTablo, FazlaMesaiGostergesiOndalikli) {
     EXPECT_EQ(h.kisiler[0].perKodu, a);
     EXPECT_DOUBLE_EQ(h.kisiler[0].brut, 150.04);  // 1500.4 x 0.05 x 100 x 2 / 100
     EXPECT_THROW(yanGirdiYaz(*kurum.depo, secenek(YanBordro::Nobet), a, {"1500,4", "0", "0"}), Hata);
+    // The duty grid shows it as 1500; typing the hours beside it keeps the decimals.
+    yanGirdiYaz(*kurum.depo, secenek(YanBordro::Nobet), a, {"1500", "5", "0"});
+    EXPECT_DOUBLE_EQ(kurum.alan(a, "NobetGost").sayi(), 1500.4);
+    EXPECT_DOUBLE_EQ(kurum.alan(a, "GundSaati").sayi(), 5);
+    yanGirdiYaz(*kurum.depo, secenek(YanBordro::Nobet), a, {"1600", "5", "0"});
+    EXPECT_DOUBLE_EQ(kurum.alan(a, "NobetGost").sayi(), 1600);
 }
 
 TEST_F(YanBordroTablo, NakitSatirlariVarOlanlaraYazilir) {

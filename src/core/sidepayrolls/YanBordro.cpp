@@ -473,10 +473,15 @@ void yanGirdiYaz(Depo& veri, const YanBordroSecenekleri& s, int64_t perKodu,
     for (std::size_t i = 0; i < alanlar.size(); ++i) v.push_back(yanGirdiOku(alanlar[i], degerler[i], kisi));
     c.duzenle();
     for (std::size_t i = 0; i < alanlar.size(); ++i) {
-        if (alanlar[i].ondalikli)
+        if (alanlar[i].ondalikli) {
             c.yaz(alanlar[i].alan, Deger(v[i]));
-        else
+        } else {
+            // The duty screen shows the indicator the overtime screen may hold with decimals
+            // as a whole number: a value that still reads the same keeps its decimals.
+            const Deger eski = c.deger(alanlar[i].alan);
+            if (!eski.bosMu() && static_cast<double>(std::llround(eski.sayi())) == v[i]) continue;
             c.yaz(alanlar[i].alan, Deger(static_cast<int64_t>(v[i])));
+        }
     }
     c.kaydet();
     islem.onayla();
