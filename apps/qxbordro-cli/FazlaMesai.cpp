@@ -16,8 +16,8 @@ constexpr const char* kYardim =
     "kendi alanlarına (FazMesVeEsT, FazMesUcreti) yazılır; ek ders ücretini değiştirmez. Ödeme emri\n"
     "satırları (NakitBil.DB 200..275) doldurulur.\n"
     "\n"
-    "  --saat PERKODU:GOSTERGE:SAAT  kişinin fazla mesai göstergesini ve saatini yazar (tam\n"
-    "                               sayı); birden çok verilebilir\n"
+    "  --saat PERKODU:GOSTERGE:SAAT  kişinin fazla mesai göstergesini (en çok iki ondalık) ve\n"
+    "                               saatini (tam sayı) yazar; birden çok verilebilir\n"
     "\n"
     QX_YAN_BORDRO_ORTAK_SECENEKLER
     QX_YAN_BORDRO_NAKIT_FISI

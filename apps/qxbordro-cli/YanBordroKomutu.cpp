@@ -63,7 +63,7 @@ json kisiJson(const qx::YanKisi& k, const qx::YanBordroSecenekleri& s, bool kayd
             j["geceUcreti"] = k.geceUcreti;
             break;
         case qx::YanBordro::Nobet:
-            j["gosterge"] = k.gosterge;
+            j["gosterge"] = std::llround(k.gosterge);
             j[s.icap ? "icapSaati" : "nobetSaati"] = s.icap ? k.icapSaati : k.gunduz;
             break;
         case qx::YanBordro::FazlaMesai:

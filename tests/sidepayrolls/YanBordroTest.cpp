@@ -221,6 +221,23 @@ TEST_F(YanBordroTablo, FazlaMesaiEkDersAlanlariniBozmaz) {
     EXPECT_DOUBLE_EQ(kurum.alan(a, "FazMesVeEsT").sayi(), 3.00);  // 1500 x 0.05 x 2 x 2 / 100
 }
 
+// The overtime indicator keeps its decimals (only the hours are whole numbers); the duty
+// payroll's indicator, typed in the same column, stays a whole number.
+TEST_F(YanBordroTablo, FazlaMesaiGostergesiOndalikli) {
+    yanGirdiYaz(*kurum.depo, secenek(YanBordro::FazlaMesai), a, {"1500,4", "100"});
+    const YanBordroHesabi h = yanBordroHesapla(*kurum.depo, kurum.p, secenek(YanBordro::FazlaMesai));
+    ASSERT_FALSE(h.kisiler.empty());
+    EXPECT_EQ(h.kisiler[0].perKodu, a);
+    EXPECT_DOUBLE_EQ(h.kisiler[0].brut, 150.04);  // 1500.4 x 0.05 x 100 x 2 / 100
+    EXPECT_THROW(yanGirdiYaz(*kurum.depo, secenek(YanBordro::Nobet), a, {"1500,4", "0", "0"}), Hata);
+    // The duty grid shows it as 1500; typing the hours beside it keeps the decimals.
+    yanGirdiYaz(*kurum.depo, secenek(YanBordro::Nobet), a, {"1500", "5", "0"});
+    EXPECT_DOUBLE_EQ(kurum.alan(a, "NobetGost").sayi(), 1500.4);
+    EXPECT_DOUBLE_EQ(kurum.alan(a, "GundSaati").sayi(), 5);
+    yanGirdiYaz(*kurum.depo, secenek(YanBordro::Nobet), a, {"1600", "5", "0"});
+    EXPECT_DOUBLE_EQ(kurum.alan(a, "NobetGost").sayi(), 1600);
+}
+
 TEST_F(YanBordroTablo, NakitSatirlariVarOlanlaraYazilir) {
     {
         Imlec n(*kurum.depo, "NakitBil.DB");
@@ -522,4 +539,23 @@ TEST(YanBankaListesi, BankaHarfineGoreAyriListeNobetteTekListe) {
     EXPECT_DOUBLE_EQ(n.listeler[0].kesintiToplami, 0);
     EXPECT_DOUBLE_EQ(n.listeler[0].netToplami, 1234.50 + 87.05 + 10);
     EXPECT_NE(rapor::belgeMetni(n.listeler[0].belge).find(" İcap Nöbeti Ücretlerine Ait "), std::string::npos);
+}
+
+// 45 lines and their total band with the signatures share a page; the 46th line opens the
+// next page, which closes with its own total band.
+TEST(YanBankaListesi, KirkBesSatirVeToplamBandiAyniSayfada) {
+    const Parametreler p = yanParametreleri();
+    YanKurumBilgisi kurum;
+    kurum.DaireAdi = "Deneme Okulu";
+    kurum.BankaAdi = "Tek Banka";
+    YanBordroHesabi h = bankaHesabi(YanBordro::EkDers);
+    h.kisiler.resize(46, h.kisiler[0]);
+    const YanBankaListeleri l = yanBankaListeleriHazirla(p, kurum, h, ListeAyarlari{}, false);
+    ASSERT_EQ(l.listeler.size(), 1u);
+    const rapor::Belge& b = l.listeler[0].belge;
+    ASSERT_EQ(b.sayfalar.size(), 2u);
+    for (const rapor::Sayfa& s : b.sayfalar) EXPECT_EQ(sayMetin(s, "T  O  P  L  A  M "), 1);
+    EXPECT_EQ(sayMetin(b.sayfalar[0], "45"), 1);
+    EXPECT_EQ(sayMetin(b.sayfalar[0], "46"), 0);
+    EXPECT_EQ(sayMetin(b.sayfalar[1], "46"), 1);
 }

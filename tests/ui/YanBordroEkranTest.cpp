@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QTableView>
@@ -18,6 +20,7 @@
 #include "store/Depo.h"
 #include "store/Imlec.h"
 #include "tables/Klasorler.h"
+#include "ui/payroll/BankaBilgisiPaneli.h"
 #include "ui/sidepayrolls/YanBordroDialogu.h"
 
 namespace fs = std::filesystem;
@@ -141,4 +144,70 @@ TEST_F(YanBordroEkrani, SecimAnaEkrandaIsaretliKisiVarsaSunulur) {
     d.seciliDugmesi()->setChecked(true);
     EXPECT_TRUE(d.secenekler().secili);
     EXPECT_EQ(d.model()->columnCount(), 3);
+}
+
+// A value still in the cell editor when the screen closes is stored, not lost.
+TEST_F(YanBordroEkrani, KapanirkenAcikHucreYazilir) {
+    YanBordroSecenekleri s{YanBordro::EkOdeme, kDemoAyi, kDemoYili};
+    const auto satirlar = yanIzgaraOku(kabuk_->veri(), s);
+    ASSERT_FALSE(satirlar.empty());
+    ui::YanBordroDialogu d(*kabuk_, YanBordro::EkOdeme);
+    d.show();
+    QTableView* g = d.izgara();
+    g->setCurrentIndex(d.model()->index(0, 2));
+    g->setFocus();
+    QTest::keyClick(g, Qt::Key_F2);
+    auto* e = g->findChild<QLineEdit*>();
+    ASSERT_NE(e, nullptr);
+    e->selectAll();
+    QTest::keyClicks(e, "12,5");
+    d.close();
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(alan(satirlar[0].perKodu, "EkOdeme"), 12.5);
+}
+
+// "   Banka Bilgisi Düzenle" of the bank menu: the panel stores the institution's bank data,
+// then the bank menu opens again; so does ticking "   Kesintileri  Düş".
+TEST_F(YanBordroEkrani, BankaBilgisiDuzenlenirMenuYenidenAcilir) {
+    ui::YanBordroDialogu d(*kabuk_, YanBordro::Nobet);
+    d.show();
+    QAction* bilgi = nullptr;
+    for (QAction* a : d.bankaMenusu()->actions())
+        if (a->text() == QStringLiteral("   Banka Bilgisi Düzenle")) bilgi = a;
+    ASSERT_NE(bilgi, nullptr);
+    ui::BankaBilgisiPaneli* panel = d.bankaPaneli();
+    EXPECT_FALSE(panel->isVisible());
+    bilgi->trigger();
+    ASSERT_TRUE(panel->isVisible());
+    panel->kutu(1)->setText(QStringLiteral("77001"));
+    if (const char* klasor = std::getenv("QX_EKRAN_GORUNTUSU"))
+        d.grab().save(QString::fromUtf8(klasor) + "/nobet-banka-bilgisi.png");
+    bool menuAcildi = false;
+    QTimer t;
+    t.setInterval(20);
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        if (auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            menuAcildi = m == d.bankaMenusu();
+            m->close();
+        }
+    });
+    t.start();
+    QTest::mouseClick(panel->tamamDugmesi(), Qt::LeftButton);
+    EXPECT_FALSE(panel->isVisible());
+    Imlec c(kabuk_->bordro(), "BnSnEdOn.DB", "KlasorAdi = '" + kabuk_->KurumKlasoru() + "'");
+    ASSERT_TRUE(c.ilk());
+    EXPECT_EQ(c.metin("FirmaKodu"), "77001");
+    for (int i = 0; i < 50 && !menuAcildi; ++i) QTest::qWait(20);
+    EXPECT_TRUE(menuAcildi);
+    // "   Kesintileri  Düş" toggles and opens the menu again as well.
+    QAction* kesinti = nullptr;
+    for (QAction* a : d.bankaMenusu()->actions())
+        if (a->text() == QStringLiteral("   Kesintileri  Düş")) kesinti = a;
+    ASSERT_NE(kesinti, nullptr);
+    ASSERT_TRUE(kesinti->isEnabled());
+    menuAcildi = false;
+    kesinti->trigger();
+    EXPECT_TRUE(kesinti->isChecked());
+    for (int i = 0; i < 50 && !menuAcildi; ++i) QTest::qWait(20);
+    EXPECT_TRUE(menuAcildi);
 }

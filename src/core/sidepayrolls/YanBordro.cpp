@@ -206,7 +206,8 @@ YanKisi fazlaMesaiHesapla(const Parametreler& p, const Satir& per, const KalanIs
     YanKisi k;
     kimlikOku(k, per);
     k.gece = tam(per, "GeceSaati");
-    k.gosterge = tam(per, "NobetGost");
+    // Only the hours are whole numbers here; the indicator counts with its decimals.
+    k.gosterge = per.sayi("NobetGost");
     // The daytime hours only select the person (the shared filter); they are not paid here.
     k.brut = Yuvarla2(true, static_cast<double>(LD(k.gosterge) * p.KatSayi * k.gece * 2 / 100), 1);
     k.oncekiMatrah = oncekiMatrah(per, "FazMesVeEsT");
@@ -224,7 +225,7 @@ YanKisi nobetHesapla(const Parametreler& p, const Satir& per, bool icap, int yil
                      const KalanIstisna& istisna) {
     YanKisi k;
     kimlikOku(k, per);
-    k.gosterge = tam(per, "NobetGost");
+    k.gosterge = static_cast<double>(tam(per, "NobetGost"));
     if (icap)
         k.icapSaati = tam(per, "IcapSaati");
     else
@@ -420,7 +421,7 @@ std::vector<YanGirdiAlani> yanGirdiAlanlari(const YanBordroSecenekleri& s) {
                     {"GundSaati", "Saat Top", false},
                     {"IcapSaati", "İcapSaatTop", false}};
         case YanBordro::FazlaMesai:
-            return {{"NobetGost", "Gösterge", false}, {"GeceSaati", "Saati", false}};
+            return {{"NobetGost", "Gösterge", true}, {"GeceSaati", "Saati", false}};
         case YanBordro::EkOdeme: return {{"EkOdeme", "Ek Ödeme%", true}};
     }
     return {};
@@ -472,10 +473,15 @@ void yanGirdiYaz(Depo& veri, const YanBordroSecenekleri& s, int64_t perKodu,
     for (std::size_t i = 0; i < alanlar.size(); ++i) v.push_back(yanGirdiOku(alanlar[i], degerler[i], kisi));
     c.duzenle();
     for (std::size_t i = 0; i < alanlar.size(); ++i) {
-        if (alanlar[i].ondalikli)
+        if (alanlar[i].ondalikli) {
             c.yaz(alanlar[i].alan, Deger(v[i]));
-        else
+        } else {
+            // The duty screen shows the indicator the overtime screen may hold with decimals
+            // as a whole number: a value that still reads the same keeps its decimals.
+            const Deger eski = c.deger(alanlar[i].alan);
+            if (!eski.bosMu() && static_cast<double>(std::llround(eski.sayi())) == v[i]) continue;
             c.yaz(alanlar[i].alan, Deger(static_cast<int64_t>(v[i])));
+        }
     }
     c.kaydet();
     islem.onayla();

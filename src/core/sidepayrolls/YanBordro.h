@@ -77,7 +77,8 @@ struct YanKisi {
     std::array<double, 8> kesintiler{};  // Kesinti1..8, for the bank list's deduction
     // Inputs.
     int64_t gunduz = 0, gece = 0, icapSaati = 0;  // hours
-    int64_t gosterge = 0;                         // NobetGost, a whole number
+    // NobetGost: a whole number on the duty payroll, as typed (two decimals) on overtime.
+    double gosterge = 0;
     double ekOdemeOrani = 0;                      // EkOdeme, percent
     // Results.
     double carpan = 1;             // extra lesson factor (1.0, 1.25, 1.4)

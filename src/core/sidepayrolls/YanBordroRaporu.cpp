@@ -1,6 +1,7 @@
 #include "sidepayrolls/YanBordroRaporu.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <tuple>
 
@@ -330,7 +331,7 @@ void SaatliBordro::satir(BantCizimi& c, std::size_t i) const {
             cift(c, tutar_[5], yuk, para(k.kesintiTop), para(k.net), stil(6.5, Hiza::Sag, true));
             break;
         default:
-            hucre(c, tutar_[0], yuk, saatYaz(k.gosterge), o);
+            hucre(c, tutar_[0], yuk, saatYaz(std::llround(k.gosterge)), o);
             hucre(c, tutar_[1], yuk, saatYaz(s_.icap ? k.icapSaati : k.gunduz), o);
             hucre(c, tutar_[2], yuk, para(k.brut), t);
             hucre(c, tutar_[3], yuk, para(k.icapTutari), t);
@@ -569,6 +570,8 @@ rapor::Belge EkOdemeBordrosu::olustur() {
 
 constexpr double kBSira = 0, kBGorev = 9, kBAd = 36, kBIban = 86, kBTutar = 132, kBKesinti = 152,
                  kBNet = 170, kBSon = 190;
+// One line of the bank list: 45 of them and the total band with its signatures fill a page.
+constexpr double kBSatir = 4.5;
 
 class YanListe {
   public:
@@ -662,23 +665,23 @@ YanBankaListesi YanListe::olustur(char harf) {
         birikim.push_back({tutarT, kesintiT, netT});
     }
     r.veriVarMi = [&] { return ++i < n; };
-    auto& d = r.detay(5);
+    auto& d = r.detay(kBSatir);
     d.oncesinde = [&](BantCizimi& c, const RaporDurumu&) {
         const YanKisi& k = *kisiler_[static_cast<std::size_t>(i)];
         const YanBankaTutari& t = tutarlar[static_cast<std::size_t>(i)];
-        izgara(c, 5);
-        c.cizgi(0, 5, kBSon, 5, 0.1);
-        c.metin(kBSira, 0, kBGorev - kBSira, 5, std::to_string(i + 1), stil(7, Hiza::Orta));
+        izgara(c, kBSatir);
+        c.cizgi(0, kBSatir, kBSon, kBSatir, 0.1);
+        c.metin(kBSira, 0, kBGorev - kBSira, kBSatir, std::to_string(i + 1), stil(7, Hiza::Orta));
         MetinStili g = stil(7);
         g.sigdir = true;
-        c.metin(kBGorev + 0.6, 0, kBAd - kBGorev - 1, 5, k.gorevi, g);
-        c.metin(kBAd + 0.6, 0, kBIban - kBAd - 1, 5, k.adi + "  " + k.soyAdi, g);
-        c.metin(kBIban + 0.6, 0, kBTutar - kBIban - 1, 5, k.iban, g);
+        c.metin(kBGorev + 0.6, 0, kBAd - kBGorev - 1, kBSatir, k.gorevi, g);
+        c.metin(kBAd + 0.6, 0, kBIban - kBAd - 1, kBSatir, k.adi + "  " + k.soyAdi, g);
+        c.metin(kBIban + 0.6, 0, kBTutar - kBIban - 1, kBSatir, k.iban, g);
         const MetinStili ts = stil(7, Hiza::Sag);
-        c.metin(kBTutar, 0, kBKesinti - kBTutar - 0.8, 5, para(t.tutar), ts);
+        c.metin(kBTutar, 0, kBKesinti - kBTutar - 0.8, kBSatir, para(t.tutar), ts);
         if (p_.KesintileriGos)
-            c.metin(kBKesinti, 0, kBNet - kBKesinti - 0.8, 5, para(t.kesinti), ts);
-        c.metin(kBNet, 0, kBSon - kBNet - 0.8, 5, para(t.net()), stil(7, Hiza::Sag, true));
+            c.metin(kBKesinti, 0, kBNet - kBKesinti - 0.8, kBSatir, para(t.kesinti), ts);
+        c.metin(kBNet, 0, kBSon - kBNet - 0.8, kBSatir, para(t.net()), stil(7, Hiza::Sag, true));
         return true;
     };
     auto& toplam = d.cocukEkle(36);

@@ -1,4 +1,5 @@
 #include "ui/sidepayrolls/YanBordroDialogu.h"
+#include "ui/payroll/BankaBilgisiPaneli.h"
 #include "ui/settings/ListeAyarDialogu.h"
 #include "ui/robust/Onaylar.h"
 #include "ui/vouchers/OdemeEmriEkrani.h"
@@ -285,13 +286,25 @@ YanBordroDialogu::YanBordroDialogu(Kabuk& kabuk, YanBordro bordro, QWidget* ebev
     kesintiDus_->setToolTip(QStringLiteral("Banka Listesinden Kesinti Yapabilmek istiyorsanız Tıklayınız."));
     kesintiDus_->setEnabled(kabuk.parametreler().KesintileriGos);
     menu->addSeparator();
-    for (const auto& g : bankaMenusu(yanBordroCesidi(bordro))) {
+    for (const auto& g : qx::bankaMenusu(yanBordroCesidi(bordro))) {
         const int anahtar = g.anahtar;
         menu->addAction(u(g.baslik), this, [this, anahtar] { bankaDosyasi(anahtar); });
     }
     menu->addSeparator();
+    // The institution's bank data of the file; "Tamam" stores it and opens this menu again.
+    bankaPaneli_ = new BankaBilgisiPaneli(kabuk.bordro(), kabuk.KurumKlasoru(), this);
+    QAction* bilgi = menu->addAction(QStringLiteral("   Banka Bilgisi Düzenle"), bankaPaneli_,
+                                     &BankaBilgisiPaneli::ac);
+    bilgi->setToolTip(QStringLiteral(
+        "Şube Kodu, Firma Kodu, Borçlu Hesap Vs... Bilgisini Girmek ve Düzenlemek için Tıklayın"));
+    connect(bankaPaneli_, &BankaBilgisiPaneli::kaydedildi, disket, &QPushButton::showMenu,
+            Qt::QueuedConnection);
+    // Ticking the deduction keeps the clerk in the menu to choose the bank.
+    connect(kesintiDus_, &QAction::triggered, disket, &QPushButton::showMenu, Qt::QueuedConnection);
+    menu->setToolTipsVisible(true);
     menu->addAction(QStringLiteral("   Vazgeç"));
     disket->setMenu(menu);
+    bankaMenusu_ = menu;
 
     if (yanOdemeEmriTuru(bordro) != 0)
         connect(dugme(QStringLiteral("Nakit Fişi")), &QPushButton::clicked, this, [this] { nakitFisi(); });
@@ -317,6 +330,7 @@ YanBordroDialogu::YanBordroDialogu(Kabuk& kabuk, YanBordro bordro, QWidget* ebev
     donem->setFont(f);
     ana->addWidget(donem);
     ana->addLayout(ust);
+    ana->addWidget(bankaPaneli_);
     ana->addWidget(ipucuEtiketi);
 
     model_->yukle();
@@ -369,6 +383,15 @@ bool YanBordroDialogu::eventFilter(QObject* nesne, QEvent* olay) {
         }
     }
     return QDialog::eventFilter(nesne, olay);
+}
+
+void YanBordroDialogu::done(int sonuc) {
+    // An open cell editor is a visible child of the grid's viewport; the view's own slot
+    // stores it as Enter would.
+    for (QWidget* w : izgara_->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->isVisible())
+            QMetaObject::invokeMethod(izgara_, "commitData", Qt::DirectConnection, Q_ARG(QWidget*, w));
+    QDialog::done(sonuc);
 }
 
 void YanBordroDialogu::ornegiGuncelle() {

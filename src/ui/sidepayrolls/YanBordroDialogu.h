@@ -12,6 +12,7 @@ class QAction;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 class QTableView;
@@ -21,6 +22,8 @@ class Kabuk;
 }
 
 namespace qx::ui {
+
+class BankaBilgisiPaneli;
 
 // The grid: "Adı", "Soyadı" read-only, then the payroll's input columns. A value is written
 // to the personnel row as soon as it is accepted; a value that is not a whole number (the
@@ -59,9 +62,14 @@ public:
     YanIzgaraModeli* model() const { return model_; }
     QRadioButton* seciliDugmesi() const { return secili_; }
     YanBordroSecenekleri secenekler() const;
+    // The bank menu and its "   Banka Bilgisi Düzenle" panel.
+    QMenu* bankaMenusu() const { return bankaMenusu_; }
+    BankaBilgisiPaneli* bankaPaneli() const { return bankaPaneli_; }
 
 protected:
     bool eventFilter(QObject* nesne, QEvent* olay) override;
+    // Closing stores a value still in the cell editor.
+    void done(int sonuc) override;
 
 private:
     void bordroGoster(bool yazdirilsin);
@@ -83,6 +91,8 @@ private:
     QLineEdit* odemeTarihi_ = nullptr;
     QPushButton* bordroDugmesi_ = nullptr;
     QAction* kesintiDus_ = nullptr;
+    QMenu* bankaMenusu_ = nullptr;
+    BankaBilgisiPaneli* bankaPaneli_ = nullptr;
 };
 
 }  // namespace qx::ui
