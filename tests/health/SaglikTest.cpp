@@ -240,6 +240,16 @@ TEST_F(Saglik, EczaneAdiDegisinceListeEskiKopyayiIzgaraYeniAdiGosterir) {
                                            std::nullopt);
     EXPECT_EQ(u.AdiSoyAdi(), "Hakan KAYA");
     EXPECT_DOUBLE_EQ(u.IlacTutari, 31.5);
+
+    // The pharmacy removed: the line's amount can still be corrected, its copies stay and the
+    // list still pays the pharmacy; choosing an unknown pharmacy is still refused.
+    qx::EczaneSil(*temel_, a);
+    const auto v = qx::IlacKesintisiDuzelt(*veri_, *temel_, s.satirNo, std::nullopt, nullptr, 12.5);
+    EXPECT_DOUBLE_EQ(v.IlacTutari, 12.5);
+    EXPECT_EQ(v.EEczaneAdi, "Yeni Şifa Eczanesi");
+    EXPECT_EQ(v.EEczaneNo, a);
+    EXPECT_DOUBLE_EQ(qx::eczaneOdemeSatirlari(*veri_).at(0).Toplam, 12.5);
+    EXPECT_THROW(qx::IlacKesintisiDuzelt(*veri_, *temel_, s.satirNo, a, nullptr, 13.0), qx::Hata);
 }
 
 TEST_F(Saglik, TabloBosaltilincaListelerBos) {
