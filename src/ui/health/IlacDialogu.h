@@ -43,7 +43,9 @@ protected:
 private:
     void eczaneSeciminiDoldur();
     void eczaneleriDoldur();
-    void eczaneSatiriniKaydet(int satir);
+    // Stores a row of the pharmacy grid; false (the message shown, the row as typed) when it
+    // is refused. A new row without a name waits for it, unless the grid is being closed.
+    bool eczaneSatiriniKaydet(int satir, bool kapanirken = false);
     int64_t seciliEczane() const;
 
     std::vector<IlacKesintiSatiri> satirlar_;
