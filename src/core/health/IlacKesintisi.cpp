@@ -42,6 +42,8 @@ std::string kes(const char* alan, const std::string& metin) {
 
 double tutarYuvarla(double tutar) {
     if (!std::isfinite(tutar)) throw Hata("İlaç kesintisi tutarı bir sayı olmalıdır.");
+    // A negative line would pay the pharmacy less and raise the person's salary.
+    if (tutar < 0) throw Hata("İlaç kesintisi tutarı eksi olamaz.");
     return Yuvarla(tutar);
 }
 
