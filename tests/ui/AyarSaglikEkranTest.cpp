@@ -463,8 +463,16 @@ TEST_F(AyarSaglikTest, TirnakliAdAramasiHatasizVeKatilimPayi) {
     QTest::keyClick(t, '2');
     EXPECT_DOUBLE_EQ(d.kayitlar()[satir].KatilimPayi, 5);
     EXPECT_EQ(t->currentColumn(), 3);
-    EXPECT_TRUE(d.tedaviYaz(satir, "12"));
+    QTest::keyClicks(t, "12");  // the "2" neither changes it nor reaches the co-payment
     EXPECT_EQ(d.kayitlar()[satir].TedaviOlan, 1);
+    EXPECT_DOUBLE_EQ(d.kayitlar()[satir].KatilimPayi, 5);
+    EXPECT_EQ(t->currentColumn(), 3);
+    EXPECT_EQ(t->viewport()->findChild<QLineEdit*>(), nullptr);
+    QTest::keyClick(t, Qt::Key_Return);
+    EXPECT_EQ(t->currentColumn(), 4);
+    t->setCurrentCell(satir, 3);
+    QTest::keyClick(t, '3');  // back on the cell, a new character counts again
+    EXPECT_EQ(d.kayitlar()[satir].TedaviOlan, 3);
     // "Eczane" has no key: F4 offers every kind by name.
     t->setCurrentCell(satir, 2);
     QTimer::singleShot(50, [] {

@@ -41,6 +41,9 @@ private:
     std::vector<MuayeneSatiri> satirlar_;
     std::map<std::string, int64_t> kimlikler_;  // TcKimNo -> PerKodu of the period's table
     bool dolduruluyor_ = false;
+    // The line whose "Tedavi Olan" took its character while the cursor stays on it: the
+    // next characters typed there are dropped, not carried into the co-payment.
+    int tedaviYazilan_ = -1;
 };
 
 }  // namespace qx::ui
