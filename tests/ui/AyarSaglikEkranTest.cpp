@@ -446,6 +446,14 @@ TEST_F(AyarSaglikTest, TirnakliAdAramasiHatasizVeKatilimPayi) {
     QTableWidget* t = d.satirlar();
     const int yeni = t->rowCount() - 1;
     t->setCurrentCell(yeni, 1);
+    QTest::keyClick(t, 'X');  // Escape closes the list, back in the first column
+    ASSERT_TRUE(d.kisiListesi()->isVisible());
+    QTest::keyClick(d.kisiListesi(), Qt::Key_Escape);
+    EXPECT_FALSE(d.kisiListesi()->isVisible());
+    EXPECT_TRUE(d.aramaMetni().isEmpty());
+    EXPECT_EQ(t->currentRow(), yeni);
+    EXPECT_EQ(t->currentColumn(), 0);
+    t->setCurrentCell(yeni, 1);
     QTest::keyClick(t, 'D');  // opens the person list, which takes the next keys
     ASSERT_TRUE(d.kisiListesi()->isVisible());
     QTest::keyClicks(d.kisiListesi(), "'A");

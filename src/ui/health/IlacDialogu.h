@@ -35,6 +35,7 @@ protected:
     void hepsiniSil() override;
     QString satirAdi(int satir) const override;
     bool kisiSutunuMu(int sutun) const override { return sutun == 1; }
+    int ilkKisiSutunu() const override { return 1; }
     const char* hepsiniSilBasligi() const override {
         return "Tüm Personele Ait İlaç Bilgilerini   SİL";
     }

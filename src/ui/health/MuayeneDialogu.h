@@ -31,6 +31,7 @@ protected:
     void hepsiniSil() override;
     QString satirAdi(int satir) const override;
     bool kisiSutunuMu(int sutun) const override { return sutun == 0 || sutun == 1; }
+    int ilkKisiSutunu() const override { return 0; }
     const char* hepsiniSilBasligi() const override { return "Tüm Personele Ait Bilgileri   SİL"; }
     bool tus(QKeyEvent* k) override;
 
