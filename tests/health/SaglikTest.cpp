@@ -176,7 +176,11 @@ TEST_F(Saglik, SatirEczaneVeKisiKopyalariniTasir) {
 
     EXPECT_THROW(ilac(99, 1, 5), qx::Hata);  // no such pharmacy
     EXPECT_THROW(ilac(e, 1, std::nan("")), qx::Hata);
+    EXPECT_THROW(ilac(e, 1, -5), qx::Hata);  // would pay the pharmacy less, the person more
+    EXPECT_THROW(qx::IlacKesintisiDuzelt(*veri_, *temel_, s.satirNo, std::nullopt, nullptr, -0.5),
+                 qx::Hata);
     EXPECT_EQ(qx::IlacKesintileri(*veri_, *temel_).size(), 2u);
+    EXPECT_DOUBLE_EQ(qx::IlacToplami(*veri_, 1), 12.34);
 }
 
 TEST_F(Saglik, KisiToplamiVeEczaneToplamiIkiSatiriBirlestirir) {
@@ -240,6 +244,16 @@ TEST_F(Saglik, EczaneAdiDegisinceListeEskiKopyayiIzgaraYeniAdiGosterir) {
                                            std::nullopt);
     EXPECT_EQ(u.AdiSoyAdi(), "Hakan KAYA");
     EXPECT_DOUBLE_EQ(u.IlacTutari, 31.5);
+
+    // The pharmacy removed: the line's amount can still be corrected, its copies stay and the
+    // list still pays the pharmacy; choosing an unknown pharmacy is still refused.
+    qx::EczaneSil(*temel_, a);
+    const auto v = qx::IlacKesintisiDuzelt(*veri_, *temel_, s.satirNo, std::nullopt, nullptr, 12.5);
+    EXPECT_DOUBLE_EQ(v.IlacTutari, 12.5);
+    EXPECT_EQ(v.EEczaneAdi, "Yeni Şifa Eczanesi");
+    EXPECT_EQ(v.EEczaneNo, a);
+    EXPECT_DOUBLE_EQ(qx::eczaneOdemeSatirlari(*veri_).at(0).Toplam, 12.5);
+    EXPECT_THROW(qx::IlacKesintisiDuzelt(*veri_, *temel_, s.satirNo, a, nullptr, 13.0), qx::Hata);
 }
 
 TEST_F(Saglik, TabloBosaltilincaListelerBos) {
@@ -390,6 +404,9 @@ TEST_F(Saglik, MuayeneKurumTusuVeTedaviOlan) {
     qx::kurumSec(s, "Eczane");
     EXPECT_DOUBLE_EQ(s.KatilimPayi, 2);
     EXPECT_THROW(qx::kurumSec(s, "Devlet Hastanesi"), qx::Hata);
+    s.KatilimPayi = -3;
+    EXPECT_THROW(qx::MuayeneEkle(*veri_, s), qx::Hata);
+    EXPECT_TRUE(qx::MuayeneSatirlari(*veri_).empty());
 
     EXPECT_EQ(qx::tedaviOlanCoz("12"), 1);
     EXPECT_EQ(qx::tedaviOlanCoz("6"), 6);

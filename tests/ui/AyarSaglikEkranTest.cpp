@@ -390,6 +390,49 @@ TEST_F(AyarSaglikTest, EczaneTablosuYeniEczaneyiKelimeBasiBuyukKaydeder) {
     resimKaydet(d, "ilac-eczaneler");
 }
 
+TEST_F(AyarSaglikTest, EczaneTablosuReddedileniKorurYeniSatirSecilenEczaneyiGosterir) {
+    Mesajlar m;
+    ui::IlacDialogu d(*kabuk_, {});
+    d.show();
+    // The line being typed shows the pharmacy it will take, as the box changes.
+    QTableWidget* t = d.satirlar();
+    const int yeniSatir = t->rowCount() - 1;
+    t->setCurrentCell(yeniSatir, 1);
+    ASSERT_GE(d.eczaneSecimi()->count(), 2);
+    const int diger = d.eczaneSecimi()->currentIndex() == 0 ? 1 : 0;
+    d.eczaneSecimi()->setCurrentIndex(diger);
+    EXPECT_EQ(t->item(yeniSatir, 0)->text(), d.eczaneSecimi()->itemText(diger));
+
+    // A refused row keeps what was typed, and TAMAM keeps the grid open over it.
+    d.eczaneleriGoster();
+    QTableWidget* e = d.eczaneler();
+    const int yeni = e->rowCount() - 1;
+    e->setCurrentCell(yeni, 2);
+    e->item(yeni, 2)->setText("4810099999");  // no name yet: the row waits for it
+    QTest::qWait(30);
+    EXPECT_TRUE(m.metinler.isEmpty()) << m.hepsi().toStdString();
+    d.eczaneleriKapat();
+    EXPECT_EQ(m.metinler.size(), 1);
+    EXPECT_TRUE(e->isVisible());
+    EXPECT_EQ(e->item(yeni, 2)->text(), "4810099999");
+    e->item(yeni, 0)->setText("deniz eczanesi");
+    QTest::qWait(30);
+    const QString uzun(40, QChar('7'));
+    e->item(yeni, 4)->setText(uzun);  // longer than the account number's column
+    QTest::qWait(30);
+    EXPECT_EQ(m.metinler.size(), 2);
+    EXPECT_EQ(e->item(yeni, 4)->text(), uzun);
+    e->item(yeni, 4)->setText("12345");
+    QTest::qWait(30);
+    d.eczaneleriKapat();
+    EXPECT_FALSE(e->isVisible());
+    EXPECT_EQ(m.metinler.size(), 2) << m.hepsi().toStdString();
+    const auto v = Eczaneler(kabuk_->bordro());
+    EXPECT_EQ(v.back().EczaneAdi, "Deniz Eczanesi");
+    EXPECT_EQ(v.back().EczVergiNo, "4810099999");
+    EXPECT_EQ(v.back().EczBanHesNo, "12345");
+}
+
 TEST_F(AyarSaglikTest, TirnakliAdAramasiHatasizVeKatilimPayi) {
     {
         Imlec c(kabuk_->veri(), per(), "PerKodu = 5");
@@ -402,6 +445,14 @@ TEST_F(AyarSaglikTest, TirnakliAdAramasiHatasizVeKatilimPayi) {
     d.show();
     QTableWidget* t = d.satirlar();
     const int yeni = t->rowCount() - 1;
+    t->setCurrentCell(yeni, 1);
+    QTest::keyClick(t, 'X');  // Escape closes the list, back in the first column
+    ASSERT_TRUE(d.kisiListesi()->isVisible());
+    QTest::keyClick(d.kisiListesi(), Qt::Key_Escape);
+    EXPECT_FALSE(d.kisiListesi()->isVisible());
+    EXPECT_TRUE(d.aramaMetni().isEmpty());
+    EXPECT_EQ(t->currentRow(), yeni);
+    EXPECT_EQ(t->currentColumn(), 0);
     t->setCurrentCell(yeni, 1);
     QTest::keyClick(t, 'D');  // opens the person list, which takes the next keys
     ASSERT_TRUE(d.kisiListesi()->isVisible());
@@ -420,8 +471,16 @@ TEST_F(AyarSaglikTest, TirnakliAdAramasiHatasizVeKatilimPayi) {
     QTest::keyClick(t, '2');
     EXPECT_DOUBLE_EQ(d.kayitlar()[satir].KatilimPayi, 5);
     EXPECT_EQ(t->currentColumn(), 3);
-    EXPECT_TRUE(d.tedaviYaz(satir, "12"));
+    QTest::keyClicks(t, "12");  // the "2" neither changes it nor reaches the co-payment
     EXPECT_EQ(d.kayitlar()[satir].TedaviOlan, 1);
+    EXPECT_DOUBLE_EQ(d.kayitlar()[satir].KatilimPayi, 5);
+    EXPECT_EQ(t->currentColumn(), 3);
+    EXPECT_EQ(t->viewport()->findChild<QLineEdit*>(), nullptr);
+    QTest::keyClick(t, Qt::Key_Return);
+    EXPECT_EQ(t->currentColumn(), 4);
+    t->setCurrentCell(satir, 3);
+    QTest::keyClick(t, '3');  // back on the cell, a new character counts again
+    EXPECT_EQ(d.kayitlar()[satir].TedaviOlan, 3);
     // "Eczane" has no key: F4 offers every kind by name.
     t->setCurrentCell(satir, 2);
     QTimer::singleShot(50, [] {

@@ -42,6 +42,8 @@ std::string kes(const char* alan, const std::string& metin) {
 
 double tutarYuvarla(double tutar) {
     if (!std::isfinite(tutar)) throw Hata("İlaç kesintisi tutarı bir sayı olmalıdır.");
+    // A negative line would pay the pharmacy less and raise the person's salary.
+    if (tutar < 0) throw Hata("İlaç kesintisi tutarı eksi olamaz.");
     return Yuvarla(tutar);
 }
 
@@ -165,7 +167,13 @@ IlacKesintiSatiri IlacKesintisiDuzelt(Depo& veri, Depo& temel, int64_t satirNo,
                                       std::optional<int64_t> eczaneNo, const Satir* personel,
                                       std::optional<double> tutar) {
     IlacKesintiSatiri s = satirBul(veri, satirNo);
-    eczaneKopyala(s, eczaneGerekli(temel, eczaneNo.value_or(s.EEczaneNo)));
+    if (eczaneNo) {
+        eczaneKopyala(s, eczaneGerekli(temel, *eczaneNo));
+    } else if (auto e = EczaneBul(temel, s.EEczaneNo)) {
+        eczaneKopyala(s, *e);
+    }
+    // A line whose pharmacy has since been removed keeps its copies, so that its person and
+    // amount can still be corrected and the lists still pay what it owes.
     if (personel) {
         kisiKopyala(s, *personel);
         if (s.EPerKodu <= 0) throw Hata("İlacı alan personel seçilmedi.");

@@ -51,8 +51,9 @@ IlacKesintiSatiri IlacKesintisiEkle(Depo& veri, Depo& temel, int64_t eczaneNo,
                                     const SaglikDonemi& donem = {});
 
 // Stores a line again, as moving off it in the grid does: the pharmacy copies are refreshed
-// from the pharmacy row (eczaneNo, or the line's own pharmacy), the person copies only when
-// a person is given, the amount (rounded to the cent) only when given.
+// from the pharmacy row (eczaneNo, or the line's own pharmacy; a line whose pharmacy was
+// removed keeps its copies), the person copies only when a person is given, the amount
+// (rounded to the cent) only when given.
 IlacKesintiSatiri IlacKesintisiDuzelt(Depo& veri, Depo& temel, int64_t satirNo,
                                       std::optional<int64_t> eczaneNo, const Satir* personel,
                                       std::optional<double> tutar);

@@ -48,6 +48,7 @@ MuayeneSatiri satirOku(const SorguSonucu& r, std::size_t i) {
 
 SqlParametreleri parametreler(const MuayeneSatiri& s) {
     if (!std::isfinite(s.KatilimPayi)) throw Hata("Katılım payı bir sayı olmalıdır.");
+    if (s.KatilimPayi < 0) throw Hata("Katılım payı eksi olamaz.");
     if (s.TedaviOlan < -32768 || s.TedaviOlan > 32767)
         throw Hata("Tedavi Olan 1 ile 6 arasında bir rakam olmalıdır.");
     return {

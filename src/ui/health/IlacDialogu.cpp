@@ -80,6 +80,12 @@ IlacDialogu::IlacDialogu(Kabuk& kabukNesnesi, std::function<void(int64_t)> kisiD
     eczaneSecimi_ = new QComboBox(this);
     eczaneSecimi_->setObjectName(QStringLiteral("eczaneSecimi"));
     eczaneSecimi_->setMinimumWidth(260);
+    connect(eczaneSecimi_, &QComboBox::currentIndexChanged, this, [this] {
+        // The line being typed shows the pharmacy it will take.
+        const int yeni = static_cast<int>(satirlar_.size());
+        if (QTableWidgetItem* o = yeni < tablo_->rowCount() ? tablo_->item(yeni, 0) : nullptr)
+            o->setText(eczaneSecimi_->currentText());
+    });
     connect(eczaneSecimi_, &QComboBox::activated, this, [this] {
         // Choosing a pharmacy on a line's pharmacy cell changes that line's pharmacy.
         const int satir = tablo_->currentRow();
@@ -316,7 +322,8 @@ void IlacDialogu::eczaneleriKapat() {
     dolduruluyor_ = true;
     QApplication::processEvents();
     dolduruluyor_ = false;
-    eczaneSatiriniKaydet(eczaneler_->currentRow());
+    // A row that cannot be stored keeps the grid open with what the clerk typed.
+    if (!eczaneSatiriniKaydet(eczaneler_->currentRow(), true)) return;
     sayfalar_->setCurrentIndex(0);
     eczaneSeciminiDoldur();
     yenile();
@@ -336,8 +343,8 @@ void IlacDialogu::eczaneleriDoldur() {
     dolduruluyor_ = false;
 }
 
-void IlacDialogu::eczaneSatiriniKaydet(int satir) {
-    if (satir < 0 || satir >= eczaneler_->rowCount()) return;
+bool IlacDialogu::eczaneSatiriniKaydet(int satir, bool kapanirken) {
+    if (satir < 0 || satir >= eczaneler_->rowCount()) return true;
     EczaneBilgisi e;
     const bool yeni = satir >= static_cast<int>(eczaneListesi_.size());
     if (!yeni) e = eczaneListesi_[satir];
@@ -346,19 +353,26 @@ void IlacDialogu::eczaneSatiriniKaydet(int satir) {
         e.*(kEczaneSutunlari[s].alan) = o ? o->text().trimmed().toStdString() : std::string();
     }
     // A new row is stored once it has a name; the clerk may type the other cells first.
-    if (yeni && e.EczaneAdi.empty()) return;
+    if (yeni && e.EczaneAdi.empty()) {
+        bool bos = true;
+        for (const auto& s : kEczaneSutunlari) bos = bos && (e.*(s.alan)).empty();
+        if (bos || !kapanirken) return true;
+    }
     try {
         if (yeni)
             EczaneEkle(kabuk().bordro(), e);
         else
             EczaneDuzelt(kabuk().bordro(), e);
     } catch (const std::exception& h) {
+        // The row keeps what was typed, so that the clerk mends it rather than types it again.
         hataGoster(h);
+        return false;
     }
     const int sutun = eczaneler_->currentColumn();
     eczaneSeciminiDoldur();
     eczaneleriDoldur();
     eczaneler_->setCurrentCell(satir, std::max(0, sutun));
+    return true;
 }
 
 }  // namespace qx::ui

@@ -35,6 +35,7 @@ protected:
     void hepsiniSil() override;
     QString satirAdi(int satir) const override;
     bool kisiSutunuMu(int sutun) const override { return sutun == 1; }
+    int ilkKisiSutunu() const override { return 1; }
     const char* hepsiniSilBasligi() const override {
         return "Tüm Personele Ait İlaç Bilgilerini   SİL";
     }
@@ -43,7 +44,9 @@ protected:
 private:
     void eczaneSeciminiDoldur();
     void eczaneleriDoldur();
-    void eczaneSatiriniKaydet(int satir);
+    // Stores a row of the pharmacy grid; false (the message shown, the row as typed) when it
+    // is refused. A new row without a name waits for it, unless the grid is being closed.
+    bool eczaneSatiriniKaydet(int satir, bool kapanirken = false);
     int64_t seciliEczane() const;
 
     std::vector<IlacKesintiSatiri> satirlar_;

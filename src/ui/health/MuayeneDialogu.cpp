@@ -63,6 +63,10 @@ MuayeneDialogu::MuayeneDialogu(Kabuk& kabukNesnesi, std::function<void(int64_t)>
     connect(tablo_, &QTableWidget::cellDoubleClicked, this, [this](int satir, int sutun) {
         if (sutun == 2 && satir < static_cast<int>(satirlar_.size())) kurumListesi(satir);
     });
+    connect(tablo_, &QTableWidget::currentCellChanged, this,
+            [this](int satir, int sutun) {
+                if (satir != tedaviYazilan_ || sutun != 3) tedaviYazilan_ = -1;
+            });
     connect(tablo_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* o) {
         if (dolduruluyor_ || o->column() != 4) return;
         const int satir = o->row();
@@ -159,8 +163,10 @@ bool MuayeneDialogu::kurumTusunaBas(int satir, const QString& tus) {
 }
 
 bool MuayeneDialogu::tedaviYaz(int satir, const QString& metin) {
+    // The cursor stays: Enter moves on, so that "12" typed by habit cannot start the
+    // co-payment with "2".
     return degistir(satir, [&](MuayeneSatiri& s) { s.TedaviOlan = tedaviOlanCoz(metin.toStdString()); },
-                    4);
+                    3);
 }
 
 bool MuayeneDialogu::payYaz(int satir, const QString& metin) {
@@ -194,7 +200,12 @@ bool MuayeneDialogu::tus(QKeyEvent* k) {
     const QString t = k->text();
     if (t.size() != 1 || !t.at(0).isPrint() || !satirVar) return false;
     if (sutun == 2) return kurumTusunaBas(satir, t), true;
-    if (sutun == 3) return tedaviYaz(satir, t), true;
+    if (sutun == 3) {
+        // Only the first character typed counts.
+        if (tedaviYazilan_ == satir) return true;
+        if (tedaviYaz(satir, t)) tedaviYazilan_ = satir;
+        return true;
+    }
     return false;
 }
 

@@ -31,6 +31,7 @@ protected:
     void hepsiniSil() override;
     QString satirAdi(int satir) const override;
     bool kisiSutunuMu(int sutun) const override { return sutun == 0 || sutun == 1; }
+    int ilkKisiSutunu() const override { return 0; }
     const char* hepsiniSilBasligi() const override { return "Tüm Personele Ait Bilgileri   SİL"; }
     bool tus(QKeyEvent* k) override;
 
@@ -41,6 +42,9 @@ private:
     std::vector<MuayeneSatiri> satirlar_;
     std::map<std::string, int64_t> kimlikler_;  // TcKimNo -> PerKodu of the period's table
     bool dolduruluyor_ = false;
+    // The line whose "Tedavi Olan" took its character while the cursor stays on it: the
+    // next characters typed there are dropped, not carried into the co-payment.
+    int tedaviYazilan_ = -1;
 };
 
 }  // namespace qx::ui

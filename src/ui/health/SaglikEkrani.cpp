@@ -115,7 +115,11 @@ void SaglikEkrani::aramayiDegistir(const QString& metin) {
 void SaglikEkrani::kisiListesiniKapat() {
     arama_.clear();
     aramaEtiketi_->setText(QStringLiteral("  Aranan :    "));
+    const bool acikti = kisiler_->isVisible();
     kisiler_->hide();
+    // Back on the line, in the screen's first person column.
+    if (acikti && aramaSatiri_ >= 0 && aramaSatiri_ < tablo_->rowCount())
+        tablo_->setCurrentCell(aramaSatiri_, ilkKisiSutunu());
     tablo_->setFocus();
 }
 

@@ -68,6 +68,7 @@ protected:
     virtual void hepsiniSil() = 0;
     virtual QString satirAdi(int satir) const = 0;  // "Ayşe KARA" for the context menu
     virtual bool kisiSutunuMu(int sutun) const = 0;
+    virtual int ilkKisiSutunu() const = 0;  // where closing the person list returns
     virtual const char* hepsiniSilBasligi() const = 0;
 
     // Preview or print of a list built by the core.
