@@ -141,7 +141,8 @@ TEST_F(Listeler, PersonelBildirimi) {
 }
 
 // The judicial payroll type lists "Yük.Yargı Tazm.Puanı " and not the office allowance;
-// no garnishment left prints "ICRA  BORCU YOKTUR"; the typed post is capitalised.
+// no garnishment left prints "ICRA  BORCU YOKTUR"; the typed post is capitalised; the form
+// with a note of a few lines keeps to one page.
 TEST_F(Listeler, NakilBildirimi) {
     const long long kod = static_cast<long long>(
         sql("SELECT MIN(PerKodu) AS t FROM \"Per2026.DB\" WHERE Durum LIKE 'E%'"));
@@ -159,7 +160,10 @@ TEST_F(Listeler, NakilBildirimi) {
     EXPECT_EQ(n.ayrilisTarihi, "13.12.2026");
     n.yeniGorevYeri = "merkez ilkokulu";
     n.tasinirKaydiYok = true;
-    const std::string m = belgeMetni(qx::nakilBildirimi(baglam(), kod, n));
+    n.aciklama = "Birinci satır.\nİkinci satır.\nÜçüncü satır.";
+    const auto belge = qx::nakilBildirimi(baglam(), kod, n);
+    EXPECT_EQ(belge.sayfalar.size(), 1u) << "the form and its signatures on one page";
+    const std::string m = belgeMetni(belge);
     EXPECT_TRUE(var(m, "ICRA  BORCU YOKTUR")) << m;
     EXPECT_TRUE(var(m, "Askerlik Borcu Kalmıştır.")) << m;
     EXPECT_TRUE(var(m, "Merkez İlkokulu")) << m;
