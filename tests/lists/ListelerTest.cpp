@@ -83,10 +83,10 @@ TEST_F(Listeler, KiraVeOzelSigortaListeleri) {
         << qx::rapor::belgeMetni(kira);
     EXPECT_NEAR(tabloToplami(qx::listeHazirla("ozel-sigorta", baglam())),
                 sql("SELECT SUM(OzelSigorta) AS t FROM \"Per2026.DB\" WHERE Durum LIKE 'E%'"), 0.005);
-    // The extra compensation list prints even with nobody on it, its total a "-".
+    // The extra compensation list prints even with nobody on it, its total "TOPLAM" and a "-".
     const std::string ek = qx::rapor::belgeMetni(qx::listeHazirla("ek-tazminat", baglam()));
     EXPECT_NE(ek.find("EK  TAZMİNAT  ALANLAR  LİSTESİ"), std::string::npos);
-    EXPECT_NE(ek.find("T  O  P  L  A  M  | -"), std::string::npos) << ek;
+    EXPECT_NE(ek.find("\nTOPLAM | -\n"), std::string::npos) << ek;
     // Nobody with a rent: no page.
     veri->calistir("UPDATE \"Per2026.DB\" SET LojmanKirasi = 0");
     EXPECT_TRUE(qx::listeHazirla("kira", baglam()).sayfalar.empty());

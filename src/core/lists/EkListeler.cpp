@@ -71,6 +71,7 @@ rapor::Belge ekTazminatListesi(const ListeBaglami& b) {
                   {"EK GÖSTERGE", 18, {}},
                   {"ALMASI GEREKEN MAAŞ", 28, {}}};
     t.tutarBasligi = "BU  AYKİ  EK TAZMİNATI";
+    t.toplamBasligi = "TOPLAM";
     liste::personelleriGez(
         b, " And  OHalTaz > 0 ",
         [&](const Satir& r) {
