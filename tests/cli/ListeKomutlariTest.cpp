@@ -62,4 +62,14 @@ TEST_F(ListeKomutlari, BankaHarfiEksikOlanlarYineYazilir) {
     EXPECT_NE(qxtest::dosyaOku(metin).find("BANKA  HARFİ  EKSİK  PERSONEL"), std::string::npos);
 }
 
+// A list nobody qualifies for says so as every other document does, and writes no file.
+TEST_F(ListeKomutlari, BosListeYazilmaz) {
+    qx::Depo(bordro() / "DEMO").calistir("UPDATE \"Per2026.DB\" SET LojmanKirasi = 0");
+    const fs::path metin = ust_ / "kira.txt";
+    const Cikti c = calistir("liste" + k() + " --ad kira --ay 12 --yil 2026 --metin " + metin.string());
+    EXPECT_EQ(c.kod, 0) << c.metin;
+    EXPECT_TRUE(var(c, "Listelenecek kayıt yok.")) << c.metin;
+    EXPECT_FALSE(fs::exists(metin));
+}
+
 }  // namespace
