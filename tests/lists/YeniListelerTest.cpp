@@ -173,6 +173,16 @@ TEST_F(Listeler, NakilBildirimi) {
     EXPECT_TRUE(
         var(belgeMetni(qx::nakilBildirimi(baglam(), kod, n)), "SAY 2000 SİSTEMİNDE KAYITLIDIR"));
     EXPECT_THROW(qx::nakilBildirimi(baglam(), 999999, n), qx::Hata);
+
+    // The spouse allowance word is read by its first letter, however it was typed.
+    for (auto [aile, metin] : {std::pair<const char*, const char*>{"VAR", " Aile Yardımı Alıyor."},
+                               {"Var", " Aile Yardımı Alıyor."},
+                               {"Emekl", " Aile Yardımı Almıyor."},
+                               {"Yok", " Aile Yardımı Almıyor."}}) {
+        veri->calistir(std::string("UPDATE \"Per2026.DB\" SET AileYarVar = '") + aile +
+                       "' WHERE PerKodu = " + std::to_string(kod));
+        EXPECT_TRUE(var(belgeMetni(qx::nakilBildirimi(baglam(), kod, n)), metin)) << aile;
+    }
 }
 
 // Every card's deduction cells add up to the person's KesintiTop (the premiums included);
@@ -226,6 +236,13 @@ TEST_F(Listeler, MaasKarti) {
     veri->calistir("UPDATE \"Per2026.DB\" SET Durum = 'H' WHERE PerKodu = " +
                    std::to_string(b.kisi));
     EXPECT_TRUE(qx::listeHazirla("maas-karti", b).sayfalar.empty());
+
+    // A first entry into service typed as its letter still shows the entry fee rate.
+    veri->calistir("UPDATE \"Per2026.DB\" SET IlkGiris = 'E'");
+    ASSERT_TRUE(r.ilk());
+    motor.MaasHesapla(r);
+    EXPECT_TRUE(var(qx::maasKartiSutunlari(motor.Sonuc, r, p, qx::kDemoYili)[3].hucre[3].metin,
+                    "Gir.Aid."));
 }
 
 // The allowance in a year it was paid (2020): married with a non-working spouse and three

@@ -2,6 +2,7 @@
 
 #include "engine/GuncelHukuk.h"
 #include "engine/Hesapla.h"
+#include "engine/PersonelGirdisi.h"
 #include "foundation/Hata.h"
 #include "foundation/MetinIslemleri.h"
 #include "foundation/Satir.h"
@@ -131,7 +132,7 @@ std::vector<KartSutunu> maasKartiSutunlari(const MaasSonucu& s, const Satir& r,
     tutar(3, 0, topla({s.EmKesDevlet, s.EmPrDev11}));
     tutar(3, 1, s.GirisAidatiDevlet);
     tutar(3, 2, topla({s.Artis, s.RontgenPr5}));
-    if (liste::kirp(r.metin("IlkGiris")) == "Evet")
+    if (ilkHarf(r.metin("IlkGiris")) == 'E')
         metin(3, 3, "% " + SayiBicimle("", p.IlkGirEmKesYuzA) + "Gir.Aid.");
     tutar(4, 0, s.YanOdeme);
     tutar(4, 1, s.YabanciDil);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/PersonelGirdisi.h"
 #include "foundation/Hata.h"
 #include "foundation/MetinIslemleri.h"
 #include "foundation/Satir.h"
@@ -161,8 +162,8 @@ rapor::Belge nakilBildirimi(const ListeBaglami& b, int64_t perKodu, const NakilB
     s.push_back({"15 Gün içinde hareket etmediği takdirde Gecikme Nedeni", "", kIkiSatirYuk});
     s.push_back({"Şahsi ve Aile Yolluğunu alıp almadığı, Almışsa  Tutarı",
                  cocukMetni(r.tamsayi("CocukSay")) +
-                     (kirp(r.metin("AileYarVar")) == "Var" ? " Aile Yardımı Alıyor."
-                                                           : " Aile Yardımı Almıyor.") +
+                     (ilkHarf(r.metin("AileYarVar")) == 'V' ? " Aile Yardımı Alıyor."
+                                                             : " Aile Yardımı Almıyor.") +
                      "\n" + n.yolluk,
                  kIkiSatirYuk});
     s.push_back({"Süre Gelen Gelir Vergisi Matrah Toplamı",
