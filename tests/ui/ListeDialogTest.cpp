@@ -79,6 +79,12 @@ TEST(ListeDialoglari, NakilBildirimiKisidenBaslar) {
     EXPECT_EQ(d.bilgiler().maasDerece, std::to_string(derece));
     EXPECT_EQ(d.bilgiler().yillikIzin, "Yıllık İznini Kullanmamıştır.");
     d.findChildren<QLineEdit*>().front()->setText(QStringLiteral("ankara merkez ilkokulu"));
+    // Every box is the program's entry box: coloured while it has the focus.
+    const auto kutular = d.findChildren<qx::ui::EditQX*>();
+    ASSERT_EQ(kutular.size(), d.findChildren<QLineEdit*>().size());
+    QFocusEvent odak(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(kutular.front(), &odak);
+    EXPECT_EQ(kutular.front()->palette().color(QPalette::Base), kutular.front()->girisArkaRengi());
     resimKaydet(d, "nakil-bildirimi-dialogu.png");
     ASSERT_TRUE(d.calistir(false));
     EXPECT_NE(qx::rapor::belgeMetni(y.belgeler.at(0)).find("Ankara Merkez İlkokulu"),
