@@ -232,6 +232,11 @@ TEST_F(Listeler, MaasKarti) {
         << "no deduction history";
     ASSERT_EQ(bir.tablolar.size(), 1u);
     EXPECT_EQ(bir.tablolar[0].satirlar.size(), 1u);
+    // The two-line caption of the gross pay is one column of the export, holding the amount.
+    const auto& kart = bir.tablolar[0];
+    for (const auto& s : kart.sutunlar) EXPECT_NE(s.baslik, "HAKEDİŞ");
+    EXPECT_NEAR(kart.satirlar[0][sutun(kart, "HAKEDİŞ TOPLAMI")].sayi,
+                sql("SELECT BrutMaas AS t" + kisiKosulu), 0.005);
     EXPECT_TRUE(var(belgeMetni(bir), "A Y L I K     M A A Ş     B O R D R O S U"));
     veri->calistir("UPDATE \"Per2026.DB\" SET Durum = 'H' WHERE PerKodu = " +
                    std::to_string(b.kisi));
