@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTableWidget>
+#include <QTest>
+#include <QTextEdit>
 #include <QToolButton>
 
 #include "EkranOrtak.h"
@@ -85,6 +87,15 @@ TEST(ListeDialoglari, NakilBildirimiKisidenBaslar) {
     QFocusEvent odak(QEvent::FocusIn, Qt::TabFocusReason);
     QApplication::sendEvent(kutular.front(), &odak);
     EXPECT_EQ(kutular.front()->palette().color(QPalette::Base), kutular.front()->girisArkaRengi());
+    // Enter walks the boxes in their order, the last line box to the note.
+    d.show();
+    QApplication::setActiveWindow(&d);
+    kutular.front()->setFocus();
+    QTest::keyClick(kutular.front(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), kutular[1]);
+    kutular.back()->setFocus();
+    QTest::keyClick(kutular.back(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), d.findChild<QTextEdit*>());
     resimKaydet(d, "nakil-bildirimi-dialogu.png");
     ASSERT_TRUE(d.calistir(false));
     EXPECT_NE(qx::rapor::belgeMetni(y.belgeler.at(0)).find("Ankara Merkez İlkokulu"),
