@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "Komutlar.h"
 #include "Ortak.h"
@@ -71,12 +72,13 @@ int calistir(qxcli::Argumanlar& a) {
 
     const qx::BankaListesiSonucu sonuc =
         qx::BankaListesiHazirla(*kurumu.bordro, *kurumu.veri, kurumu.kurumAdi, p, s);
+    // They are not left out: they stand on the "Banka Harfi Eksik" list after the banks.
     for (const auto& b : sonuc.bankasizlar)
         std::fprintf(stderr,
-                     "Uyarı: %s listeye alınmadı: banka harfi \"%s\" kurumun bankalarından biri "
-                     "değil.\n",
-                     b.adSoyad.c_str(), b.bankaHarfi.c_str());
-    if (sonuc.listeler.empty()) {
+                     "Uyarı: %s \"%s\" listesinde: banka harfi \"%s\" kurumun bankalarından "
+                     "biri değil.\n",
+                     b.adSoyad.c_str(), qx::kBankaHarfiEksik, b.bankaHarfi.c_str());
+    if (sonuc.listeler.empty() && !sonuc.harfiEksik) {
         std::printf("%s (%s / %d)\n", qx::kListelenecekKayitYok, qx::AyAdi(s.ay).c_str(), s.yil);
         return 0;
     }
@@ -86,7 +88,11 @@ int calistir(qxcli::Argumanlar& a) {
 
     std::printf("AYLIK  BANKA  LİSTESİ  %s / %d  (%s)\n", qx::AyAdi(s.ay).c_str(), s.yil,
                 p.DaireAdi.c_str());
-    for (const auto& l : sonuc.listeler) {
+    std::vector<const qx::BankaListesi*> listeler;
+    for (const auto& l : sonuc.listeler) listeler.push_back(&l);
+    if (sonuc.harfiEksik) listeler.push_back(&*sonuc.harfiEksik);
+    for (const qx::BankaListesi* lp : listeler) {
+        const qx::BankaListesi& l = *lp;
         std::printf("  %s%s\n", l.harf ? (std::string(1, l.harf) + ": ").c_str() : "",
                     l.bankaAdi.c_str());
         std::printf("    Personel          %ld\n", l.kisiSayisi);

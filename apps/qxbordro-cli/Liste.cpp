@@ -11,6 +11,7 @@
 #include "lists/Listeler.h"
 #include "lists/PersonelBildirimi.h"
 #include "report/model/DisariAktar.h"
+#include "shell/BosBelge.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ int calistir(qxcli::Argumanlar& a) {
     }
     const qx::rapor::Belge belge = qx::listeHazirla(ad, b);
     if (belge.sayfalar.empty()) {
-        std::printf("%s: listeye girecek personel yok (%s / %d).\n", t->baslik,
+        std::printf("%s: %s (%s / %d)\n", t->baslik, qx::kListelenecekKayitYok,
                     qx::AyAdi(ay).c_str(), yil);
         return 0;
     }

@@ -83,10 +83,18 @@ TEST_F(Listeler, KiraVeOzelSigortaListeleri) {
         << qx::rapor::belgeMetni(kira);
     EXPECT_NEAR(tabloToplami(qx::listeHazirla("ozel-sigorta", baglam())),
                 sql("SELECT SUM(OzelSigorta) AS t FROM \"Per2026.DB\" WHERE Durum LIKE 'E%'"), 0.005);
-    // The extra compensation list prints even with nobody on it, its total a "-".
+    // The extra compensation list prints even with nobody on it, its total "TOPLAM" and a "-".
     const std::string ek = qx::rapor::belgeMetni(qx::listeHazirla("ek-tazminat", baglam()));
     EXPECT_NE(ek.find("EK  TAZMİNAT  ALANLAR  LİSTESİ"), std::string::npos);
-    EXPECT_NE(ek.find("T  O  P  L  A  M  | -"), std::string::npos) << ek;
+    EXPECT_NE(ek.find("\nTOPLAM | -\n"), std::string::npos) << ek;
+    // A person with the extra compensation: the target salary is an amount, right-aligned
+    // on paper and a number in the workbook.
+    veri->calistir("UPDATE \"Per2026.DB\" SET OHalTaz = 250, OdNemaTut = 45000 WHERE rowid = "
+                   "(SELECT MIN(rowid) FROM \"Per2026.DB\" WHERE Durum LIKE 'E%')");
+    const auto ekt = qx::listeHazirla("ek-tazminat", baglam());
+    ASSERT_EQ(ekt.tablolar.at(0).satirlar.size(), 1u);
+    EXPECT_EQ(ekt.tablolar[0].sutunlar[5].tur, qx::rapor::SutunTuru::Para);
+    EXPECT_DOUBLE_EQ(ekt.tablolar[0].satirlar[0][5].sayi, 45000);
     // Nobody with a rent: no page.
     veri->calistir("UPDATE \"Per2026.DB\" SET LojmanKirasi = 0");
     EXPECT_TRUE(qx::listeHazirla("kira", baglam()).sayfalar.empty());

@@ -141,7 +141,8 @@ TEST_F(Listeler, PersonelBildirimi) {
 }
 
 // The judicial payroll type lists "Yük.Yargı Tazm.Puanı " and not the office allowance;
-// no garnishment left prints "ICRA  BORCU YOKTUR"; the typed post is capitalised.
+// no garnishment left prints "ICRA  BORCU YOKTUR"; the typed post is capitalised; the form
+// with a note of a few lines keeps to one page.
 TEST_F(Listeler, NakilBildirimi) {
     const long long kod = static_cast<long long>(
         sql("SELECT MIN(PerKodu) AS t FROM \"Per2026.DB\" WHERE Durum LIKE 'E%'"));
@@ -159,7 +160,10 @@ TEST_F(Listeler, NakilBildirimi) {
     EXPECT_EQ(n.ayrilisTarihi, "13.12.2026");
     n.yeniGorevYeri = "merkez ilkokulu";
     n.tasinirKaydiYok = true;
-    const std::string m = belgeMetni(qx::nakilBildirimi(baglam(), kod, n));
+    n.aciklama = "Birinci satır.\nİkinci satır.\nÜçüncü satır.";
+    const auto belge = qx::nakilBildirimi(baglam(), kod, n);
+    EXPECT_EQ(belge.sayfalar.size(), 1u) << "the form and its signatures on one page";
+    const std::string m = belgeMetni(belge);
     EXPECT_TRUE(var(m, "ICRA  BORCU YOKTUR")) << m;
     EXPECT_TRUE(var(m, "Askerlik Borcu Kalmıştır.")) << m;
     EXPECT_TRUE(var(m, "Merkez İlkokulu")) << m;
@@ -169,6 +173,16 @@ TEST_F(Listeler, NakilBildirimi) {
     EXPECT_TRUE(
         var(belgeMetni(qx::nakilBildirimi(baglam(), kod, n)), "SAY 2000 SİSTEMİNDE KAYITLIDIR"));
     EXPECT_THROW(qx::nakilBildirimi(baglam(), 999999, n), qx::Hata);
+
+    // The spouse allowance word is read by its first letter, however it was typed.
+    for (auto [aile, metin] : {std::pair<const char*, const char*>{"VAR", " Aile Yardımı Alıyor."},
+                               {"Var", " Aile Yardımı Alıyor."},
+                               {"Emekl", " Aile Yardımı Almıyor."},
+                               {"Yok", " Aile Yardımı Almıyor."}}) {
+        veri->calistir(std::string("UPDATE \"Per2026.DB\" SET AileYarVar = '") + aile +
+                       "' WHERE PerKodu = " + std::to_string(kod));
+        EXPECT_TRUE(var(belgeMetni(qx::nakilBildirimi(baglam(), kod, n)), metin)) << aile;
+    }
 }
 
 // Every card's deduction cells add up to the person's KesintiTop (the premiums included);
@@ -218,10 +232,22 @@ TEST_F(Listeler, MaasKarti) {
         << "no deduction history";
     ASSERT_EQ(bir.tablolar.size(), 1u);
     EXPECT_EQ(bir.tablolar[0].satirlar.size(), 1u);
+    // The two-line caption of the gross pay is one column of the export, holding the amount.
+    const auto& kart = bir.tablolar[0];
+    for (const auto& s : kart.sutunlar) EXPECT_NE(s.baslik, "HAKEDİŞ");
+    EXPECT_NEAR(kart.satirlar[0][sutun(kart, "HAKEDİŞ TOPLAMI")].sayi,
+                sql("SELECT BrutMaas AS t" + kisiKosulu), 0.005);
     EXPECT_TRUE(var(belgeMetni(bir), "A Y L I K     M A A Ş     B O R D R O S U"));
     veri->calistir("UPDATE \"Per2026.DB\" SET Durum = 'H' WHERE PerKodu = " +
                    std::to_string(b.kisi));
     EXPECT_TRUE(qx::listeHazirla("maas-karti", b).sayfalar.empty());
+
+    // A first entry into service typed as its letter still shows the entry fee rate.
+    veri->calistir("UPDATE \"Per2026.DB\" SET IlkGiris = 'E'");
+    ASSERT_TRUE(r.ilk());
+    motor.MaasHesapla(r);
+    EXPECT_TRUE(var(qx::maasKartiSutunlari(motor.Sonuc, r, p, qx::kDemoYili)[3].hucre[3].metin,
+                    "Gir.Aid."));
 }
 
 // The allowance in a year it was paid (2020): married with a non-working spouse and three

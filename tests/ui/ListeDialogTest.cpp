@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTableWidget>
+#include <QTest>
+#include <QTextEdit>
 #include <QToolButton>
 
 #include "EkranOrtak.h"
@@ -79,6 +81,21 @@ TEST(ListeDialoglari, NakilBildirimiKisidenBaslar) {
     EXPECT_EQ(d.bilgiler().maasDerece, std::to_string(derece));
     EXPECT_EQ(d.bilgiler().yillikIzin, "Yıllık İznini Kullanmamıştır.");
     d.findChildren<QLineEdit*>().front()->setText(QStringLiteral("ankara merkez ilkokulu"));
+    // Every box is the program's entry box: coloured while it has the focus.
+    const auto kutular = d.findChildren<qx::ui::EditQX*>();
+    ASSERT_EQ(kutular.size(), d.findChildren<QLineEdit*>().size());
+    QFocusEvent odak(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(kutular.front(), &odak);
+    EXPECT_EQ(kutular.front()->palette().color(QPalette::Base), kutular.front()->girisArkaRengi());
+    // Enter walks the boxes in their order, the last line box to the note.
+    d.show();
+    QApplication::setActiveWindow(&d);
+    kutular.front()->setFocus();
+    QTest::keyClick(kutular.front(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), kutular[1]);
+    kutular.back()->setFocus();
+    QTest::keyClick(kutular.back(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), d.findChild<QTextEdit*>());
     resimKaydet(d, "nakil-bildirimi-dialogu.png");
     ASSERT_TRUE(d.calistir(false));
     EXPECT_NE(qx::rapor::belgeMetni(y.belgeler.at(0)).find("Ankara Merkez İlkokulu"),

@@ -186,7 +186,7 @@ rapor::Belge basitListeOlustur(const BasitListeTanimi& t) {
             c.dolgu(0, 0, genislik, 6, rapor::Renk{235, 235, 235});
             c.kutu(0, 0, genislik, 6, 0.3);
             c.cizgi(tutarX, 0, tutarX, 6, 0.15);
-            c.metin(0, 0, tutarX, 6, "T  O  P  L  A  M ", stil(9, Hiza::Orta, true));
+            c.metin(0, 0, tutarX, 6, t.toplamBasligi, stil(9, Hiza::Orta, true));
             c.metin(tutarX, 0, t.tutarGenisligi - 0.8, 6, tutar(toplam), stil(8, Hiza::Sag, true));
         }
         MetinStili m = stil(8);

@@ -41,6 +41,7 @@ struct BasitListeTanimi {
     std::string altBaslik;                                   // the export sheet's name
     std::vector<BasitListeSutunu> sutunlar;
     std::string tutarBasligi;  // empty: no amount column and no total
+    std::string toplamBasligi = "T  O  P  L  A  M ";        // the caption of the total row
     double tutarGenisligi = 30;
     std::string paraFormati;                                 // ParaFormati
     std::vector<BasitListeSatiri> satirlar;

@@ -69,8 +69,9 @@ rapor::Belge ekTazminatListesi(const ListeBaglami& b) {
                   {"Personel No", 22, {}},
                   {"Derece Kademe", 18, {}},
                   {"EK GÖSTERGE", 18, {}},
-                  {"ALMASI GEREKEN MAAŞ", 28, {}}};
+                  {"ALMASI GEREKEN MAAŞ", 28, {}, true}};
     t.tutarBasligi = "BU  AYKİ  EK TAZMİNATI";
+    t.toplamBasligi = "TOPLAM";
     liste::personelleriGez(
         b, " And  OHalTaz > 0 ",
         [&](const Satir& r) {
@@ -78,7 +79,8 @@ rapor::Belge ekTazminatListesi(const ListeBaglami& b) {
             t.satirlar.push_back({{adSoyad(r), kirp(r.metin("PersonelNo")), liste::dereceKademe(r),
                                    std::to_string(r.tamsayi("MaEkGosterge")),
                                    TutarVeyaTire(b.p.ParaFormati, r.sayi("OdNemaTut"))},
-                                  r.sayi("OHalTaz")});
+                                  r.sayi("OHalTaz"),
+                                  {0, 0, 0, 0, r.sayi("OdNemaTut")}});
         },
         true);
     // Printed even when nobody receives it: header, a "-" total and the signatures.

@@ -2,6 +2,7 @@
 
 #include "engine/GuncelHukuk.h"
 #include "engine/Hesapla.h"
+#include "engine/PersonelGirdisi.h"
 #include "foundation/Hata.h"
 #include "foundation/MetinIslemleri.h"
 #include "foundation/Satir.h"
@@ -131,7 +132,7 @@ std::vector<KartSutunu> maasKartiSutunlari(const MaasSonucu& s, const Satir& r,
     tutar(3, 0, topla({s.EmKesDevlet, s.EmPrDev11}));
     tutar(3, 1, s.GirisAidatiDevlet);
     tutar(3, 2, topla({s.Artis, s.RontgenPr5}));
-    if (liste::kirp(r.metin("IlkGiris")) == "Evet")
+    if (ilkHarf(r.metin("IlkGiris")) == 'E')
         metin(3, 3, "% " + SayiBicimle("", p.IlkGirEmKesYuzA) + "Gir.Aid.");
     tutar(4, 0, s.YanOdeme);
     tutar(4, 1, s.YabanciDil);
@@ -288,24 +289,31 @@ rapor::Belge maasKarti(const ListeBaglami& b) {
         c.metin(0.5, vy + 4 * kSatir + 0.4, kGen - 1, 3, mesaj, ms);
         return true;
     };
+    // "HAKEDİŞ" above "TOPLAMI" is one caption of one amount: one column of the export.
+    constexpr std::size_t kHakEdis = 9;
+    auto disaAktarilir = [&](std::size_t k, std::size_t i) {
+        return !sutunlar[k].baslik[i].empty() && !(k == kHakEdis && i == 0);
+    };
     d.sonrasinda = [&](const RaporDurumu&) {
         if (tb.sutunlar.empty()) {
             tb.sutunlar.push_back({"Adı Soyadı", rapor::SutunTuru::Metin, false});
             tb.sutunlar.push_back({"Personel No", rapor::SutunTuru::Metin, false});
             for (std::size_t k = 1; k < sutunlar.size(); ++k)
                 for (std::size_t i = 0; i < 4; ++i)
-                    if (!sutunlar[k].baslik[i].empty()) {
+                    if (disaAktarilir(k, i)) {
                         const bool sayi = sutunlar[k].hucre[i].sayiMi;
+                        std::string baslik = liste::kirp(sutunlar[k].baslik[i]);
+                        if (k == kHakEdis && i == 1)
+                            baslik = liste::kirp(sutunlar[k].baslik[0]) + " " + baslik;
                         tb.sutunlar.push_back(
-                            {liste::kirp(sutunlar[k].baslik[i]),
-                             sayi ? rapor::SutunTuru::Para : rapor::SutunTuru::Metin, sayi});
+                            {baslik, sayi ? rapor::SutunTuru::Para : rapor::SutunTuru::Metin, sayi});
                     }
         }
         std::vector<rapor::Hucre> h{rapor::Hucre::yazi(ad),
                                     rapor::Hucre::yazi(liste::kirp(per.metin("PersonelNo")))};
         for (std::size_t k = 1; k < sutunlar.size(); ++k)
             for (std::size_t i = 0; i < 4; ++i)
-                if (!sutunlar[k].baslik[i].empty()) {
+                if (disaAktarilir(k, i)) {
                     const KartHucresi& x = sutunlar[k].hucre[i];
                     h.push_back(x.sayiMi ? rapor::Hucre::deger(x.tutar)
                                          : rapor::Hucre::yazi(x.metin));

@@ -1,11 +1,14 @@
 #include "lists/NakilBildirimi.h"
 
+#include <algorithm>
 #include <vector>
 
+#include "engine/PersonelGirdisi.h"
 #include "foundation/Hata.h"
 #include "foundation/MetinIslemleri.h"
 #include "foundation/Satir.h"
 #include "foundation/SayiBicim.h"
+#include "foundation/Utf8.h"
 #include "lists/BasitListe.h"
 #include "lists/Listeler.h"
 #include "records/KurumSatiri.h"
@@ -32,6 +35,23 @@ MetinStili stil(double punto, Hiza hiza = Hiza::Sol, bool kalin = false) {
 }
 
 std::string sayiMetni(double x) { return SayiBicimle("", x); }
+
+// The form is one page: rows are as low as their text allows, and a value that wraps
+// (the compensations, the clerk's notes) gets the lines it needs.
+constexpr double kSatirYuk = 6, kIkiSatirYuk = 8;
+double metinYuksekligi(const std::string& metin, double enAz) {
+    constexpr std::size_t kSatirdaKarakter = 70;  // 8 pt in the value column
+    std::size_t satir = 0, bas = 0;
+    for (;;) {
+        const auto son = metin.find('\n', bas);
+        const auto n = karakterSayisi(std::string_view(metin).substr(
+            bas, son == std::string::npos ? std::string::npos : son - bas));
+        satir += std::max<std::size_t>(1, (n + kSatirdaKarakter - 1) / kSatirdaKarakter);
+        if (son == std::string::npos) break;
+        bas = son + 1;
+    }
+    return std::max(enAz, 3.6 * static_cast<double>(satir) + 1.5);
+}
 
 std::string cocukMetni(long long n) {
     switch (n) {
@@ -98,7 +118,7 @@ rapor::Belge nakilBildirimi(const ListeBaglami& b, int64_t perKodu, const NakilB
     // The form as label / value rows; a value may be two lines ("Eski:" above "Yeni:").
     struct Satir2 {
         std::string etiket, deger;
-        double yuk = 7;
+        double yuk = kSatirYuk;
     };
     std::vector<Satir2> s;
     auto eskiYeni = [](const std::string& eski, const std::string& yeni) {
@@ -115,8 +135,10 @@ rapor::Belge nakilBildirimi(const ListeBaglami& b, int64_t perKodu, const NakilB
     s.push_back({"Sicil Numarası", "Kurum: " + kirp(r.metin("KurumSicNo")) +
                                        "        Emekli: " + kirp(r.metin("EmSicNo"))});
     s.push_back(
-        {"Görev  Ünvanı", eskiYeni(kirp(r.metin("Gorevi")), HarfDuzenle(n.yeniGorevi, "K")), 10});
-    s.push_back({"Görev Yeri", eskiYeni(b.p.DaireAdi, HarfDuzenle(n.yeniGorevYeri, "K")), 10});
+        {"Görev  Ünvanı", eskiYeni(kirp(r.metin("Gorevi")), HarfDuzenle(n.yeniGorevi, "K")),
+         kIkiSatirYuk});
+    s.push_back({"Görev Yeri", eskiYeni(b.p.DaireAdi, HarfDuzenle(n.yeniGorevYeri, "K")),
+                 kIkiSatirYuk});
     s.push_back(
         {"Derecesi-Kademesi",
          "Maaş:  " +
@@ -125,7 +147,7 @@ rapor::Belge nakilBildirimi(const ListeBaglami& b, int64_t perKodu, const NakilB
              "\nMüktesep:  " +
              eskiYeni(dk("MuDerece", "MuKademe", "MuEkGosterge"),
                       n.muDerece + "-" + n.muKademe + "   Ek Gösterge : " + n.muEkGosterge),
-         22});
+         16});
     s.push_back({"Atama  Tarihi  ", n.atamaTarihi});
     s.push_back({"Tebliğ  Tarihi", n.tebligTarihi});
     s.push_back({"Öğrenim  Durumu", kirp(r.metin("Ogrenimi"))});
@@ -135,21 +157,22 @@ rapor::Belge nakilBildirimi(const ListeBaglami& b, int64_t perKodu, const NakilB
     s.push_back({"Kademe  Terfi  Tarihi", r.tarih("TerfiTar").noktali()});
     s.push_back({"Kıdem     Terfi  Tarihi", r.tarih("KidTerTar").noktali()});
     s.push_back({"Eski  Görev Yerinden Ayrılış Tarihi", n.ayrilisTarihi});
-    s.push_back({"Yeni Görev Yerinde  Aylığa Hak Kazandığı Tarih", n.hakKazanmaTarihi});
-    s.push_back({"15 Gün içinde hareket etmediği takdirde Gecikme Nedeni", ""});
+    s.push_back(
+        {"Yeni Görev Yerinde  Aylığa Hak Kazandığı Tarih", n.hakKazanmaTarihi, kIkiSatirYuk});
+    s.push_back({"15 Gün içinde hareket etmediği takdirde Gecikme Nedeni", "", kIkiSatirYuk});
     s.push_back({"Şahsi ve Aile Yolluğunu alıp almadığı, Almışsa  Tutarı",
                  cocukMetni(r.tamsayi("CocukSay")) +
-                     (kirp(r.metin("AileYarVar")) == "Var" ? " Aile Yardımı Alıyor."
-                                                           : " Aile Yardımı Almıyor.") +
+                     (ilkHarf(r.metin("AileYarVar")) == 'V' ? " Aile Yardımı Alıyor."
+                                                             : " Aile Yardımı Almıyor.") +
                      "\n" + n.yolluk,
-                 10});
+                 kIkiSatirYuk});
     s.push_back({"Süre Gelen Gelir Vergisi Matrah Toplamı",
                  n.matrahYazdirma
                      ? std::string("MALİYE BAKANLIĞI SAY 2000 SİSTEMİNDE KAYITLIDIR")
                      : "Maaş+EkDers Toplamı :  " + TutarYaz(f, "-", liste::maasMatrahi(r)) +
                            "\nDöner Sermaye Ücreti Toplamı :  " +
                            TutarYaz(f, "-", liste::donerSermayeMatrahi(r)),
-                 10});
+                 kIkiSatirYuk});
     s.push_back({"Giyecek  Yardımı  Almışsa  Tutarı", n.giyecek});
     const double asker = r.sayi("KalanAskBorcu"), icra = r.sayi("KalanIcra");
     s.push_back({"Borçlu  ise  Borçlarına  Ait  Bilgiler",
@@ -159,7 +182,7 @@ rapor::Belge nakilBildirimi(const ListeBaglami& b, int64_t perKodu, const NakilB
                      "\n" + std::to_string(r.tamsayi("IcraKesAyi")) + " Ay Ödenmiş, " +
                      (icra > 0 ? TutarYaz(f, "-", icra) + "TL.  İcra Kesintisi Kalmıştır."
                                : std::string("ICRA  BORCU YOKTUR")),
-                 10});
+                 kIkiSatirYuk});
     s.push_back(
         {"Almış olduğu Sağlık Raporlarının  Yıl  içindeki   Toplam  Süresi    (  Heyet Raporu "
          "Hariç   )",
@@ -177,13 +200,14 @@ rapor::Belge nakilBildirimi(const ListeBaglami& b, int64_t perKodu, const NakilB
     s.push_back({"Personel-Kişi No", kirp(r.metin("PersonelNo"))});
     s.push_back({"Banka Hesap No", kirp(r.metin("IBanNO"))});
     s.push_back({"İlksan Sicil No", kirp(r.metin("IlksanNo"))});
-    s.push_back({"Tazminatlar", nakilTazminatMetni(r, b.p.BordroTuru), 10});
-    s.push_back({"Diğer Açıklama ve Bilgiler", n.aciklama, 14});
+    const std::string tazminat = nakilTazminatMetni(r, b.p.BordroTuru);
+    s.push_back({"Tazminatlar", tazminat, metinYuksekligi(tazminat, kIkiSatirYuk)});
+    s.push_back({"Diğer Açıklama ve Bilgiler", n.aciklama, metinYuksekligi(n.aciklama, 12)});
 
     rapor::BaskiAyarlari baski;
     baski.belgeAdi = "Personel Nakil Bildirimi " + liste::adSoyad(r);
     rapor::Rapor rp(rapor::SayfaDuzeni{}, baski);
-    rp.baslik(16).oncesinde = [&](BantCizimi& c, const RaporDurumu&) {
+    rp.baslik(14).oncesinde = [&](BantCizimi& c, const RaporDurumu&) {
         c.metin(0, 0, kGen, 8, "PERSONEL  NAKİL  BİLDİRİMİ", stil(14, Hiza::Orta, true));
         c.metin(0, 9, kGen, 5, b.p.DaireAdi, stil(9, Hiza::Orta));
         return true;
@@ -205,7 +229,7 @@ rapor::Belge nakilBildirimi(const ListeBaglami& b, int64_t perKodu, const NakilB
         c.metin(kEtiketGen + 1.5, 0, kGen - kEtiketGen - 3, x.yuk, x.deger, d);
         return true;
     };
-    rp.ozet(40).oncesinde = [&](BantCizimi& c, const RaporDurumu&) {
+    rp.ozet(34).oncesinde = [&](BantCizimi& c, const RaporDurumu&) {
         if (n.tasinirKaydiYok)
             c.metin(0, 2, kGen, 5, "TAŞINIR  KAYDI  YOKTUR", stil(9, Hiza::Orta, true));
         struct Imza {

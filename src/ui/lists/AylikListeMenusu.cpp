@@ -8,6 +8,7 @@
 #include "lists/Listeler.h"
 #include "report/qt/OnizlemePenceresi.h"
 #include "report/qt/RaporCizici.h"
+#include "shell/BosBelge.h"
 #include "shell/Donem.h"
 #include "shell/Kabuk.h"
 #include "ui/lists/ListeDialoglari.h"
@@ -40,7 +41,7 @@ void calistir(Kabuk& kabuk, const ListeTanimi& t, bool yazdirilsin, QWidget* ebe
         return;
     }
     if (belge.sayfalar.empty()) {
-        QMessageBox::information(ebeveyn, baslik, QStringLiteral("Listeye girecek personel yok."));
+        QMessageBox::information(ebeveyn, baslik, QString::fromUtf8(kListelenecekKayitYok));
         return;
     }
     if (yazdirilsin)

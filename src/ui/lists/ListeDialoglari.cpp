@@ -179,8 +179,14 @@ NakilBildirimiDialogu::NakilBildirimiDialogu(Kabuk& kabuk, int64_t perKodu, Belg
                    QStringLiteral("          ") + ad);
     auto* d = new QVBoxLayout(this);
     auto* form = new QFormLayout;
+    // The program's entry box: coloured while it has the focus, Enter moves to the next.
+    auto kutu = [this](const std::string& metin) {
+        auto* k = new ui::EditQX(this);
+        k->setText(q(metin));
+        return k;
+    };
     auto satir = [&](const char* etiket, std::string NakilBilgileri::*alan) {
-        auto* k = new QLineEdit(q(n.*alan), this);
+        auto* k = kutu(n.*alan);
         form->addRow(QString::fromUtf8(etiket), k);
         alanlar_.emplace_back(k, alan);
         return k;
@@ -189,13 +195,13 @@ NakilBildirimiDialogu::NakilBildirimiDialogu(Kabuk& kabuk, int64_t perKodu, Belg
                      std::string NakilBilgileri::*kad, std::string NakilBilgileri::*ek) {
         auto* h = new QHBoxLayout;
         for (auto alan : {der, kad}) {
-            auto* k = new QLineEdit(q(n.*alan), this);
+            auto* k = kutu(n.*alan);
             k->setMaximumWidth(50);
             h->addWidget(k);
             alanlar_.emplace_back(k, alan);
         }
         h->addWidget(new QLabel(QStringLiteral("Ek Göstergesi"), this));
-        auto* k = new QLineEdit(q(n.*ek), this);
+        auto* k = kutu(n.*ek);
         k->setMaximumWidth(70);
         h->addWidget(k);
         alanlar_.emplace_back(k, ek);
@@ -228,14 +234,6 @@ NakilBildirimiDialogu::NakilBildirimiDialogu(Kabuk& kabuk, int64_t perKodu, Belg
     kutular->addStretch();
     d->addLayout(kutular);
     gosterYazdirKapat(d, this, [this](bool y) { calistir(y); });
-    // Enter moves from box to box, as in every entry screen.
-    for (std::size_t i = 0; i + 1 < alanlar_.size(); ++i) {
-        QLineEdit* sonraki = alanlar_[i + 1].first;
-        connect(alanlar_[i].first, &QLineEdit::returnPressed, sonraki,
-                [sonraki] { sonraki->setFocus(); });
-    }
-    connect(alanlar_.back().first, &QLineEdit::returnPressed, aciklama_,
-            [this] { aciklama_->setFocus(); });
     resize(650, 435);
     ortala(this, ebeveyn);
 }
