@@ -445,7 +445,7 @@ int64_t yansitmayaKopyala(Depo& nakit, int64_t kimlik) {
     NakitFisSatiri r;
     r.NakitNo = s.NakitNo;
     r.SiraNo = s.SiraNo + kYansitmaFarki;
-    r.HesapNo = s.HesapNo;
+    // No account: the reflection part has accounts of its own, which the clerk types.
     r.BorcAlacTuru = s.BorcAlacTuru;
     r.Borc = s.Borc;
     r.Alacak = s.Alacak;
