@@ -230,6 +230,8 @@ TEST_F(BelgeEkranTest, OdemeEmriTurleri) {
     EXPECT_TRUE(ekders.ocakKutusu()->isHidden());
     EXPECT_FALSE(ekders.avansKutusu()->isHidden());
     EXPECT_TRUE(ekders.windowTitle().contains(QStringLiteral("EkDers Bordrosu Nakiti")));
+    EXPECT_EQ(ekders.izgara()->horizontalHeaderItem(ui::NakitIzgarasi::HesapNo)->text(),
+              QStringLiteral("Hesap NO"));
 }
 
 TEST_F(BelgeEkranTest, EmekliKisiEkraniKaydederIlerlerVeYenidenBaslayincaKalir) {
