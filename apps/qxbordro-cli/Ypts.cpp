@@ -1,13 +1,10 @@
 // qxbordro-cli ypts: the performance tracking exchange of a month, as on its screen: the
 // month's tables filled from the revolving fund distribution, the clerk's figures typed in,
 // and the rows added, corrected or deleted at the service with their EDS marks.
-#include <termios.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
-#include <iostream>
 
+#include "GizliGirdi.h"
 #include "Komutlar.h"
 #include "Ortak.h"
 #include "exchange/YptsAylik.h"
@@ -55,21 +52,9 @@ constexpr const char* kYardim =
     "değişkeninden ya da terminalden (ekrana yazılmadan) okunur.";
 
 std::string sifreOku() {
-    if (const char* s = std::getenv("QXBORDRO_YPTS_SIFRE")) return s;
-    if (!::isatty(STDIN_FILENO))
-        throw qx::Hata("YPTS şifresi yok: QXBORDRO_YPTS_SIFRE ortam değişkenini verin ya da "
-                       "komutu bir terminalden çalıştırın.");
-    std::fprintf(stderr, "Kurum  Şifresi: ");
-    termios eski{};
-    ::tcgetattr(STDIN_FILENO, &eski);
-    termios yeni = eski;
-    yeni.c_lflag &= static_cast<tcflag_t>(~ECHO);
-    ::tcsetattr(STDIN_FILENO, TCSANOW, &yeni);
-    std::string s;
-    std::getline(std::cin, s);
-    ::tcsetattr(STDIN_FILENO, TCSANOW, &eski);
-    std::fprintf(stderr, "\n");
-    return s;
+    return qxcli::gizliMetinAl("QXBORDRO_YPTS_SIFRE", "Kurum  Şifresi",
+                               "YPTS şifresi yok: QXBORDRO_YPTS_SIFRE ortam değişkenini verin ya "
+                               "da komutu bir terminalden çalıştırın.");
 }
 
 // Goes to the person with this identity number; an error naming it when absent.
