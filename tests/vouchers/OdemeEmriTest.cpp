@@ -1,10 +1,12 @@
 // The payment order document and the voucher line operations behind its screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <random>
 #include <string>
+#include <variant>
 
 #include "DemoKok.h"
 #include "Fikstur.h"
@@ -342,6 +344,38 @@ TEST(OdemeEmri, DemoPayrollLinesPrintAsThePaymentOrder) {
     EXPECT_TRUE(iceriyor(m, "15inde Ödenecek Personel Gideri"));
     EXPECT_TRUE(iceriyor(m, "Eğitim Emekçileri Birliği Sendikası"));  // the union's line text
     EXPECT_TRUE(iceriyor(m, "Gülten AKSU"));
+}
+
+// The captions a horizontal rule runs through on the first page: a rule strictly inside a
+// text's height and across its width.
+std::vector<std::string> ciziliMetinler(const qx::rapor::Belge& b) {
+    std::vector<std::string> v;
+    const auto& ogeler = b.sayfalar.at(0).ogeler;
+    for (const auto& o : ogeler) {
+        const auto* m = std::get_if<qx::rapor::MetinOgesi>(&o);
+        if (!m || m->metin.empty()) continue;
+        const auto& a = m->alan;
+        for (const auto& c : ogeler) {
+            const auto* z = std::get_if<qx::rapor::CizgiOgesi>(&c);
+            if (!z || std::abs(z->y1 - z->y2) > 1e-9) continue;
+            const double e = 0.05;
+            if (z->y1 > a.y + e && z->y1 < a.y + a.yuk - e &&
+                std::min(z->x1, z->x2) < a.x + a.gen - e && std::max(z->x1, z->x2) > a.x + e) {
+                v.push_back(m->metin);
+                break;
+            }
+        }
+    }
+    return v;
+}
+
+TEST(OdemeEmri, NoRuleRunsThroughACaption) {
+    Kok k;
+    kucukKatalog(k);
+    for (auto c : {qx::OdemeEmriCesidi::Normal, qx::OdemeEmriCesidi::Avans}) {
+        const auto o = qx::OdemeEmriBelgesiHazirla(*k.bordro, *k.kurum, "K", secenek(c));
+        EXPECT_EQ(ciziliMetinler(o.belge), std::vector<std::string>{}) << o.baslik;
+    }
 }
 
 }  // namespace
