@@ -296,10 +296,16 @@ TEST(OdemeEmri, HeaderFieldsAreStoredInTheirCase) {
         {{"TahakMem", "ali rıza çelik"}, {"", "Ali Rıza ÇELİK"}},
         {{"SaymanGor", "mali hizmetler uzmanı"}, {"", "Mali Hizmetler Uzmanı"}},
         {{"NBankaHesNo", "tr12 0001"}, {"", "tr12 0001"}},
+        {{"OdEsBeTarihi", "5.1.2027"}, {"", "05.01.2027"}},
+        {{"OdEsBeTutari", "1.234,56"}, {"", "1.234,56"}},
+        {{"OdEsBeTutari", "1234.5"}, {"", "1.234,50"}},
+        {{"OdEsBeTutari", ""}, {"", ""}},
     };
     for (const auto& d : durumlar)
         EXPECT_EQ(qx::odemeEmriAlanMetni(d[0].first, d[0].second), d[1].second) << d[0].first;
     EXPECT_THROW(qx::odemeEmriAlanMetni("BankaA", "x"), qx::Hata);
+    EXPECT_THROW(qx::odemeEmriAlanMetni("OdEsBeTutari", "bin"), qx::Hata);
+    EXPECT_THROW(qx::odemeEmriAlanMetni("OdEsBeTarihi", "31.02.2026"), qx::Hata);
 
     Kok k;
     EXPECT_EQ(qx::odemeEmriAlaniYaz(*k.bordro, "K", "itaamiri", "efe can gül"), "Efe Can GÜL");
@@ -309,6 +315,20 @@ TEST(OdemeEmri, HeaderFieldsAreStoredInTheirCase) {
     qx::odemeEmriAlaniYaz(*k.bordro, "K", "Aciklama",
                           qx::odemeEmriAciklamasi(qx::OdemeEmriBordrosu::Fark));
     EXPECT_EQ(qx::odemeEmriKurumuOku(*k.bordro, "K").Aciklama, "Fark  Bordrosu  ve  Ekleri");
+
+    // The basis document's date and amount are a date and a number in the row: stored as
+    // typed on the screen, read back and printed in the same form.
+    qx::odemeEmriAlaniYaz(*k.bordro, "K", "OdEsBeTarihi", "12.12.2026");
+    qx::odemeEmriAlaniYaz(*k.bordro, "K", "OdEsBeTutari", "1.234,56");
+    EXPECT_THROW(qx::odemeEmriAlaniYaz(*k.bordro, "K", "OdEsBeTutari", "12a"), qx::Hata);
+    const auto oku = qx::odemeEmriKurumuOku(*k.bordro, "K");
+    EXPECT_EQ(oku.OdEsBeTarihi, "12.12.2026");
+    EXPECT_EQ(oku.OdEsBeTutari, "1.234,56");
+    kucukKatalog(k);
+    const std::string m = qx::rapor::belgeMetni(
+        qx::OdemeEmriBelgesiHazirla(*k.bordro, *k.kurum, "K", secenek()).belge);
+    EXPECT_TRUE(iceriyor(m, "12.12.2026")) << m;
+    EXPECT_TRUE(iceriyor(m, "1.234,56")) << m;
 }
 
 // The demo institution: the monthly payroll fills the lines, the document prints them.
