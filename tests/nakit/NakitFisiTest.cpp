@@ -160,6 +160,8 @@ TEST(NakitFisi, UnbalancedVoucherIsToldBeforePrintingAndTheReflectionCopyBalance
     EXPECT_EQ(s.BorcAlacTuru, "Kırtasiye Alımları");
     EXPECT_DOUBLE_EQ(s.Borc, 1000.00);
     EXPECT_FALSE(s.DamgaKes || s.GidYanEkle || s.GelYanEkle);
+    // The reflection account is not the expense's (830): the clerk types it.
+    EXPECT_EQ(s.HesapNo, "");
     // A second copy would repeat the key: refused, nothing added.
     const auto once = qx::nakitFisSatirlari(*k.nakit, no).size();
     EXPECT_THROW(qx::yansitmayaKopyala(*k.nakit, k.satir(no, 1).Kimlik), qx::Hata);

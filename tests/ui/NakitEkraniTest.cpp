@@ -255,4 +255,28 @@ TEST_F(NakitEkraniTest, VoucherScreenComputesTheLinesAndWarnsWhenUnbalanced) {
     resimKaydet(e, "nakit-fisi");
 }
 
+// A header box whose text is refused keeps the voucher screen open and says why.
+TEST_F(NakitEkraniTest, ARefusedBoxKeepsTheVoucherScreenOpen) {
+    Depo nakit(nakitKlasoru());
+    const int64_t no = nakitFisiEkle(nakit, "su faturası");
+    ui::NakitFisiEkrani e(nakit, no);
+    e.show();
+    QLineEdit* t = e.alanKutusu("OdEsBeTutari");
+    t->setText(QStringLiteral("bin lira"));
+    t->setModified(true);
+    {
+        EvetDiyen k;
+        e.accept();
+        QTest::qWait(150);
+        EXPECT_TRUE(e.isVisible());
+        ASSERT_EQ(k.metinler.size(), 1);
+        EXPECT_TRUE(k.metinler[0].contains(QStringLiteral("bin lira")));
+    }
+    t->setText(QStringLiteral("1.000,50"));
+    t->setModified(true);
+    e.accept();
+    EXPECT_FALSE(e.isVisible());
+    EXPECT_DOUBLE_EQ(nakitFisiOku(nakit, no).OdEsBeTutari, 1000.50);
+}
+
 }  // namespace

@@ -222,6 +222,30 @@ TEST_F(BelgeEkranTest, AnaEkrandanEmekliEkranlarinaUlasilir) {
     EXPECT_EQ(acilanlar, (QStringList{"qx::ui::EmekliKisiDialogu", "qx::ui::EmekliToplamDialogu"}));
 }
 
+// A header box whose text is refused keeps the screen open and says why; corrected, the
+// text is stored and the screen closes.
+TEST_F(BelgeEkranTest, OdemeEmriReddedilenAlanlaKapanmaz) {
+    ui::OdemeEmriEkrani e(*kabuk_, 1);
+    e.show();
+    QLineEdit* t = e.alanKutusu("OdEsBeTarihi");
+    t->setText(QStringLiteral("31.02.2026"));
+    t->setModified(true);
+    {
+        Kapatici k;
+        e.accept();
+        QTest::qWait(150);
+        EXPECT_TRUE(e.isVisible());
+        ASSERT_EQ(k.metinler.size(), 1);
+        EXPECT_TRUE(k.metinler[0].contains(QStringLiteral("31.02.2026")));
+    }
+    t->setText(QStringLiteral("28.02.2026"));
+    t->setModified(true);
+    e.accept();
+    EXPECT_FALSE(e.isVisible());
+    EXPECT_EQ(odemeEmriKurumuOku(kabuk_->bordro(), kabuk_->KurumKlasoru()).OdEsBeTarihi,
+              "28.02.2026");
+}
+
 TEST_F(BelgeEkranTest, OdemeEmriTurleri) {
     EXPECT_FALSE(ui::OdemeEmriEkrani::ac(*kabuk_, 4, false, nullptr));  // no such range
     ui::OdemeEmriEkrani ekders(*kabuk_, 2);
@@ -230,6 +254,8 @@ TEST_F(BelgeEkranTest, OdemeEmriTurleri) {
     EXPECT_TRUE(ekders.ocakKutusu()->isHidden());
     EXPECT_FALSE(ekders.avansKutusu()->isHidden());
     EXPECT_TRUE(ekders.windowTitle().contains(QStringLiteral("EkDers Bordrosu Nakiti")));
+    EXPECT_EQ(ekders.izgara()->horizontalHeaderItem(ui::NakitIzgarasi::HesapNo)->text(),
+              QStringLiteral("Hesap NO"));
 }
 
 TEST_F(BelgeEkranTest, EmekliKisiEkraniKaydederIlerlerVeYenidenBaslayincaKalir) {

@@ -1,10 +1,12 @@
 // The payment order document and the voucher line operations behind its screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <random>
 #include <string>
+#include <variant>
 
 #include "DemoKok.h"
 #include "Fikstur.h"
@@ -294,10 +296,16 @@ TEST(OdemeEmri, HeaderFieldsAreStoredInTheirCase) {
         {{"TahakMem", "ali rıza çelik"}, {"", "Ali Rıza ÇELİK"}},
         {{"SaymanGor", "mali hizmetler uzmanı"}, {"", "Mali Hizmetler Uzmanı"}},
         {{"NBankaHesNo", "tr12 0001"}, {"", "tr12 0001"}},
+        {{"OdEsBeTarihi", "5.1.2027"}, {"", "05.01.2027"}},
+        {{"OdEsBeTutari", "1.234,56"}, {"", "1.234,56"}},
+        {{"OdEsBeTutari", "1234.5"}, {"", "1.234,50"}},
+        {{"OdEsBeTutari", ""}, {"", ""}},
     };
     for (const auto& d : durumlar)
         EXPECT_EQ(qx::odemeEmriAlanMetni(d[0].first, d[0].second), d[1].second) << d[0].first;
     EXPECT_THROW(qx::odemeEmriAlanMetni("BankaA", "x"), qx::Hata);
+    EXPECT_THROW(qx::odemeEmriAlanMetni("OdEsBeTutari", "bin"), qx::Hata);
+    EXPECT_THROW(qx::odemeEmriAlanMetni("OdEsBeTarihi", "31.02.2026"), qx::Hata);
 
     Kok k;
     EXPECT_EQ(qx::odemeEmriAlaniYaz(*k.bordro, "K", "itaamiri", "efe can gül"), "Efe Can GÜL");
@@ -307,6 +315,20 @@ TEST(OdemeEmri, HeaderFieldsAreStoredInTheirCase) {
     qx::odemeEmriAlaniYaz(*k.bordro, "K", "Aciklama",
                           qx::odemeEmriAciklamasi(qx::OdemeEmriBordrosu::Fark));
     EXPECT_EQ(qx::odemeEmriKurumuOku(*k.bordro, "K").Aciklama, "Fark  Bordrosu  ve  Ekleri");
+
+    // The basis document's date and amount are a date and a number in the row: stored as
+    // typed on the screen, read back and printed in the same form.
+    qx::odemeEmriAlaniYaz(*k.bordro, "K", "OdEsBeTarihi", "12.12.2026");
+    qx::odemeEmriAlaniYaz(*k.bordro, "K", "OdEsBeTutari", "1.234,56");
+    EXPECT_THROW(qx::odemeEmriAlaniYaz(*k.bordro, "K", "OdEsBeTutari", "12a"), qx::Hata);
+    const auto oku = qx::odemeEmriKurumuOku(*k.bordro, "K");
+    EXPECT_EQ(oku.OdEsBeTarihi, "12.12.2026");
+    EXPECT_EQ(oku.OdEsBeTutari, "1.234,56");
+    kucukKatalog(k);
+    const std::string m = qx::rapor::belgeMetni(
+        qx::OdemeEmriBelgesiHazirla(*k.bordro, *k.kurum, "K", secenek()).belge);
+    EXPECT_TRUE(iceriyor(m, "12.12.2026")) << m;
+    EXPECT_TRUE(iceriyor(m, "1.234,56")) << m;
 }
 
 // The demo institution: the monthly payroll fills the lines, the document prints them.
@@ -342,6 +364,38 @@ TEST(OdemeEmri, DemoPayrollLinesPrintAsThePaymentOrder) {
     EXPECT_TRUE(iceriyor(m, "15inde Ödenecek Personel Gideri"));
     EXPECT_TRUE(iceriyor(m, "Eğitim Emekçileri Birliği Sendikası"));  // the union's line text
     EXPECT_TRUE(iceriyor(m, "Gülten AKSU"));
+}
+
+// The captions a horizontal rule runs through on the first page: a rule strictly inside a
+// text's height and across its width.
+std::vector<std::string> ciziliMetinler(const qx::rapor::Belge& b) {
+    std::vector<std::string> v;
+    const auto& ogeler = b.sayfalar.at(0).ogeler;
+    for (const auto& o : ogeler) {
+        const auto* m = std::get_if<qx::rapor::MetinOgesi>(&o);
+        if (!m || m->metin.empty()) continue;
+        const auto& a = m->alan;
+        for (const auto& c : ogeler) {
+            const auto* z = std::get_if<qx::rapor::CizgiOgesi>(&c);
+            if (!z || std::abs(z->y1 - z->y2) > 1e-9) continue;
+            const double e = 0.05;
+            if (z->y1 > a.y + e && z->y1 < a.y + a.yuk - e &&
+                std::min(z->x1, z->x2) < a.x + a.gen - e && std::max(z->x1, z->x2) > a.x + e) {
+                v.push_back(m->metin);
+                break;
+            }
+        }
+    }
+    return v;
+}
+
+TEST(OdemeEmri, NoRuleRunsThroughACaption) {
+    Kok k;
+    kucukKatalog(k);
+    for (auto c : {qx::OdemeEmriCesidi::Normal, qx::OdemeEmriCesidi::Avans}) {
+        const auto o = qx::OdemeEmriBelgesiHazirla(*k.bordro, *k.kurum, "K", secenek(c));
+        EXPECT_EQ(ciziliMetinler(o.belge), std::vector<std::string>{}) << o.baslik;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "nakit/NakitFisi.h"
 
-#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <utility>
@@ -16,6 +15,7 @@
 #include "store/Imlec.h"
 #include "tables/Klasorler.h"
 #include "tables/Tablolar.h"
+#include "vouchers/OdemeEmriKurumu.h"
 
 namespace qx {
 
@@ -88,24 +88,6 @@ const Alan& alanAl(std::string_view ad) {
 }
 
 std::string noMetni(int64_t no) { return std::to_string(no); }
-
-// A number typed with a decimal comma or point; thousands points are allowed before a comma.
-std::optional<double> nakitTutariOkuIc(std::string_view m) {
-    std::string s;
-    const bool virgullu = m.find(',') != std::string_view::npos;
-    for (char c : m) {
-        if (c == ' ') continue;
-        if (virgullu && c == '.') continue;
-        s += c == ',' ? '.' : c;
-    }
-    if (s.empty()) return 0.0;
-    // from_chars: the clerk's locale must not change what a number reads as.
-    double x = 0;
-    const char* son = s.data() + s.size();
-    const auto [p, hata] = std::from_chars(s.data() + (s[0] == '+' ? 1 : 0), son, x);
-    if (hata != std::errc() || p != son || !std::isfinite(x)) return std::nullopt;
-    return x;
-}
 
 std::unique_ptr<Imlec> fisImleci(Depo& nakit, int64_t no) {
     auto c = std::make_unique<Imlec>(nakit, kNakitTurDosyasi, "NakitNo = " + noMetni(no));
@@ -368,7 +350,7 @@ std::string nakitFisiAlaniYaz(Depo& nakit, int64_t no, std::string_view alan,
         }
         case Kip::Tutar:
         case Kip::Oran: {
-            const auto x = nakitTutariOkuIc(metin);
+            const auto x = yazilanTutar(metin);
             const char* ad = a.kip == Kip::Oran ? "Damga Vergisi Oranı(Binde)" : "Ödemeye esas belgenin tutarı";
             if (!x) throw Hata(std::string(ad) + " bir sayı olmalı: \"" + std::string(metin) + "\"");
             if (a.kip == Kip::Oran && *x < 0)
@@ -386,7 +368,7 @@ std::string nakitFisiAlaniYaz(Depo& nakit, int64_t no, std::string_view alan,
     return yazilan;
 }
 
-std::optional<double> nakitTutariOku(std::string_view metin) { return nakitTutariOkuIc(metin); }
+std::optional<double> nakitTutariOku(std::string_view metin) { return yazilanTutar(metin); }
 
 std::vector<NakitFisSatiri> nakitFisSatirlari(Depo& nakit, int64_t no) {
     return satirlariOku(nakit, "NakitNo = :n", {{":n", Deger(no)}});
@@ -445,7 +427,7 @@ int64_t yansitmayaKopyala(Depo& nakit, int64_t kimlik) {
     NakitFisSatiri r;
     r.NakitNo = s.NakitNo;
     r.SiraNo = s.SiraNo + kYansitmaFarki;
-    r.HesapNo = s.HesapNo;
+    // No account: the reflection part has accounts of its own, which the clerk types.
     r.BorcAlacTuru = s.BorcAlacTuru;
     r.Borc = s.Borc;
     r.Alacak = s.Alacak;

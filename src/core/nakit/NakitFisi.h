@@ -118,7 +118,7 @@ bool nakitFisiniAc(Depo& nakit, int64_t no);
 int64_t nakitSatiriEkle(Depo& nakit, int64_t no, int siraNo, std::string_view metin = {});
 
 // "Yansıtma Kısmında da GÖSTER": a copy of the line at position + 100 with the same text and
-// amounts and no flags. A copy that already exists (same key) and a line outside the budget
+// amounts, no account and no flags. A copy that already exists (same key) and a line outside the budget
 // part (position 100 or more) are errors; nothing is added.
 int64_t yansitmayaKopyala(Depo& nakit, int64_t kimlik);
 

@@ -210,7 +210,9 @@ void Belge::sutunBasligi(rapor::Bant& b) const {
     b.kutu(0, 0, kGen, yuk, 0.3);
     for (double x : {kKurX, kFonX, kFinX, kEkoX, kMetinX, kBorcX, kAlacakX})
         b.cizgi(x, 0, x, yuk, 0.15);
-    b.cizgi(kKurX, ust, kMetinX, ust, 0.1);
+    // The code groups' rule stops at the finance column, whose caption spans both rows.
+    b.cizgi(kKurX, ust, kFinX, ust, 0.1);
+    b.cizgi(kEkoX, ust, kMetinX, ust, 0.1);
     b.cizgi(kBorcX, ust, kGen, ust, 0.1);
     for (double x : {kBorcX + kTlGen, kAlacakX + kTlGen}) b.cizgi(x, ust, x, yuk, 0.1);
     for (double x0 : {kKurX, kFonX, kEkoX})

@@ -1,11 +1,15 @@
 #include "vouchers/OdemeEmriKurumu.h"
 
+#include <charconv>
+#include <cmath>
 #include <memory>
 #include <utility>
 
 #include "foundation/Hata.h"
 #include "records/KurumSatiri.h"
 #include "foundation/MetinIslemleri.h"
+#include "foundation/SayiBicim.h"
+#include "foundation/Tarih.h"
 #include "foundation/Utf8.h"
 #include "store/Depo.h"
 #include "store/Filtre.h"
@@ -16,7 +20,8 @@ namespace qx {
 
 namespace {
 
-enum class Kip { Buyuk, Ad, Unvan, Aynen };
+// The basis document's date and amount are a date and a number in the table.
+enum class Kip { Buyuk, Ad, Unvan, Aynen, Tarih, Tutar };
 
 struct Alan {
     const char* ad;
@@ -43,9 +48,9 @@ const Alan kAlanlar[] = {
     {"TahakMem", &K::TahakMem, Kip::Ad},
     {"TahMemGor", &K::TahMemGor, Kip::Unvan},
     {"OdEsBeTuru", &K::OdEsBeTuru, Kip::Aynen},
-    {"OdEsBeTarihi", &K::OdEsBeTarihi, Kip::Aynen},
+    {"OdEsBeTarihi", &K::OdEsBeTarihi, Kip::Tarih},
     {"OdEsBeNosu", &K::OdEsBeNosu, Kip::Aynen},
-    {"OdEsBeTutari", &K::OdEsBeTutari, Kip::Aynen},
+    {"OdEsBeTutari", &K::OdEsBeTutari, Kip::Tutar},
     {"Aciklama", &K::Aciklama, Kip::Aynen},
     {"ButDaireBas", &K::ButDaireBas, Kip::Ad},
     {"ButDaireBasGor", &K::ButDaireBasGor, Kip::Unvan},
@@ -67,8 +72,34 @@ const Alan* alanBul(std::string_view ad) {
 OdemeEmriKurumu odemeEmriKurumuOku(Depo& bordro, const std::string& klasorAdi) {
     const auto c = kurumSatiriniAc(bordro, klasorAdi);
     OdemeEmriKurumu k;
-    for (const Alan& a : kAlanlar) k.*a.uye = c->metin(a.ad);
+    for (const Alan& a : kAlanlar) {
+        if (a.kip == Kip::Tarih) {
+            k.*a.uye = c->deger(a.ad).tarih().noktali();
+        } else if (a.kip == Kip::Tutar) {
+            const double x = c->deger(a.ad).sayi();
+            k.*a.uye = x == 0 ? std::string() : SayiBicimle("#,0.00", x);
+        } else {
+            k.*a.uye = c->metin(a.ad);
+        }
+    }
     return k;
+}
+
+std::optional<double> yazilanTutar(std::string_view m) {
+    std::string s;
+    const bool virgullu = m.find(',') != std::string_view::npos;
+    for (char c : m) {
+        if (c == ' ') continue;
+        if (virgullu && c == '.') continue;
+        s += c == ',' ? '.' : c;
+    }
+    if (s.empty()) return 0.0;
+    // from_chars: the clerk's locale must not change what a number reads as.
+    double x = 0;
+    const char* son = s.data() + s.size();
+    const auto [p, hata] = std::from_chars(s.data() + (s[0] == '+' ? 1 : 0), son, x);
+    if (hata != std::errc() || p != son || !std::isfinite(x)) return std::nullopt;
+    return x;
 }
 
 std::string odemeEmriAlanMetni(std::string_view alan, std::string_view metin) {
@@ -81,6 +112,21 @@ std::string odemeEmriAlanMetni(std::string_view alan, std::string_view metin) {
             return HarfDuzenle(metin, "KB");
         case Kip::Unvan:
             return HarfDuzenle(metin, "K");
+        case Kip::Tarih: {
+            if (metin.empty()) return {};
+            std::string t = TarihMetniDuzenle(metin);
+            if (t.empty())
+                throw Hata("Ödemeye esas belgenin tarihi geçerli bir tarih değil: \"" +
+                           std::string(metin) + "\"");
+            return t;
+        }
+        case Kip::Tutar: {
+            const auto x = yazilanTutar(metin);
+            if (!x)
+                throw Hata("Ödemeye esas belgenin tutarı bir sayı olmalı: \"" +
+                           std::string(metin) + "\"");
+            return *x == 0 ? std::string() : SayiBicimle("#,0.00", *x);
+        }
         case Kip::Aynen:
             break;
     }
@@ -94,7 +140,15 @@ std::string odemeEmriAlaniYaz(Depo& bordro, const std::string& klasorAdi, std::s
     const auto c = kurumSatiriniAc(bordro, klasorAdi);
     c->duzenle();
     try {
-        c->yazDenetle(alanBul(alan)->ad, deger);
+        const Alan& a = *alanBul(alan);
+        if (a.kip == Kip::Tarih) {
+            const auto t = Tarih::noktaliCoz(deger);
+            c->yaz(a.ad, t ? Deger(*t) : Deger());
+        } else if (a.kip == Kip::Tutar) {
+            c->yaz(a.ad, deger.empty() ? Deger() : Deger(*yazilanTutar(deger)));
+        } else {
+            c->yazDenetle(a.ad, deger);
+        }
         c->kaydet();
     } catch (const Hata&) {
         c->iptal();

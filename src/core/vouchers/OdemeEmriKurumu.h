@@ -2,6 +2,7 @@
 // The header fields of the payment order: the institution's row of "BnSnEdOn.DB" (codes,
 // names, the payee, the signatories, the basis document and the explanation). The screen
 // edits them one by one; each is stored after the case conversion its kind asks for.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -35,10 +36,16 @@ std::pair<std::string, std::string> odemeEmriAlanAtamasiYaz(Depo& bordro,
 OdemeEmriKurumu odemeEmriKurumuOku(Depo& bordro, const std::string& klasorAdi);
 
 // The text as the field stores it: codes and office names in upper case; the persons'
-// names with capitalised words and the surname in upper case; titles capitalised. Other
-// fields (the payee's numbers, the basis document, the explanation) as typed. An unknown
-// field is an error.
+// names with capitalised words and the surname in upper case; titles capitalised; the basis
+// document's date as "GG.AA.YYYY" (typed as the program's date entry takes it) and its
+// amount as "1.234,56" (empty for none). Other fields (the payee's numbers, the basis
+// document's kind and number, the explanation) as typed. An unknown field, a date that is
+// none and an amount that is no number are errors naming the field.
 std::string odemeEmriAlanMetni(std::string_view alan, std::string_view metin);
+
+// An amount as the clerk types it: "1.234,56", "1234,56" or "1234.56" (with a comma the
+// dots are thousands points); empty is 0. nullopt for anything else.
+std::optional<double> yazilanTutar(std::string_view metin);
 
 // Stores one header field of the institution's row (after odemeEmriAlanMetni). A text
 // longer than the column is refused; returns the text stored.

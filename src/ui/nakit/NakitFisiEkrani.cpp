@@ -292,7 +292,12 @@ void NakitFisiEkrani::odaktakiAlaniKaydet() {
 
 void NakitFisiEkrani::hataGoster(const std::exception& e) {
     const QString m = QString::fromUtf8(e.what());
-    QTimer::singleShot(0, this, [this, m] { QMessageBox::warning(this, windowTitle(), m); });
+    if (m == bekleyenUyari_) return;  // told once while the message is up
+    bekleyenUyari_ = m;
+    QTimer::singleShot(0, this, [this, m] {
+        QMessageBox::warning(this, windowTitle(), m);
+        bekleyenUyari_.clear();
+    });
 }
 
 void NakitFisiEkrani::yenile() {
@@ -472,7 +477,15 @@ void NakitFisiEkrani::yazdir() {
 }
 
 void NakitFisiEkrani::done(int sonuc) {
-    odaktakiAlaniKaydet();  // what was typed last is kept when the screen closes
+    // What was typed last is kept when the screen closes; a text the voucher refuses keeps
+    // the screen open with the reason, instead of being dropped unseen.
+    for (const auto& [kutu, ad] : alanAdlari_) {
+        alanKaydet(kutu);
+        if (kutu->isModified()) {
+            kutu->setFocus();
+            return;
+        }
+    }
     QDialog::done(sonuc);
 }
 

@@ -8,6 +8,7 @@
 //   ui::NakitFisiEkrani e(nakitDeposu, no, this);
 //   e.exec();
 #include <QDialog>
+#include <QString>
 #include <array>
 #include <cstdint>
 #include <map>
@@ -83,6 +84,7 @@ private:
     NakitIzgarasi* izgara_ = nullptr;
     std::vector<NakitFisSatiri> satirlar_;
     bool dolduruluyor_ = false;
+    QString bekleyenUyari_;  // a refusal being told
     QLabel* toplam_ = nullptr;
     QLabel* tahakkuk_ = nullptr;
     QLabel* kesinti_ = nullptr;

@@ -37,7 +37,7 @@ QPushButton* tarihEtiketi(const QString& metin, QWidget* ebeveyn) {
 }
 
 void nakitIzgarasiKur(NakitIzgarasi* izgara) {
-    QStringList sutunlar = {QStringLiteral("Sıra"), QStringLiteral("Hesap")};
+    QStringList sutunlar = {QStringLiteral("Sıra"), QStringLiteral("Hesap NO")};
     for (int i = 1; i <= 5; ++i) sutunlar << QStringLiteral("Kur%1").arg(i);
     for (int i = 1; i <= 4; ++i) sutunlar << QStringLiteral("Fon%1").arg(i);
     sutunlar << QStringLiteral("Fin");

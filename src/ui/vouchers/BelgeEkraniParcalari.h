@@ -26,7 +26,7 @@ namespace qx::ui {
 // is written into it ("GG.AA.YYYY").
 QPushButton* tarihEtiketi(const QString& metin, QWidget* ebeveyn);
 
-// The grid's columns (Sıra, Hesap, Kur1-5, Fon1-4, Fin, Eko1-4, Borç, Alacak, text), one
+// The grid's columns (Sıra, Hesap NO, Kur1-5, Fon1-4, Fin, Eko1-4, Borç, Alacak, text), one
 // line at a time, no tab stops inside.
 void nakitIzgarasiKur(NakitIzgarasi* izgara);
 

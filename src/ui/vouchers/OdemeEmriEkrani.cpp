@@ -277,7 +277,12 @@ void OdemeEmriEkrani::alanKaydet(QLineEdit* kutu) {
         // The typed text stays in the box, so that nothing is lost.
         kutu->setModified(true);
         const QString m = QString::fromUtf8(e.what());
-        QTimer::singleShot(0, this, [this, m] { QMessageBox::warning(this, windowTitle(), m); });
+        if (m == bekleyenUyari_) return;  // told once while the message is up
+        bekleyenUyari_ = m;
+        QTimer::singleShot(0, this, [this, m] {
+            QMessageBox::warning(this, windowTitle(), m);
+            bekleyenUyari_.clear();
+        });
     }
 }
 
@@ -371,7 +376,15 @@ void OdemeEmriEkrani::odaktakiAlaniKaydet() {
 }
 
 void OdemeEmriEkrani::done(int sonuc) {
-    odaktakiAlaniKaydet();  // what was typed last is kept when the screen closes
+    // What was typed last is kept when the screen closes; a text the row refuses keeps the
+    // screen open with the reason, instead of being dropped unseen.
+    for (QLineEdit* k : kutular_) {
+        alanKaydet(k);
+        if (k->isModified()) {
+            k->setFocus();
+            return;
+        }
+    }
     QDialog::done(sonuc);
 }
 

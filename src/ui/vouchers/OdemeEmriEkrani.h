@@ -107,6 +107,7 @@ private:
     NakitIzgarasi* izgara_ = nullptr;
     std::vector<NakitSatiri> satirlar_;
     bool dolduruluyor_ = false;
+    QString bekleyenUyari_;  // a refusal being told
     QLabel* toplam_ = nullptr;
     QLabel* tahakkuk_ = nullptr;
     QLabel* kesinti_ = nullptr;
