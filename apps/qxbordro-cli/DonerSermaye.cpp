@@ -94,7 +94,7 @@ json kisiJson(const qx::DonerKisi& k, bool kaydedildi) {
     j["netAlacagi"] = kr(k.netAlacagi);
     j["garantiAltinda"] = k.garantiAltinda;
     json y = json::object();
-    if (kaydedildi && !k.digerKurum)
+    if (kaydedildi)
         y = {{"DonSerVeEsT", kr(k.donSerVeEsT)}, {"SskPrimKesTp", kr(k.sskPrimKesTp)},
              {"VergiOrani", k.vergiOrani}};
     j["yazilan"] = y;

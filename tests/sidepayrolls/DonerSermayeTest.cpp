@@ -158,6 +158,13 @@ TEST(DonerSermaye, PrimTavaniMahsupVeVergiler) {
     EXPECT_TRUE(k.digerKurum);
     EXPECT_DOUBLE_EQ(k.ekOdEsasTut, 9000);
     EXPECT_DOUBLE_EQ(k.gelirVergisi + k.damgaVergisi + k.netAlacagi, 0);
+    // The fixed payment paid here still enters the yearly base with the amount.
+    d.yaz("SSKKes", "E");
+    d.yaz("BrutDSSO", 1000.0);
+    k = donerKisiHesapla(p, d, donerSecenek(), kurum());
+    EXPECT_DOUBLE_EQ(k.ekOdEsasTut, 7805);
+    EXPECT_DOUBLE_EQ(k.donSerVeEsT, 9000);
+    EXPECT_DOUBLE_EQ(k.sskPrimKesTp, 0);
 }
 
 // The fixed payment of each social security status.

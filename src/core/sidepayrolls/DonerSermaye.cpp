@@ -410,8 +410,14 @@ DonerKisi donerKisiHesapla(const Parametreler& p, const Satir& per, const DonerS
     if (s.yil == 2010 && s.ay < 7) D = 0;
     k.dsso = D;
     k.ekOdEsasTut = std::max(d(LD(k.ekOdEsasTut) - D - k.dssoIsvSsk - k.dssoIsvIssizlik), 0.0);
-    // 13
-    if (k.digerKurum) return k;
+    // 13: the amount goes to the other institution; the fixed payment paid here and the
+    // amount still enter the person's yearly revolving fund base.
+    if (k.digerKurum) {
+        DssoSonucu r;
+        dssVEST_Hesapla(per, D, r);
+        k.donSerVeEsT = d(LD(k.ekOdEsasTut) + D + r.isvSsk + r.isvIssizlik);
+        return k;
+    }
     // 14-16
     const double tavan = s.sskTavani.value_or(0);
     k.primMatrahi = std::min(std::max(d(LD(tavan) - D - per.sayi("dbPrimTut")), 0.0), k.ekOdEsasTut);
