@@ -167,6 +167,29 @@ TEST(DonerSermaye, PrimTavaniMahsupVeVergiler) {
     EXPECT_DOUBLE_EQ(k.sskPrimKesTp, 0);
 }
 
+// The "Asg.Geç.İnd" cell: the month's tax refund up to 2007, the typed allowance while it
+// lowers the tax, nothing once it no longer does.
+TEST(DonerSermaye, AsgariGecimIndirimiHucresi) {
+    const Parametreler p = fikstur::parametreler();
+    HaritaSatir r = hekim();
+    r.yaz("Aralik", 321.09);
+    r.yaz("DSAsgGecInd", 45.67);
+    const struct {
+        int yil;
+        bool iade, indirim;
+    } durumlar[] = {{2007, true, false}, {2010, false, true}, {2026, false, false}};
+    for (const auto& d : durumlar) {
+        DonerHesabi h;
+        h.secenekler = donerSecenek();
+        h.secenekler.ay = 12;
+        h.secenekler.yil = d.yil;
+        h.kisiler.push_back(donerKisiHesapla(p, r, h.secenekler, kurum()));
+        const std::string m = rapor::belgeMetni(donerBordroBelgesi(p, h));
+        EXPECT_EQ(m.find("321,09") != std::string::npos, d.iade) << d.yil;
+        EXPECT_EQ(m.find("45,67") != std::string::npos, d.indirim) << d.yil;
+    }
+}
+
 // The fixed payment of each social security status.
 TEST(SabitOdeme, SosyalGuvenlikDurumlari) {
     Parametreler p = fikstur::parametreler();  // EnYukMemAyl 2000

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 
+#include "engine/GuncelHukuk.h"
 #include "foundation/Hata.h"
 #include "foundation/MetinIslemleri.h"
 #include "foundation/SayiBicim.h"
@@ -211,7 +212,9 @@ Belge donerBordroBelgesi(const Parametreler& p, const DonerHesabi& h) {
             c.push_back({"", para(p, x.ekOdEsasTut)});
         else
             c.push_back({para(p, x.ekOdEsasTut + x.isvSsk + x.isvIssizlik), ""});
-        const double asg = s.yil <= 2007 ? 0.0 : x.asgGecInd;
+        // Up to 2007 the month's tax refund stands here; later the allowance offset against
+        // the tax, and nothing once it no longer is.
+        const double asg = s.yil <= 2007 ? x.ayIadesi : AgiVar(s.yil) ? x.asgGecInd : 0.0;
         c.push_back({x.digerKurum ? "" : para(p, x.kumulatifMatrah + x.ekOdEsasTut + x.dssoIsvSsk + x.dssoIsvIssizlik),
                      para(p, asg)});
         c.push_back({para(p, x.gelirVergisi), para(p, x.damgaVergisi)});

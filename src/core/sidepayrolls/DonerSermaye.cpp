@@ -7,6 +7,7 @@
 #include <map>
 
 #include "engine/GuncelHukuk.h"
+#include "engine/PersonelGirdisi.h"
 #include "engine/Vergi.h"
 #include "engine/Yuvarlama.h"
 #include "foundation/DosyaIslemleri.h"
@@ -363,6 +364,7 @@ DonerKisi donerKisiHesapla(const Parametreler& p, const Satir& per, const DonerS
     k.yemekUcreti = per.sayi("YemekUcreti");
     k.asgGecInd = per.sayi("DSAsgGecInd");
     k.yEkOdemeOR = per.sayi("yEkOdemeOR");
+    if (s.ay >= 1 && s.ay <= 12) k.ayIadesi = per.sayi(kAyAlanlari[static_cast<std::size_t>(s.ay - 1)]);
     k.derece = std::to_string(per.tamsayi("MaDerece")) + "-" + std::to_string(per.tamsayi("MaKademe"));
 
     const LD gun = p.BuAyinGunSayisi;
