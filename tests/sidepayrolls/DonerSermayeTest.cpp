@@ -190,6 +190,48 @@ TEST(DonerSermaye, AsgariGecimIndirimiHucresi) {
     }
 }
 
+// Each block of lines and its total band share a page inside the margins; the next line
+// opens a new page: 17 lines of the distribution, 31 of the fixed payment, 45 of a bank list.
+TEST(DonerRaporu, ToplamBandiBlogunSayfasinda) {
+    const Parametreler p = fikstur::parametreler();
+    DonerHesabi h;
+    h.secenekler = donerSecenek();
+    h.kisiler.assign(kDonerSayfaSatiri + 1, donerKisiHesapla(p, hekim(), h.secenekler, kurum()));
+    SabitOdemeHesabi so;
+    so.secenekler.ay = fikstur::kAy;
+    so.secenekler.yil = fikstur::kYil;
+    SabitOdemeKisisi sk;
+    sk.kimlik.adi = "Ayşe";
+    sk.s = donSerSabOdHesapla(p, HaritaSatir{{"DSSOOrani", 50.0}, {"SSKKes", "EE"}}, 12, 2026, true);
+    so.kisiler.assign(kSabitOdemeSayfaSatiri + 1, sk);
+    const std::vector<DonerBankaSatiri> banka(kDonerBankaSayfaSatiri + 1,
+                                              {"Ayşe", "YILMAZ", "12345678901", "TR00 0001", 100});
+    const struct {
+        rapor::Belge b;
+        int blok;
+        const char* toplam;
+    } belgeler[] = {{donerBordroBelgesi(p, h), kDonerSayfaSatiri, "T O P L A M "},
+                    {sabitOdemeBelgesi(p, DonerKurum{}, so), kSabitOdemeSayfaSatiri, "T O P L A M"},
+                    {donerBankaListesiBelgesi(DonerKurum{}, 12, 2026, "BANKA", banka),
+                     kDonerBankaSayfaSatiri, "T O P L A M"}};
+    for (const auto& x : belgeler) {
+        ASSERT_EQ(x.b.sayfalar.size(), 2u) << x.blok;
+        const double alt = x.b.duzen.yukseklik() - x.b.duzen.altKenar;
+        for (std::size_t i = 0; i < 2; ++i) {
+            int toplam = 0, ilk = 0, son = 0;
+            for (const auto* m : rapor::metinler(x.b.sayfalar[i])) {
+                EXPECT_LE(m->alan.y + m->alan.yuk, alt + 1e-6) << x.blok << " " << m->metin;
+                toplam += m->metin == x.toplam;
+                ilk += m->metin == std::to_string(x.blok);
+                son += m->metin == std::to_string(x.blok + 1);
+            }
+            EXPECT_EQ(toplam, 1) << x.blok << " page " << i;
+            EXPECT_EQ(ilk, i == 0 ? 1 : 0) << x.blok << " page " << i;
+            EXPECT_EQ(son, i == 1 ? 1 : 0) << x.blok << " page " << i;
+        }
+    }
+}
+
 // The fixed payment of each social security status.
 TEST(SabitOdeme, SosyalGuvenlikDurumlari) {
     Parametreler p = fikstur::parametreler();  // EnYukMemAyl 2000
