@@ -364,7 +364,12 @@ TEST_F(DonerHastane, SabitOdemeSonraDagitim) {
         EXPECT_DOUBLE_EQ(c.sayi("DonSerVeEsT"), ayse.donSerVeEsT);
         EXPECT_DOUBLE_EQ(c.sayi("VergiOrani"), 27);
     }
-    const std::string bordro = rapor::belgeMetni(donerBordroBelgesi(p_, h));
+    const rapor::Belge bb = donerBordroBelgesi(p_, h);
+    const std::string bordro = rapor::belgeMetni(bb);
+    // DOĞAN's net is below her guaranteed 120 %: the percentage has a cell line of its own.
+    int yuzde = 0;
+    for (const auto* m : rapor::metinler(bb.sayfalar.at(0))) yuzde += m->metin == "%120";
+    EXPECT_EQ(yuzde, 1);
     EXPECT_NE(bordro.find("DÖNER  SERMAYE  ÜCRETİ  DAĞITIM  BORDROSU"), std::string::npos);
     EXPECT_NE(bordro.find("Dağıtılacak Döner Sermaye Geliri Tutarı"), std::string::npos);
 

@@ -193,7 +193,8 @@ Belge donerBordroBelgesi(const Parametreler& p, const DonerHesabi& h) {
     int no = 0;
     for (const DonerKisi& x : h.kisiler) {
         std::vector<DonerHucresi> c;
-        c.push_back({std::to_string(++no) + (x.garantiAltinda ? "  %" + SayiBicimle("#", x.yEkOdemeOR) : ""), ""});
+        // The guaranteed percentage under the number: beside it, it ran out of the cell.
+        c.push_back({std::to_string(++no), x.garantiAltinda ? "%" + SayiBicimle("#", x.yEkOdemeOR) : ""});
         c.push_back({x.kimlik.adi + " " + x.kimlik.soyAdi, x.kimlik.gorevi});
         c.push_back({para(p, x.aylikTutar), x.derece});
         c.push_back({"x " + sayi(x.tavanKatS), "= " + para(p, x.tavanTutari), x.tavanAsildi});
