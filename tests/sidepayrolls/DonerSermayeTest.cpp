@@ -205,7 +205,7 @@ TEST(DonerRaporu, ToplamBandiBlogunSayfasinda) {
     sk.s = donSerSabOdHesapla(p, HaritaSatir{{"DSSOOrani", 50.0}, {"SSKKes", "EE"}}, 12, 2026, true);
     so.kisiler.assign(kSabitOdemeSayfaSatiri + 1, sk);
     const std::vector<DonerBankaSatiri> banka(kDonerBankaSayfaSatiri + 1,
-                                              {"Ayşe", "YILMAZ", "12345678901", "TR00 0001", 100});
+                                              {"Ayşe", "YILMAZ", "12345678901", "TR00 0001", "Hemşire", 100});
     const struct {
         rapor::Belge b;
         int blok;
@@ -213,7 +213,7 @@ TEST(DonerRaporu, ToplamBandiBlogunSayfasinda) {
     } belgeler[] = {{donerBordroBelgesi(p, h), kDonerSayfaSatiri, "T O P L A M "},
                     {sabitOdemeBelgesi(p, DonerKurum{}, so), kSabitOdemeSayfaSatiri, "T O P L A M"},
                     {donerBankaListesiBelgesi(DonerKurum{}, 12, 2026, "BANKA", banka),
-                     kDonerBankaSayfaSatiri, "T O P L A M"}};
+                     kDonerBankaSayfaSatiri, "T  O  P  L  A  M "}};
     for (const auto& x : belgeler) {
         ASSERT_EQ(x.b.sayfalar.size(), 2u) << x.blok;
         const double alt = x.b.duzen.yukseklik() - x.b.duzen.altKenar;
@@ -372,6 +372,12 @@ TEST_F(DonerHastane, SabitOdemeSonraDagitim) {
     EXPECT_EQ(yuzde, 1);
     EXPECT_NE(bordro.find("DÖNER  SERMAYE  ÜCRETİ  DAĞITIM  BORDROSU"), std::string::npos);
     EXPECT_NE(bordro.find("Dağıtılacak Döner Sermaye Geliri Tutarı"), std::string::npos);
+    // The bank list: the monthly bank list's title, columns and signatures.
+    const std::string liste = rapor::belgeMetni(
+        donerBankaListesiBelgesi(h.kurum, s.ay, s.yil, kDonerBankaAltBasligi, donerBankaSatirlari(h)));
+    for (const char* m : {"AYLIK  BANKA  LİSTESİ", "GÖREVİ", "IBAN  BANKA  NUMARASI",
+                          "TOPLAM NET ALACAĞI", "Sayman", "Uzman Tabip"})
+        EXPECT_NE(liste.find(m), std::string::npos) << m;
 
     // The bank file (Ziraat), the other institution's person left out.
     KurumBankaBilgisi kb{"Yeşilvadi Devlet Hastanesi Başhekimliği", "45990", "1123",

@@ -337,7 +337,8 @@ std::vector<DonerBankaSatiri> donerBankaSatirlari(const DonerHesabi& h) {
     std::vector<DonerBankaSatiri> v;
     for (const DonerKisi& k : h.kisiler) {
         if (k.digerKurum) continue;  // paid by the other institution
-        v.push_back({k.kimlik.adi, k.kimlik.soyAdi, k.kimlik.tcKimNo, k.kimlik.iban, k.netAlacagi});
+        v.push_back({k.kimlik.adi, k.kimlik.soyAdi, k.kimlik.tcKimNo, k.kimlik.iban, k.kimlik.gorevi,
+                     k.netAlacagi});
     }
     return v;
 }
@@ -350,40 +351,42 @@ std::vector<DonerBankaSatiri> sabitOdemeBankaSatirlari(Depo& veri, const SabitOd
     Imlec c(veri, dosya, sabitOdemeBankaFiltresi(s), "SiraNo, PerKodu");
     for (bool var = c.ilk(); var; var = c.sonraki())
         v.push_back({c.metin("Adi"), c.metin("SoyAdi"), c.metin("TcKimNo"),
-                     c.metin(s.bankaNo2 ? "IBanNO2" : "IBanNO"), c.sayi("NetDSSO")});
+                     c.metin(s.bankaNo2 ? "IBanNO2" : "IBanNO"), c.metin("Gorevi"), c.sayi("NetDSSO")});
     return v;
 }
 
-Belge donerBankaListesiBelgesi(const DonerKurum& k, int ay, int yil, const std::string& baslik,
+Belge donerBankaListesiBelgesi(const DonerKurum& k, int ay, int yil, const std::string& altBaslik,
                                const std::vector<DonerBankaSatiri>& satirlar) {
     DonerTablosu t;
     t.bantAraligi = kDonerBankaSayfaSatiri;
     t.ikiSatir = false;
-    t.satirYuk = 5;
-    t.punto = 8;
-    t.basliklar = {baslik, "Daire Adı : " + k.daireAdi, donem(ay, yil)};
-    t.sutunlar = {{"Sıra", "NO", 12, Hiza::Orta},
-                  {"ADI SOYADI", "", 60, Hiza::Sol},
-                  {"TC Kimlik NO", "", 30, Hiza::Orta},
-                  {"IBAN", "", 60, Hiza::Sol},
-                  {"TUTARI", "", 28}};
+    t.satirYuk = 4.5;  // 45 lines and the total band fit under the five header lines
+    t.punto = 7;
+    t.basliklar = {"AYLIK  BANKA  LİSTESİ", altBaslik, "Daire Adı: " + k.daireAdi,
+                   "Banka Adı: " + k.bankaAdi, donem(ay, yil)};
+    t.sutunlar = {{"Sıra No", "", 10, Hiza::Orta},
+                  {"GÖREVİ", "", 30, Hiza::Sol},
+                  {"ADI   SOYADI", "", 52, Hiza::Sol},
+                  {"IBAN  BANKA  NUMARASI", "", 56, Hiza::Sol},
+                  {"TOPLAM NET ALACAĞI", "", 42}};
     Satirlar s;
     int no = 0;
     for (const auto& x : satirlar)
         s.push_back({{std::to_string(++no)},
-                     {x.adi + " " + x.soyAdi},
-                     {x.tcKimNo},
+                     {x.gorevi},
+                     {x.adi + "  " + x.soyAdi},
                      {x.iban},
-                     {SayiBicimle("#,##0.00", x.tutar)}});
+                     {SayiBicimle("#,##0.00", x.tutar), "", true}});
     double toplam = 0;
     t.toplam = [&] {
-        return std::vector<DonerHucresi>{{""}, {"T O P L A M", "", true}, {""}, {""},
-                                  {SayiBicimle("#,##0.00", toplam), "", true}};
+        return std::vector<DonerHucresi>{{""}, {"T  O  P  L  A  M ", "", true}, {""}, {""},
+                                         {SayiBicimle("#,##0.00", toplam), "", true}};
     };
     t.altBilgi = {imza("Düzenleyen", k.duzenMemur, k.duzMemGor),
-                  imza("Gerçekleştirme Yetkilisi", k.tahakMem, k.tahMemGor)};
+                  imza("Gerçekleştirme Yetkilisi", k.tahakMem, k.tahMemGor),
+                  imza("Sayman", k.sayman, k.saymanGor)};
     Belge b = tabloBelgesi(t, s, [&](std::size_t i) { toplam += satirlar[i].tutar; });
-    b.baski.belgeAdi = baslik;
+    b.baski.belgeAdi = "Banka Listesi " + altBaslik;
     return b;
 }
 

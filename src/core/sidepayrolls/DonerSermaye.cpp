@@ -298,6 +298,9 @@ DonerKurum donerKurumOku(Depo& bordro, const std::string& kurumKlasoru) {
     k.duzMemGor = kirp(c->metin("DuzMemGor"));
     k.tahakMem = kirp(c->metin("TahakMem"));
     k.tahMemGor = kirp(c->metin("TahMemGor"));
+    k.bankaAdi = kirp(c->metin("BankaAdi"));
+    k.sayman = kirp(c->metin("Sayman"));
+    k.saymanGor = kirp(c->metin("SaymanGor"));
     return k;
 }
 

@@ -91,6 +91,7 @@ struct DonerKurum {
     double hastaneOrt = 0;   // TahakTop5: the hospital point average H
     double ekOdemeKatS = 0;  // EkOdemeKatS: amount per point
     std::string daireAdi, duzenMemur, duzMemGor, tahakMem, tahMemGor;
+    std::string bankaAdi, sayman, saymanGor;  // for the bank lists
 };
 DonerKurum donerKurumOku(Depo& bordro, const std::string& kurumKlasoru);
 // Writes the three figures; only those given.
