@@ -340,6 +340,7 @@ TEST_F(DonerHastane, SabitOdemeSonraDagitim) {
     const std::string metin = rapor::belgeMetni(sabitOdemeBelgesi(p_, donerKurumOku(*bordro_, kDemoHastaneKlasoru), dig));
     EXPECT_NE(metin.find("DÖNER SERMAYE SABİT ÖDEME BORDROSU"), std::string::npos);
     EXPECT_NE(metin.find("T O P L A M"), std::string::npos);
+    EXPECT_NE(metin.find("Döner Sermaye Sabit Ödeme"), std::string::npos);  // over "%" and "TUTARI"
 
     DonerSecenekleri s;
     s.ay = kDemoAyi;

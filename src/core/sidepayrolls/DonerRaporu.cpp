@@ -1,5 +1,6 @@
 #include "sidepayrolls/DonerRaporu.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -39,6 +40,12 @@ struct DonerTablosu {
     SayfaDuzeni duzen;
     std::vector<std::string> basliklar;  // page header lines (the first bold and larger)
     std::vector<Sutun> sutunlar;
+    // Headings spanning columns, in a row above theirs: first column, count, text.
+    struct Grup {
+        std::size_t ilk, adet;
+        std::string metin;
+    };
+    std::vector<Grup> gruplar;
     double satirYuk = 7;
     int bantAraligi = 17;  // lines before each total band
     bool ikiSatir = true;  // cells hold an upper and a lower value
@@ -98,15 +105,27 @@ Belge tabloBelgesi(const DonerTablosu& t, const Satirlar& satirlar,
                 stil(8, Hiza::Sag));
         y += 1;
         double x = sol;
-        const double baslikYuk = 9;
-        for (const Sutun& s : t.sutunlar) {
-            o.kutu(x, y, s.gen, baslikYuk);
-            MetinStili st = stil(t.punto, Hiza::Orta, true);
-            o.metin(x, y, s.gen, baslikYuk / 2, s.ust, st);
-            o.metin(x, y + baslikYuk / 2, s.gen, baslikYuk / 2, s.alt, st);
+        const double baslikYuk = 9, grupYuk = t.gruplar.empty() ? 0 : 4;
+        MetinStili st = stil(t.punto, Hiza::Orta, true);
+        st.enKucukPunto = 4;  // the headings are denser than the lines
+        for (std::size_t i = 0; i < t.sutunlar.size(); ++i) {
+            const Sutun& s = t.sutunlar[i];
+            const auto g = std::find_if(t.gruplar.begin(), t.gruplar.end(),
+                                        [&](const auto& g) { return i >= g.ilk && i < g.ilk + g.adet; });
+            if (g != t.gruplar.end() && g->ilk == i) {
+                double w = 0;
+                for (std::size_t j = i; j < i + g->adet && j < t.sutunlar.size(); ++j) w += t.sutunlar[j].gen;
+                o.kutu(x, y, w, grupYuk);
+                o.metin(x, y, w, grupYuk, g->metin, st);
+            }
+            // A column without a group heading takes the group row too.
+            const double ust = g == t.gruplar.end() ? y : y + grupYuk;
+            o.kutu(x, ust, s.gen, y + grupYuk + baslikYuk - ust);
+            o.metin(x, y + grupYuk, s.gen, baslikYuk / 2, s.ust, st);
+            o.metin(x, y + grupYuk + baslikYuk / 2, s.gen, baslikYuk / 2, s.alt, st);
             x += s.gen;
         }
-        y += baslikYuk;
+        y += grupYuk + baslikYuk;
     };
     auto satirCiz = [&](const std::vector<DonerHucresi>& hucreler, std::optional<Renk> dolgu, bool cerceve) {
         if (dolgu) o.dolgu(sol, y, gen, t.satirYuk, *dolgu);
@@ -264,18 +283,20 @@ Belge sabitOdemeBelgesi(const Parametreler& p, const DonerKurum& k, const SabitO
                        (s.grup == SabitOdemeGrubu::Doktor ? "(Doktorlar)" : "(Tabib Dışı Personel)"),
                    donemMetni};
     t.sutunlar = {{"Sıra", "NO", 8, Hiza::Orta},
-                  {"ADI SOYADI", "Görevi", 33, Hiza::Sol},
-                  {"DSSÖ", "%", 9},
-                  {"DSSÖ", "TUTARI", 15},
-                  {"SGK % 19,50", "% 2", 14},
-                  {"SüreGelMat", " HAKEDİŞ TOPLAMI", 17},
+                  {"ADI SOYADI", "Görevi", 28, Hiza::Sol},
+                  {"%", "", 11},
+                  {"TUTARI", "", 15},
+                  {"% 19,50", "% 2", 14},
+                  {"SüreGelMat", " HAKEDİŞ TOPLAMI", 20},
                   {"Gelir   Verg", "DamgaVerg", 14},
-                  {"MalYaş ÖlSig", "%9  %11", 14},
-                  {"SGK % 19,50", "% 14,00", 14},
-                  {"İşsizlik % 2 ", "% 1", 13},
+                  {"%9  %11", "", 14},
+                  {"% 19,50", "% 14,00", 14},
+                  {"% 2 ", "% 1", 13},
                   {"İCRA", "", 12},
                   {"KESİNTİ", "TOPLAMI", 14},
                   {"NET DSSÖ", "ÜCRETİ", 15}};
+    t.gruplar = {{2, 2, "Döner Sermaye Sabit Ödeme"}, {4, 1, "SGK"}, {7, 1, "MalYaş ÖlSig"},
+                 {8, 1, "SGK"}, {9, 1, "İşsizlik"}};
     Satirlar satirlar;
     int no = 0;
     for (const SabitOdemeKisisi& x : h.kisiler) {
