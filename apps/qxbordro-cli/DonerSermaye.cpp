@@ -94,7 +94,7 @@ json kisiJson(const qx::DonerKisi& k, bool kaydedildi) {
     j["netAlacagi"] = kr(k.netAlacagi);
     j["garantiAltinda"] = k.garantiAltinda;
     json y = json::object();
-    if (kaydedildi && !k.digerKurum)
+    if (kaydedildi)
         y = {{"DonSerVeEsT", kr(k.donSerVeEsT)}, {"SskPrimKesTp", kr(k.sskPrimKesTp)},
              {"VergiOrani", k.vergiOrani}};
     j["yazilan"] = y;
@@ -182,7 +182,7 @@ int calistir(qxcli::Argumanlar& a) {
     if (pdf || metin) qxcli::belgeYaz(qx::donerBordroBelgesi(p, h), pdf, metin);
     if (bankaListesi) {
         const auto b = qx::donerBankaListesiBelgesi(h.kurum, s.ay, s.yil,
-                                                    "DÖNER  SERMAYE  BANKA  LİSTESİ",
+                                                    qx::kDonerBankaAltBasligi,
                                                     qx::donerBankaSatirlari(h));
         const bool metinMi = std::filesystem::path(*bankaListesi).extension() == ".txt";
         qxcli::belgeYaz(b, metinMi ? std::nullopt : bankaListesi, metinMi ? bankaListesi : std::nullopt);

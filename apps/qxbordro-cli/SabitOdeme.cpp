@@ -92,8 +92,7 @@ int calistir(qxcli::Argumanlar& a) {
     if (bankaListesi) {
         const auto b = qx::donerBankaListesiBelgesi(
             dk, s.ay, s.yil,
-            s.grup == qx::SabitOdemeGrubu::Doktor ? "DÖNER SERMAYE SABİT ÖDEME BANKA LİSTESİ (Doktorlar)"
-                                                  : "DÖNER SERMAYE SABİT ÖDEME BANKA LİSTESİ (Tabip Dışı Personel)",
+            qx::sabitOdemeBankaAltBasligi(s.grup),
             qx::sabitOdemeBankaSatirlari(*k.veri, s));
         const bool metinMi = std::filesystem::path(*bankaListesi).extension() == ".txt";
         qxcli::belgeYaz(b, metinMi ? std::nullopt : bankaListesi, metinMi ? bankaListesi : std::nullopt);

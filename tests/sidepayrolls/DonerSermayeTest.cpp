@@ -158,6 +158,78 @@ TEST(DonerSermaye, PrimTavaniMahsupVeVergiler) {
     EXPECT_TRUE(k.digerKurum);
     EXPECT_DOUBLE_EQ(k.ekOdEsasTut, 9000);
     EXPECT_DOUBLE_EQ(k.gelirVergisi + k.damgaVergisi + k.netAlacagi, 0);
+    // The fixed payment paid here still enters the yearly base with the amount.
+    d.yaz("SSKKes", "E");
+    d.yaz("BrutDSSO", 1000.0);
+    k = donerKisiHesapla(p, d, donerSecenek(), kurum());
+    EXPECT_DOUBLE_EQ(k.ekOdEsasTut, 7805);
+    EXPECT_DOUBLE_EQ(k.donSerVeEsT, 9000);
+    EXPECT_DOUBLE_EQ(k.sskPrimKesTp, 0);
+}
+
+// The "Asg.Geç.İnd" cell: the month's tax refund up to 2007, the typed allowance while it
+// lowers the tax, nothing once it no longer does.
+TEST(DonerSermaye, AsgariGecimIndirimiHucresi) {
+    const Parametreler p = fikstur::parametreler();
+    HaritaSatir r = hekim();
+    r.yaz("Aralik", 321.09);
+    r.yaz("DSAsgGecInd", 45.67);
+    const struct {
+        int yil;
+        bool iade, indirim;
+    } durumlar[] = {{2007, true, false}, {2010, false, true}, {2026, false, false}};
+    for (const auto& d : durumlar) {
+        DonerHesabi h;
+        h.secenekler = donerSecenek();
+        h.secenekler.ay = 12;
+        h.secenekler.yil = d.yil;
+        h.kisiler.push_back(donerKisiHesapla(p, r, h.secenekler, kurum()));
+        const std::string m = rapor::belgeMetni(donerBordroBelgesi(p, h));
+        EXPECT_EQ(m.find("321,09") != std::string::npos, d.iade) << d.yil;
+        EXPECT_EQ(m.find("45,67") != std::string::npos, d.indirim) << d.yil;
+    }
+}
+
+// Each block of lines and its total band share a page inside the margins; the next line
+// opens a new page: 17 lines of the distribution, 31 of the fixed payment, 45 of a bank list.
+TEST(DonerRaporu, ToplamBandiBlogunSayfasinda) {
+    const Parametreler p = fikstur::parametreler();
+    DonerHesabi h;
+    h.secenekler = donerSecenek();
+    h.kisiler.assign(kDonerSayfaSatiri + 1, donerKisiHesapla(p, hekim(), h.secenekler, kurum()));
+    SabitOdemeHesabi so;
+    so.secenekler.ay = fikstur::kAy;
+    so.secenekler.yil = fikstur::kYil;
+    SabitOdemeKisisi sk;
+    sk.kimlik.adi = "Ayşe";
+    sk.s = donSerSabOdHesapla(p, HaritaSatir{{"DSSOOrani", 50.0}, {"SSKKes", "EE"}}, 12, 2026, true);
+    so.kisiler.assign(kSabitOdemeSayfaSatiri + 1, sk);
+    const std::vector<DonerBankaSatiri> banka(kDonerBankaSayfaSatiri + 1,
+                                              {"Ayşe", "YILMAZ", "12345678901", "TR00 0001", "Hemşire", 100});
+    const struct {
+        rapor::Belge b;
+        int blok;
+        const char* toplam;
+    } belgeler[] = {{donerBordroBelgesi(p, h), kDonerSayfaSatiri, "T O P L A M "},
+                    {sabitOdemeBelgesi(p, DonerKurum{}, so), kSabitOdemeSayfaSatiri, "T O P L A M"},
+                    {donerBankaListesiBelgesi(DonerKurum{}, 12, 2026, "BANKA", banka),
+                     kDonerBankaSayfaSatiri, "T  O  P  L  A  M "}};
+    for (const auto& x : belgeler) {
+        ASSERT_EQ(x.b.sayfalar.size(), 2u) << x.blok;
+        const double alt = x.b.duzen.yukseklik() - x.b.duzen.altKenar;
+        for (std::size_t i = 0; i < 2; ++i) {
+            int toplam = 0, ilk = 0, son = 0;
+            for (const auto* m : rapor::metinler(x.b.sayfalar[i])) {
+                EXPECT_LE(m->alan.y + m->alan.yuk, alt + 1e-6) << x.blok << " " << m->metin;
+                toplam += m->metin == x.toplam;
+                ilk += m->metin == std::to_string(x.blok);
+                son += m->metin == std::to_string(x.blok + 1);
+            }
+            EXPECT_EQ(toplam, 1) << x.blok << " page " << i;
+            EXPECT_EQ(ilk, i == 0 ? 1 : 0) << x.blok << " page " << i;
+            EXPECT_EQ(son, i == 1 ? 1 : 0) << x.blok << " page " << i;
+        }
+    }
 }
 
 // The fixed payment of each social security status.
@@ -268,6 +340,7 @@ TEST_F(DonerHastane, SabitOdemeSonraDagitim) {
     const std::string metin = rapor::belgeMetni(sabitOdemeBelgesi(p_, donerKurumOku(*bordro_, kDemoHastaneKlasoru), dig));
     EXPECT_NE(metin.find("DÖNER SERMAYE SABİT ÖDEME BORDROSU"), std::string::npos);
     EXPECT_NE(metin.find("T O P L A M"), std::string::npos);
+    EXPECT_NE(metin.find("Döner Sermaye Sabit Ödeme"), std::string::npos);  // over "%" and "TUTARI"
 
     DonerSecenekleri s;
     s.ay = kDemoAyi;
@@ -292,9 +365,20 @@ TEST_F(DonerHastane, SabitOdemeSonraDagitim) {
         EXPECT_DOUBLE_EQ(c.sayi("DonSerVeEsT"), ayse.donSerVeEsT);
         EXPECT_DOUBLE_EQ(c.sayi("VergiOrani"), 27);
     }
-    const std::string bordro = rapor::belgeMetni(donerBordroBelgesi(p_, h));
+    const rapor::Belge bb = donerBordroBelgesi(p_, h);
+    const std::string bordro = rapor::belgeMetni(bb);
+    // DOĞAN's net is below her guaranteed 120 %: the percentage has a cell line of its own.
+    int yuzde = 0;
+    for (const auto* m : rapor::metinler(bb.sayfalar.at(0))) yuzde += m->metin == "%120";
+    EXPECT_EQ(yuzde, 1);
     EXPECT_NE(bordro.find("DÖNER  SERMAYE  ÜCRETİ  DAĞITIM  BORDROSU"), std::string::npos);
     EXPECT_NE(bordro.find("Dağıtılacak Döner Sermaye Geliri Tutarı"), std::string::npos);
+    // The bank list: the monthly bank list's title, columns and signatures.
+    const std::string liste = rapor::belgeMetni(
+        donerBankaListesiBelgesi(h.kurum, s.ay, s.yil, kDonerBankaAltBasligi, donerBankaSatirlari(h)));
+    for (const char* m : {"AYLIK  BANKA  LİSTESİ", "GÖREVİ", "IBAN  BANKA  NUMARASI",
+                          "TOPLAM NET ALACAĞI", "Sayman", "Uzman Tabip"})
+        EXPECT_NE(liste.find(m), std::string::npos) << m;
 
     // The bank file (Ziraat), the other institution's person left out.
     KurumBankaBilgisi kb{"Yeşilvadi Devlet Hastanesi Başhekimliği", "45990", "1123",

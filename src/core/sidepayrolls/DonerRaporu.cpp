@@ -1,8 +1,10 @@
 #include "sidepayrolls/DonerRaporu.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
+#include "engine/GuncelHukuk.h"
 #include "foundation/Hata.h"
 #include "foundation/MetinIslemleri.h"
 #include "foundation/SayiBicim.h"
@@ -38,6 +40,12 @@ struct DonerTablosu {
     SayfaDuzeni duzen;
     std::vector<std::string> basliklar;  // page header lines (the first bold and larger)
     std::vector<Sutun> sutunlar;
+    // Headings spanning columns, in a row above theirs: first column, count, text.
+    struct Grup {
+        std::size_t ilk, adet;
+        std::string metin;
+    };
+    std::vector<Grup> gruplar;
     double satirYuk = 7;
     int bantAraligi = 17;  // lines before each total band
     bool ikiSatir = true;  // cells hold an upper and a lower value
@@ -97,15 +105,27 @@ Belge tabloBelgesi(const DonerTablosu& t, const Satirlar& satirlar,
                 stil(8, Hiza::Sag));
         y += 1;
         double x = sol;
-        const double baslikYuk = 9;
-        for (const Sutun& s : t.sutunlar) {
-            o.kutu(x, y, s.gen, baslikYuk);
-            MetinStili st = stil(t.punto, Hiza::Orta, true);
-            o.metin(x, y, s.gen, baslikYuk / 2, s.ust, st);
-            o.metin(x, y + baslikYuk / 2, s.gen, baslikYuk / 2, s.alt, st);
+        const double baslikYuk = 9, grupYuk = t.gruplar.empty() ? 0 : 4;
+        MetinStili st = stil(t.punto, Hiza::Orta, true);
+        st.enKucukPunto = 4;  // the headings are denser than the lines
+        for (std::size_t i = 0; i < t.sutunlar.size(); ++i) {
+            const Sutun& s = t.sutunlar[i];
+            const auto g = std::find_if(t.gruplar.begin(), t.gruplar.end(),
+                                        [&](const auto& g) { return i >= g.ilk && i < g.ilk + g.adet; });
+            if (g != t.gruplar.end() && g->ilk == i) {
+                double w = 0;
+                for (std::size_t j = i; j < i + g->adet && j < t.sutunlar.size(); ++j) w += t.sutunlar[j].gen;
+                o.kutu(x, y, w, grupYuk);
+                o.metin(x, y, w, grupYuk, g->metin, st);
+            }
+            // A column without a group heading takes the group row too.
+            const double ust = g == t.gruplar.end() ? y : y + grupYuk;
+            o.kutu(x, ust, s.gen, y + grupYuk + baslikYuk - ust);
+            o.metin(x, y + grupYuk, s.gen, baslikYuk / 2, s.ust, st);
+            o.metin(x, y + grupYuk + baslikYuk / 2, s.gen, baslikYuk / 2, s.alt, st);
             x += s.gen;
         }
-        y += baslikYuk;
+        y += grupYuk + baslikYuk;
     };
     auto satirCiz = [&](const std::vector<DonerHucresi>& hucreler, std::optional<Renk> dolgu, bool cerceve) {
         if (dolgu) o.dolgu(sol, y, gen, t.satirYuk, *dolgu);
@@ -192,7 +212,8 @@ Belge donerBordroBelgesi(const Parametreler& p, const DonerHesabi& h) {
     int no = 0;
     for (const DonerKisi& x : h.kisiler) {
         std::vector<DonerHucresi> c;
-        c.push_back({std::to_string(++no) + (x.garantiAltinda ? "  %" + SayiBicimle("#", x.yEkOdemeOR) : ""), ""});
+        // The guaranteed percentage under the number: beside it, it ran out of the cell.
+        c.push_back({std::to_string(++no), x.garantiAltinda ? "%" + SayiBicimle("#", x.yEkOdemeOR) : ""});
         c.push_back({x.kimlik.adi + " " + x.kimlik.soyAdi, x.kimlik.gorevi});
         c.push_back({para(p, x.aylikTutar), x.derece});
         c.push_back({"x " + sayi(x.tavanKatS), "= " + para(p, x.tavanTutari), x.tavanAsildi});
@@ -211,7 +232,9 @@ Belge donerBordroBelgesi(const Parametreler& p, const DonerHesabi& h) {
             c.push_back({"", para(p, x.ekOdEsasTut)});
         else
             c.push_back({para(p, x.ekOdEsasTut + x.isvSsk + x.isvIssizlik), ""});
-        const double asg = s.yil <= 2007 ? 0.0 : x.asgGecInd;
+        // Up to 2007 the month's tax refund stands here; later the allowance offset against
+        // the tax, and nothing once it no longer is.
+        const double asg = s.yil <= 2007 ? x.ayIadesi : AgiVar(s.yil) ? x.asgGecInd : 0.0;
         c.push_back({x.digerKurum ? "" : para(p, x.kumulatifMatrah + x.ekOdEsasTut + x.dssoIsvSsk + x.dssoIsvIssizlik),
                      para(p, asg)});
         c.push_back({para(p, x.gelirVergisi), para(p, x.damgaVergisi)});
@@ -260,18 +283,20 @@ Belge sabitOdemeBelgesi(const Parametreler& p, const DonerKurum& k, const SabitO
                        (s.grup == SabitOdemeGrubu::Doktor ? "(Doktorlar)" : "(Tabib Dışı Personel)"),
                    donemMetni};
     t.sutunlar = {{"Sıra", "NO", 8, Hiza::Orta},
-                  {"ADI SOYADI", "Görevi", 33, Hiza::Sol},
-                  {"DSSÖ", "%", 9},
-                  {"DSSÖ", "TUTARI", 15},
-                  {"SGK % 19,50", "% 2", 14},
-                  {"SüreGelMat", " HAKEDİŞ TOPLAMI", 17},
+                  {"ADI SOYADI", "Görevi", 28, Hiza::Sol},
+                  {"%", "", 11},
+                  {"TUTARI", "", 15},
+                  {"% 19,50", "% 2", 14},
+                  {"SüreGelMat", " HAKEDİŞ TOPLAMI", 20},
                   {"Gelir   Verg", "DamgaVerg", 14},
-                  {"MalYaş ÖlSig", "%9  %11", 14},
-                  {"SGK % 19,50", "% 14,00", 14},
-                  {"İşsizlik % 2 ", "% 1", 13},
+                  {"%9  %11", "", 14},
+                  {"% 19,50", "% 14,00", 14},
+                  {"% 2 ", "% 1", 13},
                   {"İCRA", "", 12},
                   {"KESİNTİ", "TOPLAMI", 14},
                   {"NET DSSÖ", "ÜCRETİ", 15}};
+    t.gruplar = {{2, 2, "Döner Sermaye Sabit Ödeme"}, {4, 1, "SGK"}, {7, 1, "MalYaş ÖlSig"},
+                 {8, 1, "SGK"}, {9, 1, "İşsizlik"}};
     Satirlar satirlar;
     int no = 0;
     for (const SabitOdemeKisisi& x : h.kisiler) {
@@ -333,7 +358,8 @@ std::vector<DonerBankaSatiri> donerBankaSatirlari(const DonerHesabi& h) {
     std::vector<DonerBankaSatiri> v;
     for (const DonerKisi& k : h.kisiler) {
         if (k.digerKurum) continue;  // paid by the other institution
-        v.push_back({k.kimlik.adi, k.kimlik.soyAdi, k.kimlik.tcKimNo, k.kimlik.iban, k.netAlacagi});
+        v.push_back({k.kimlik.adi, k.kimlik.soyAdi, k.kimlik.tcKimNo, k.kimlik.iban, k.kimlik.gorevi,
+                     k.netAlacagi});
     }
     return v;
 }
@@ -346,40 +372,42 @@ std::vector<DonerBankaSatiri> sabitOdemeBankaSatirlari(Depo& veri, const SabitOd
     Imlec c(veri, dosya, sabitOdemeBankaFiltresi(s), "SiraNo, PerKodu");
     for (bool var = c.ilk(); var; var = c.sonraki())
         v.push_back({c.metin("Adi"), c.metin("SoyAdi"), c.metin("TcKimNo"),
-                     c.metin(s.bankaNo2 ? "IBanNO2" : "IBanNO"), c.sayi("NetDSSO")});
+                     c.metin(s.bankaNo2 ? "IBanNO2" : "IBanNO"), c.metin("Gorevi"), c.sayi("NetDSSO")});
     return v;
 }
 
-Belge donerBankaListesiBelgesi(const DonerKurum& k, int ay, int yil, const std::string& baslik,
+Belge donerBankaListesiBelgesi(const DonerKurum& k, int ay, int yil, const std::string& altBaslik,
                                const std::vector<DonerBankaSatiri>& satirlar) {
     DonerTablosu t;
     t.bantAraligi = kDonerBankaSayfaSatiri;
     t.ikiSatir = false;
-    t.satirYuk = 5;
-    t.punto = 8;
-    t.basliklar = {baslik, "Daire Adı : " + k.daireAdi, donem(ay, yil)};
-    t.sutunlar = {{"Sıra", "NO", 12, Hiza::Orta},
-                  {"ADI SOYADI", "", 60, Hiza::Sol},
-                  {"TC Kimlik NO", "", 30, Hiza::Orta},
-                  {"IBAN", "", 60, Hiza::Sol},
-                  {"TUTARI", "", 28}};
+    t.satirYuk = 4.5;  // 45 lines and the total band fit under the five header lines
+    t.punto = 7;
+    t.basliklar = {"AYLIK  BANKA  LİSTESİ", altBaslik, "Daire Adı: " + k.daireAdi,
+                   "Banka Adı: " + k.bankaAdi, donem(ay, yil)};
+    t.sutunlar = {{"Sıra No", "", 10, Hiza::Orta},
+                  {"GÖREVİ", "", 30, Hiza::Sol},
+                  {"ADI   SOYADI", "", 52, Hiza::Sol},
+                  {"IBAN  BANKA  NUMARASI", "", 56, Hiza::Sol},
+                  {"TOPLAM NET ALACAĞI", "", 42}};
     Satirlar s;
     int no = 0;
     for (const auto& x : satirlar)
         s.push_back({{std::to_string(++no)},
-                     {x.adi + " " + x.soyAdi},
-                     {x.tcKimNo},
+                     {x.gorevi},
+                     {x.adi + "  " + x.soyAdi},
                      {x.iban},
-                     {SayiBicimle("#,##0.00", x.tutar)}});
+                     {SayiBicimle("#,##0.00", x.tutar), "", true}});
     double toplam = 0;
     t.toplam = [&] {
-        return std::vector<DonerHucresi>{{""}, {"T O P L A M", "", true}, {""}, {""},
-                                  {SayiBicimle("#,##0.00", toplam), "", true}};
+        return std::vector<DonerHucresi>{{""}, {"T  O  P  L  A  M ", "", true}, {""}, {""},
+                                         {SayiBicimle("#,##0.00", toplam), "", true}};
     };
     t.altBilgi = {imza("Düzenleyen", k.duzenMemur, k.duzMemGor),
-                  imza("Gerçekleştirme Yetkilisi", k.tahakMem, k.tahMemGor)};
+                  imza("Gerçekleştirme Yetkilisi", k.tahakMem, k.tahMemGor),
+                  imza("Sayman", k.sayman, k.saymanGor)};
     Belge b = tabloBelgesi(t, s, [&](std::size_t i) { toplam += satirlar[i].tutar; });
-    b.baski.belgeAdi = baslik;
+    b.baski.belgeAdi = "Banka Listesi " + altBaslik;
     return b;
 }
 

@@ -19,15 +19,22 @@ rapor::Belge sabitOdemeBelgesi(const Parametreler& p, const DonerKurum& kurum,
 
 // One line of a bank list: a person, the account and the amount paid.
 struct DonerBankaSatiri {
-    std::string adi, soyAdi, tcKimNo, iban;
+    std::string adi, soyAdi, tcKimNo, iban, gorevi;
     double tutar = 0;
 };
 std::vector<DonerBankaSatiri> donerBankaSatirlari(const DonerHesabi& h);  // NetAlacagi
 // The fixed payment's list: the stored NetDSSO of the group's persons.
 std::vector<DonerBankaSatiri> sabitOdemeBankaSatirlari(Depo& veri, const SabitOdemeSecenekleri& s);
 
+// The subtitles of the bank lists: the distribution's and each fixed payment group's.
+inline constexpr const char* kDonerBankaAltBasligi = "Döner Sermaye Ücretlerine Ait";
+inline const char* sabitOdemeBankaAltBasligi(SabitOdemeGrubu g) {
+    return g == SabitOdemeGrubu::Doktor ? "Döner Sermaye Sabit Ödemelerine Ait (Doktorlar)"
+                                        : "Döner Sermaye Sabit Ödemelerine Ait (Tabip Dışı Personel)";
+}
+// "AYLIK  BANKA  LİSTESİ" with `altBaslik` under the title (whose payments it lists).
 rapor::Belge donerBankaListesiBelgesi(const DonerKurum& kurum, int ay, int yil,
-                                      const std::string& baslik,
+                                      const std::string& altBaslik,
                                       const std::vector<DonerBankaSatiri>& satirlar);
 
 // The distribution's bank file (menu keys 1..11), paying every person's net from the

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "engine/GuncelHukuk.h"
+#include "engine/PersonelGirdisi.h"
 #include "engine/Vergi.h"
 #include "engine/Yuvarlama.h"
 #include "foundation/DosyaIslemleri.h"
@@ -297,6 +298,9 @@ DonerKurum donerKurumOku(Depo& bordro, const std::string& kurumKlasoru) {
     k.duzMemGor = kirp(c->metin("DuzMemGor"));
     k.tahakMem = kirp(c->metin("TahakMem"));
     k.tahMemGor = kirp(c->metin("TahMemGor"));
+    k.bankaAdi = kirp(c->metin("BankaAdi"));
+    k.sayman = kirp(c->metin("Sayman"));
+    k.saymanGor = kirp(c->metin("SaymanGor"));
     return k;
 }
 
@@ -363,6 +367,7 @@ DonerKisi donerKisiHesapla(const Parametreler& p, const Satir& per, const DonerS
     k.yemekUcreti = per.sayi("YemekUcreti");
     k.asgGecInd = per.sayi("DSAsgGecInd");
     k.yEkOdemeOR = per.sayi("yEkOdemeOR");
+    if (s.ay >= 1 && s.ay <= 12) k.ayIadesi = per.sayi(kAyAlanlari[static_cast<std::size_t>(s.ay - 1)]);
     k.derece = std::to_string(per.tamsayi("MaDerece")) + "-" + std::to_string(per.tamsayi("MaKademe"));
 
     const LD gun = p.BuAyinGunSayisi;
@@ -410,8 +415,14 @@ DonerKisi donerKisiHesapla(const Parametreler& p, const Satir& per, const DonerS
     if (s.yil == 2010 && s.ay < 7) D = 0;
     k.dsso = D;
     k.ekOdEsasTut = std::max(d(LD(k.ekOdEsasTut) - D - k.dssoIsvSsk - k.dssoIsvIssizlik), 0.0);
-    // 13
-    if (k.digerKurum) return k;
+    // 13: the amount goes to the other institution; the fixed payment paid here and the
+    // amount still enter the person's yearly revolving fund base.
+    if (k.digerKurum) {
+        DssoSonucu r;
+        dssVEST_Hesapla(per, D, r);
+        k.donSerVeEsT = d(LD(k.ekOdEsasTut) + D + r.isvSsk + r.isvIssizlik);
+        return k;
+    }
     // 14-16
     const double tavan = s.sskTavani.value_or(0);
     k.primMatrahi = std::min(std::max(d(LD(tavan) - D - per.sayi("dbPrimTut")), 0.0), k.ekOdEsasTut);

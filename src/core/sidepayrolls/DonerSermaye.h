@@ -91,6 +91,7 @@ struct DonerKurum {
     double hastaneOrt = 0;   // TahakTop5: the hospital point average H
     double ekOdemeKatS = 0;  // EkOdemeKatS: amount per point
     std::string daireAdi, duzenMemur, duzMemGor, tahakMem, tahMemGor;
+    std::string bankaAdi, sayman, saymanGor;  // for the bank lists
 };
 DonerKurum donerKurumOku(Depo& bordro, const std::string& kurumKlasoru);
 // Writes the three figures; only those given.
@@ -124,6 +125,7 @@ struct DonerKisi {
     double kadUnvKatS = 0, mesDisiSaat = 0, seminerGunu = 0, akCalGun = 0, acgs112 = 0;
     double serMesKatS = 0, yonBirPerKat = 0, digKurGel = 0, butceyeDevir = 0, kesinti10 = 0;
     double yemekUcreti = 0, asgGecInd = 0, yEkOdemeOR = 0;
+    double ayIadesi = 0;  // the payroll month's tax refund column (Ocak .. Aralik)
     std::string derece;  // "MaDerece-MaKademe"
     // Steps.
     double akCalGunKatS = 0, akCGunK112 = 0, seminerOrani = 0;

@@ -468,14 +468,14 @@ void DonerSermayeDialogu::bankaListesiGoster() {
         Bekle b;
         const DonerSecenekleri s = secenekler();
         const DonerHesabi h = donerHesapla(kabuk_.veri(), kabuk_.parametreler(), s, kurum());
-        belge = donerBankaListesiBelgesi(h.kurum, s.ay, s.yil, "DÖNER  SERMAYE  BANKA  LİSTESİ",
+        belge = donerBankaListesiBelgesi(h.kurum, s.ay, s.yil, kDonerBankaAltBasligi,
                                          donerBankaSatirlari(h));
     } catch (const std::exception& e) {
         uyar(e);
         return;
     }
     rapor::OnizlemePenceresi o(std::move(belge), this);
-    o.setWindowTitle(QStringLiteral("BANKA  LİSTESİ"));
+    o.setWindowTitle(QStringLiteral("AYLIK  BANKA  LİSTESİ"));
     o.exec();
 }
 
@@ -535,15 +535,14 @@ void DonerSermayeDialogu::sabitOdemeBankaListesi(SabitOdemeGrubu g) {
         const SabitOdemeSecenekleri s = sabitSecenekleri(g);
         belge = donerBankaListesiBelgesi(
             kurum(), s.ay, s.yil,
-            g == SabitOdemeGrubu::Doktor ? "DÖNER SERMAYE SABİT ÖDEME BANKA LİSTESİ (Doktorlar)"
-                                         : "DÖNER SERMAYE SABİT ÖDEME BANKA LİSTESİ (Tabip Dışı Personel)",
+            sabitOdemeBankaAltBasligi(g),
             sabitOdemeBankaSatirlari(kabuk_.veri(), s));
     } catch (const std::exception& e) {
         uyar(e);
         return;
     }
     rapor::OnizlemePenceresi o(std::move(belge), this);
-    o.setWindowTitle(QStringLiteral("BANKA  LİSTESİ"));
+    o.setWindowTitle(QStringLiteral("AYLIK  BANKA  LİSTESİ"));
     o.exec();
 }
 
