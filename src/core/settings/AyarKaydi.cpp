@@ -110,6 +110,15 @@ std::optional<double> ayarSayisiCoz(std::string_view girilen) {
     return x;
 }
 
+std::optional<bool> ayarIsaretiCoz(std::string_view yazilan) {
+    const std::string m = kirp(yazilan);
+    for (const char* e : {"Evet", "evet", "E", "e", "1", "true", "Var"})
+        if (m == e) return true;
+    for (const char* h : {"Hayır", "hayır", "Hayir", "hayir", "H", "h", "0", "false", "Yok", ""})
+        if (m == h) return false;
+    return std::nullopt;
+}
+
 std::string ayarSayisiYaz(double x) {
     char b[64];
     std::snprintf(b, sizeof b, "%.15g", x == 0 ? 0.0 : x);
@@ -223,12 +232,9 @@ void AyarKaydi::yaz(std::string_view ad, std::string_view yazilan) {
             return;
         }
         case AyarTuru::Mantiksal: {
-            const std::string m = kirp(yazilan);
-            for (const char* e : {"Evet", "evet", "E", "e", "1", "true", "Var"})
-                if (m == e) return yazMantiksal(ad, true);
-            for (const char* h : {"Hayır", "hayır", "Hayir", "hayir", "H", "h", "0", "false", "Yok", ""})
-                if (m == h) return yazMantiksal(ad, false);
-            throw Hata(baslik + " için Evet ya da Hayır yazınız (\"" + m + "\" anlaşılmadı).");
+            if (const auto b = ayarIsaretiCoz(yazilan)) return yazMantiksal(ad, *b);
+            throw Hata(baslik + " için Evet ya da Hayır yazınız (\"" + kirp(yazilan) +
+                       "\" anlaşılmadı).");
         }
         case AyarTuru::Metin:
             break;

@@ -88,6 +88,9 @@ private:
 // Reads a number as the clerk types it: "0,05", "1.234,57", "1234.57"; nullopt when it is
 // none. "1.234" without a comma is refused as ambiguous.
 std::optional<double> ayarSayisiCoz(std::string_view metin);
+// A check box's value as typed: Evet/Hayır, E/H, 1/0, true/false, Var/Yok (empty is Hayır);
+// nullopt for anything else.
+std::optional<bool> ayarIsaretiCoz(std::string_view metin);
 // A number as the boxes show it: "0,05", "1638,75", "450".
 std::string ayarSayisiYaz(double x);
 
