@@ -187,6 +187,10 @@ AyarTuru AyarKaydi::tur(std::string_view ad) {
     }
 }
 
+int AyarKaydi::karakterSiniri(std::string_view ad) {
+    return tur(ad) == AyarTuru::Metin ? yerGerekli(ad).alan->boyut : 0;
+}
+
 Deger& AyarKaydi::hucre(std::string_view ad) {
     const Yer y = yerGerekli(ad);
     return simdi_[y.alan->ad];

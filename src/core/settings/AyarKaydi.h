@@ -36,6 +36,8 @@ public:
     // Every field of the settings screens (the payroll type and the password flag too).
     static bool alanVarMi(std::string_view ad);
     static AyarTuru tur(std::string_view ad);
+    // The characters a text field's column takes (0 for the other kinds).
+    static int karakterSiniri(std::string_view ad);
 
     Deger deger(std::string_view ad) const;
     double sayi(std::string_view ad) const { return deger(ad).sayi(); }
