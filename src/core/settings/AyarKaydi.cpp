@@ -97,9 +97,10 @@ std::optional<double> ayarSayisiCoz(std::string_view girilen) {
         m = t;
     } else {
         const auto nokta = m.find('.');
-        // "1.234" could be a thousands point or a decimal point.
+        // "1.234" could be a thousands point or a decimal point; "0.054" cannot.
+        const bool sifirla = m.compare(0, nokta, "0") == 0 || m.compare(0, nokta, "+0") == 0;
         if (nokta != std::string::npos && m.find('.', nokta + 1) == std::string::npos &&
-            m.size() - nokta - 1 == 3 && nokta > 0)
+            m.size() - nokta - 1 == 3 && nokta > 0 && !sifirla)
             return std::nullopt;
     }
     if (!m.empty() && m[0] == '+') m.erase(0, 1);
