@@ -41,6 +41,8 @@ constexpr const char* kYardim =
     "                  \"Gun\": \"2\", \"Cesidi\": \"Otobüs\", \"YolGideri\": 850}]\n"
     "                Hesaplanan sütunlar (GunUcretTutari, SabitUnsur, MesafeTutari,\n"
     "                ToplamGider) yeniden hesaplanır. Gün tam sayı ya da \"pay/payda\".\n"
+    "                Sürekli görevde AkrabaDerecesi verilmeyen satır ekrandaki gibi\n"
+    "                Kendisi (kişinin adıyla), Eşi, sonra Kızı olur.\n"
     "  --gundelik T  gündelik (verilmezse satırlarda yazılı ya da kayıtlı olan, o da yoksa\n"
     "                yılın H cetvelindeki)\n"
     "  --pdf F       bildirim (yatay A4)\n"
@@ -70,7 +72,8 @@ std::string metinOf(const json& v) {
 }
 
 std::vector<qx::YollukSatiri> satirlariOku(qx::YollukTuru tur, const std::string& dosya,
-                                           int64_t perKodu, int ay, int yil) {
+                                           int64_t perKodu, int ay, int yil,
+                                           const std::string& adSoyad) {
     std::ifstream f(dosya, std::ios::binary);
     if (!f) throw qx::Hata("Satır dosyası açılamadı: \"" + dosya + "\"");
     const std::string metin((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
@@ -87,7 +90,14 @@ std::vector<qx::YollukSatiri> satirlariOku(qx::YollukTuru tur, const std::string
         ++no;
         if (!r.is_object())
             throw qx::Hata("\"" + dosya + "\", " + std::to_string(no) + ". satır bir nesne olmalı.");
+        // A relation not given is the one the screen gives a new row: the civil servant
+        // (with the name) first, then "Eşi", then "Kızı".
         qx::YollukSatiri s;
+        if (tur == qx::YollukTuru::Surekli) {
+            const qx::YollukSatiri y = qx::yeniYollukSatiri(tur, v, adSoyad);
+            s.AkrabaDerecesi = y.AkrabaDerecesi;
+            s.Adisoyadi = y.Adisoyadi;
+        }
         for (const auto& [ad, deger] : r.items()) {
             const std::string m = metinOf(deger);
             try {
@@ -182,7 +192,7 @@ int calistir(qxcli::Argumanlar& a) {
     qxcli::AcikKurum k = qxcli::kurumAc(kok, kurum);
     qx::Depo& veri = *k.veri;
     const qx::YollukKisisi kisi = qx::yollukKisisiOku(veri, yil, perKodu);
-    std::vector<qx::YollukSatiri> satirlar = satirlariOku(tur, satirDosyasi, perKodu, ay, yil);
+    std::vector<qx::YollukSatiri> satirlar = satirlariOku(tur, satirDosyasi, perKodu, ay, yil, kisi.adSoyad());
     qx::yollukTablosunuHazirla(veri, tur);
     const auto kayitli = qx::yollukSatirlariniOku(veri, tur, perKodu, ay, yil);
     std::vector<qx::YollukSatiri> yazilan = satirlar;  // rates typed into the rows count too

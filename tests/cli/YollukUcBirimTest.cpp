@@ -74,6 +74,16 @@ TEST_F(YollukCli, ScreenSwitchesAndTheTravellersPaymentOrder) {
     EXPECT_DOUBLE_EQ(j["satirlar"][0]["MesafeTutari"].get<double>(), 400.00);
     EXPECT_EQ(j["cumle"].get<std::string>().rfind("Van 'den  Ankara  'a atanan  ", 0), 0u)
         << j["cumle"];
+    // Rows without a relation take the screen's: the civil servant first, then the spouse.
+    c = cli("yolluk --tur surekli" + k_ + " --kisi 2 --gundelik 32 --satirlar " +
+            dosya("r-satir.json", R"([{"Gun": "1"}, {"Adisoyadi": "can kaya"}])") + " --json " + js);
+    ASSERT_EQ(c.kod, 0) << c.metin;
+    j = nlohmann::json::parse(std::ifstream(js));
+    EXPECT_EQ(j["satirlar"][0]["AkrabaDerecesi"], "Kendisi");
+    EXPECT_EQ(j["satirlar"][0]["Adisoyadi"], j["adSoyad"]);
+    EXPECT_DOUBLE_EQ(j["satirlar"][0]["SabitUnsur"].get<double>(), 640.00);
+    EXPECT_EQ(j["satirlar"][1]["AkrabaDerecesi"], "Eşi");
+    EXPECT_EQ(j["satirlar"][1]["Adisoyadi"], "Can KAYA");
 
     // A treatment journey without stamp duty, and its payment order with the traveller as
     // payee and the travel explanation.
