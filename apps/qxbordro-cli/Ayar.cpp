@@ -105,8 +105,13 @@ int listeCalistir(qx::Depo& bordro, const std::string& listeAdi, const std::stri
             a.KopyaSayisi = tamsayi("\"Listenin Kopya Sayısı\"");
         else if (qx::adEsitMi(ad, "Sigdir"))
             a.Sigdir = tamsayi("Sigdir");
-        else if (qx::adEsitMi(ad, "HerAyYazdir"))
-            a.HerAyYazdir = deger == "Evet" || deger == "E" || deger == "1";
+        else if (qx::adEsitMi(ad, "HerAyYazdir")) {
+            const auto b = qx::ayarIsaretiCoz(deger);
+            if (!b)
+                throw qx::Hata("\"Her Ay Otomatik Yazdırma Listesine Al\" için Evet ya da Hayır "
+                               "yazınız (\"" + deger + "\" anlaşılmadı).");
+            a.HerAyYazdir = *b;
+        }
         else if (qx::adEsitMi(ad, "SayfaAltiMesaji"))
             a.SayfaAltiMesaji = deger;
         else

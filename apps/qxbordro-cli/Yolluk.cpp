@@ -16,6 +16,8 @@
 #include "foundation/SayiBicim.h"
 #include "travel/Yolluk.h"
 #include "travel/YollukBildirimi.h"
+#include "vouchers/OdemeEmriBelgesi.h"
+#include "vouchers/OdemeEmriKurumu.h"
 
 namespace {
 
@@ -25,7 +27,11 @@ constexpr const char* kYardim =
     "Kullanım: qxbordro-cli yolluk --tur gecici|surekli [--kok KLASÖR] [--kurum KLASÖR]\n"
     "                             --ay AY --yil YIL --kisi PERKODU --satirlar DOSYA\n"
     "                             [--gundelik TUTAR] [--pdf DOSYA] [--json DOSYA]\n"
-    "                             [--odeme-emri]\n"
+    "                             [--odeme-emri] [--odeme-emri-pdf DOSYA]\n"
+    "                             [--odeme-emri-metin DOSYA]\n"
+    "                             [--tedavi] [--esi-calisiyor] [--damga-kesilmesin]\n"
+    "                             [--gorev-yeri M] [--eski-gorev M] [--yeni-gorev M]\n"
+    "                             [--kimin M] [--avans M] [--atama-tarihi M]\n"
     "\n"
     "Geçici (GecGorYo.DB) ya da sürekli (SurGorYo.DB) görev yolluğu: kişinin ayın satırları\n"
     "DOSYA'daki satırlarla değiştirilir, hesaplanır ve bildirim hazırlanır.\n"
@@ -35,12 +41,23 @@ constexpr const char* kYardim =
     "                  \"Gun\": \"2\", \"Cesidi\": \"Otobüs\", \"YolGideri\": 850}]\n"
     "                Hesaplanan sütunlar (GunUcretTutari, SabitUnsur, MesafeTutari,\n"
     "                ToplamGider) yeniden hesaplanır. Gün tam sayı ya da \"pay/payda\".\n"
+    "                Sürekli görevde AkrabaDerecesi verilmeyen satır ekrandaki gibi\n"
+    "                Kendisi (kişinin adıyla), Eşi, sonra Kızı olur.\n"
     "  --gundelik T  gündelik (verilmezse satırlarda yazılı ya da kayıtlı olan, o da yoksa\n"
     "                yılın H cetvelindeki)\n"
     "  --pdf F       bildirim (yatay A4)\n"
     "  --json F      satırlar, genel toplamlar, ay toplamı, damga vergisi, ödeme emri satırları\n"
     "  --odeme-emri  ödeme emri satırlarını (NakitBil.DB 400..499) yazar; belge için:\n"
-    "                qxbordro-cli odeme-emri --tur yolluk";
+    "                qxbordro-cli odeme-emri --tur yolluk\n"
+    "  --odeme-emri-pdf F  satırları yazar ve ödeme emri belgesini yolluk sahibi ilgili\n"
+    "                olarak (kurumun satırındaki ilgili değişmez) F'ye yazar;\n"
+    "                --odeme-emri-metin F aynı belgeyi metin olarak yazar\n"
+    "  --tedavi      geçici: \"Bu Bordro Tedavi Yolluğu için yapılacaktır.\"\n"
+    "  --esi-calisiyor  sürekli: \"Eşi Çalışıyor\" (değişken unsur kırkta bir)\n"
+    "  --damga-kesilmesin  \"Damga Vergisi Kesilsin\" işaretsiz\n"
+    "  --gorev-yeri  geçici: bildirim cümlesinin yeri (verilmezse ilk satırın güzergâhı)\n"
+    "  --eski-gorev, --yeni-gorev, --kimin (verilmezse kişinin adı), --avans,\n"
+    "  --atama-tarihi  sürekli: bildirimin kutuları";
 
 std::string metinOf(const json& v) {
     if (v.is_string()) return v.get<std::string>();
@@ -55,7 +72,8 @@ std::string metinOf(const json& v) {
 }
 
 std::vector<qx::YollukSatiri> satirlariOku(qx::YollukTuru tur, const std::string& dosya,
-                                           int64_t perKodu, int ay, int yil) {
+                                           int64_t perKodu, int ay, int yil,
+                                           const std::string& adSoyad) {
     std::ifstream f(dosya, std::ios::binary);
     if (!f) throw qx::Hata("Satır dosyası açılamadı: \"" + dosya + "\"");
     const std::string metin((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
@@ -72,7 +90,14 @@ std::vector<qx::YollukSatiri> satirlariOku(qx::YollukTuru tur, const std::string
         ++no;
         if (!r.is_object())
             throw qx::Hata("\"" + dosya + "\", " + std::to_string(no) + ". satır bir nesne olmalı.");
+        // A relation not given is the one the screen gives a new row: the civil servant
+        // (with the name) first, then "Eşi", then "Kızı".
         qx::YollukSatiri s;
+        if (tur == qx::YollukTuru::Surekli) {
+            const qx::YollukSatiri y = qx::yeniYollukSatiri(tur, v, adSoyad);
+            s.AkrabaDerecesi = y.AkrabaDerecesi;
+            s.Adisoyadi = y.Adisoyadi;
+        }
         for (const auto& [ad, deger] : r.items()) {
             const std::string m = metinOf(deger);
             try {
@@ -126,7 +151,19 @@ int calistir(qxcli::Argumanlar& a) {
     const auto gundelikMetni = a.secenek("--gundelik");
     const auto pdf = a.secenek("--pdf");
     const auto jsonDosyasi = a.secenek("--json");
-    const bool odemeEmri = a.bayrak("--odeme-emri");
+    const auto odemeEmriPdf = a.secenek("--odeme-emri-pdf");
+    const auto odemeEmriMetin = a.secenek("--odeme-emri-metin");
+    const bool odemeEmriBelgesi = odemeEmriPdf || odemeEmriMetin;
+    const bool odemeEmri = a.bayrak("--odeme-emri") || odemeEmriBelgesi;
+    const bool tedavi = a.bayrak("--tedavi");
+    const bool esiCalisiyor = a.bayrak("--esi-calisiyor");
+    const bool damgaKesilsin = !a.bayrak("--damga-kesilmesin");
+    const auto gorevYeri = a.secenek("--gorev-yeri");
+    const auto eskiGorev = a.secenek("--eski-gorev");
+    const auto yeniGorev = a.secenek("--yeni-gorev");
+    const auto kimin = a.secenek("--kimin");
+    const auto avans = a.secenek("--avans");
+    const auto atamaTarihi = a.secenek("--atama-tarihi");
     a.bitir();
 
     qx::YollukTuru tur;
@@ -136,6 +173,12 @@ int calistir(qxcli::Argumanlar& a) {
         tur = qx::YollukTuru::Surekli;
     else
         throw qx::Hata("--tur gecici ya da surekli olmalı: \"" + turMetni + "\"");
+    const bool gecici = tur == qx::YollukTuru::Gecici;
+    if (!gecici && (tedavi || gorevYeri))
+        throw qx::Hata("--tedavi ve --gorev-yeri yalnız geçici görev yolluğunda verilir.");
+    if (gecici && (esiCalisiyor || eskiGorev || yeniGorev || kimin || avans || atamaTarihi))
+        throw qx::Hata("--esi-calisiyor, --eski-gorev, --yeni-gorev, --kimin, --avans ve "
+                       "--atama-tarihi yalnız sürekli görev yolluğunda verilir.");
     if (ay < 1 || ay > 12) throw qx::Hata("Ay 1 ile 12 arasında olmalıdır.");
     if (yil < 1900 || yil > 9999) throw qx::Hata("Yıl dört haneli olmalıdır.");
     std::optional<double> girilen;
@@ -144,11 +187,12 @@ int calistir(qxcli::Argumanlar& a) {
         if (*girilen > 1000 * 1000) throw qx::Hata("--gundelik çok büyük: " + *gundelikMetni);
     }
     qxcli::ciktiDenetle(pdf, std::nullopt);
+    qxcli::ciktiDenetle(odemeEmriPdf, odemeEmriMetin);
 
     qxcli::AcikKurum k = qxcli::kurumAc(kok, kurum);
     qx::Depo& veri = *k.veri;
     const qx::YollukKisisi kisi = qx::yollukKisisiOku(veri, yil, perKodu);
-    std::vector<qx::YollukSatiri> satirlar = satirlariOku(tur, satirDosyasi, perKodu, ay, yil);
+    std::vector<qx::YollukSatiri> satirlar = satirlariOku(tur, satirDosyasi, perKodu, ay, yil, kisi.adSoyad());
     qx::yollukTablosunuHazirla(veri, tur);
     const auto kayitli = qx::yollukSatirlariniOku(veri, tur, perKodu, ay, yil);
     std::vector<qx::YollukSatiri> yazilan = satirlar;  // rates typed into the rows count too
@@ -157,7 +201,7 @@ int calistir(qxcli::Argumanlar& a) {
     if (!g.tutar)
         throw qx::Hata(kisi.adSoyad() + " için " + std::to_string(yil) + " gündeliği (" + g.bant +
                        ") tabloda yok; --gundelik ile verin.");
-    qx::yollukSatirlariniHesapla(tur, satirlar, *g.tutar, false);
+    qx::yollukSatirlariniHesapla(tur, satirlar, *g.tutar, esiCalisiyor);
     qx::yollukSatirlariniKaydet(veri, tur, perKodu, ay, yil, satirlar);
     // The month total is what the table holds for the person now.
     const auto ayinSatirlari = qx::yollukSatirlariniOku(veri, tur, perKodu, ay, yil);
@@ -175,13 +219,39 @@ int calistir(qxcli::Argumanlar& a) {
     b.gundelik = *g.tutar;
     b.yetkiliAdi = kr.PerBirYet;
     b.yetkiliUnvani = kr.PerBirYetGor;
-    if (!satirlar.empty()) b.gorevYeri = satirlar.front().NeredenNereye;
-    b.kimin = b.adSoyad;
+    if (gorevYeri)
+        b.gorevYeri = *gorevYeri;
+    else if (!satirlar.empty())
+        b.gorevYeri = satirlar.front().NeredenNereye;
+    b.kimin = kimin.value_or(b.adSoyad);
+    b.eskiGorev = eskiGorev.value_or("");
+    b.yeniGorev = yeniGorev.value_or("");
+    b.avans = avans.value_or("");
+    b.atamaTarihi = atamaTarihi.value_or("");
+    b.tedavi = tedavi;
+    b.esiCalisiyor = esiCalisiyor;
+    b.damgaKesilsin = damgaKesilsin;
     b.satirlar = ayinSatirlari;
-    const qx::YollukOzeti oz = qx::yollukOzeti(tur, ayinSatirlari, k.p.VerIadDamVer, true, false);
+    const qx::YollukOzeti oz =
+        qx::yollukOzeti(tur, ayinSatirlari, k.p.VerIadDamVer, damgaKesilsin, tedavi);
     if (pdf) qxcli::belgeYaz(qx::yollukBildirimiHazirla(b, k.p.ParaFormati), pdf, std::nullopt);
     if (odemeEmri) {
         qx::yollukNakitSatirlariniYaz(veri, oz.nakit);
+    }
+    if (odemeEmriBelgesi) {
+        // As the screen's "Ödeme Emri Belgesi": the explanation of the kind, the traveller as
+        // the document's payee.
+        qx::odemeEmriAlaniYaz(*k.bordro, k.kurumAdi, "Aciklama",
+                              qx::yollukOdemeEmriAciklamasi(tur));
+        qx::OdemeEmriSecenekleri s;
+        s.tur = 5;
+        s.bugun = qx::Tarih{yil, ay, 1};
+        s.ilgili = qx::OdemeEmriIlgilisi{b.adSoyad, kisi.TcKimNo, kisi.IBanNO};
+        const qx::OdemeEmriSonucu o =
+            qx::OdemeEmriBelgesiHazirla(*k.bordro, veri, k.kurumAdi, s);
+        const std::string denge = qx::dengeUyarisi(o.borcToplami, o.alacakToplami);
+        if (!denge.empty()) std::fprintf(stderr, "Uyarı: %s\n", denge.c_str());
+        qxcli::belgeYaz(o.belge, odemeEmriPdf, odemeEmriMetin);
     }
 
     const auto para = [](double x) { return qx::SayiBicimle("#,##0.00", x); };
@@ -201,6 +271,8 @@ int calistir(qxcli::Argumanlar& a) {
     std::printf("  %s\n", qx::yollukCumlesi(b, ayToplami).c_str());
     if (odemeEmri) std::printf("  Ödeme emri satırları (400..499) yazıldı.\n");
     if (pdf) std::printf("  PDF                 %s\n", pdf->c_str());
+    if (odemeEmriPdf) std::printf("  Ödeme emri belgesi  %s\n", odemeEmriPdf->c_str());
+    if (odemeEmriMetin) std::printf("  Ödeme emri metni    %s\n", odemeEmriMetin->c_str());
 
     if (jsonDosyasi) {
         json j{{"tur", turMetni}, {"ay", ay}, {"yil", yil}, {"kisi", perKodu},

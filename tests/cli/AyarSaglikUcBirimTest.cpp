@@ -64,9 +64,16 @@ TEST_F(AyarSaglikCli, AyarYazDenetlerVeYenidenHesaplar) {
     c = cli("ayar yaz" + k_ + " KatSayi=0,07");
     EXPECT_EQ(c.kod, 0) << c.metin;
     c = cli("ayar yaz" + k_ + " --liste KidemLs1 Sigdir=-10 KopyaSayisi=2");
-    ::unsetenv("QXBORDRO_SIFRE");
     ASSERT_EQ(c.kod, 0) << c.metin;
     EXPECT_TRUE(var(c, " %  -10 Küçült")) << c.metin;
+    // The monthly print switch takes the check boxes' words; a word it does not know is
+    // refused, never read as "Hayır".
+    c = cli("ayar yaz" + k_ + " --liste KidemLs1 HerAyYazdir=evet");
+    EXPECT_TRUE(var(c, "HerAyYazdir      Evet")) << c.metin;
+    EXPECT_NE(cli("ayar yaz" + k_ + " --liste KidemLs1 HerAyYazdir=evt").kod, 0);
+    c = cli("ayar goster" + k_ + " --liste KidemLs1");
+    ::unsetenv("QXBORDRO_SIFRE");
+    EXPECT_TRUE(var(c, "HerAyYazdir      Evet")) << c.metin;
     EXPECT_NE(cli("ayar yaz" + k_ + " --liste KidemLs1 Sigdir=5").kod, 0);
 }
 

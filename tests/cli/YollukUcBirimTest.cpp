@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -60,6 +61,56 @@ TEST_F(YollukCli, SurekliFiguresPaymentLinesAndBalance) {
     c = cli("odeme-emri" + k_ + " --tur yolluk");
     ASSERT_EQ(c.kod, 0) << c.metin;
     EXPECT_NE(c.metin.find("Borç ve alacak toplamları tutuyor."), std::string::npos) << c.metin;
+}
+
+TEST_F(YollukCli, ScreenSwitchesAndTheTravellersPaymentOrder) {
+    // Spouse working: the distance element is a fortieth of the rate per km.
+    const std::string js = (kok_ / "e.json").string();
+    Sonuc c = cli("yolluk --tur surekli" + k_ + " --kisi 2 --gundelik 32 --esi-calisiyor --satirlar " +
+                  dosya("e-satir.json", R"([{"AkrabaDerecesi": "Kendisi", "Mesafe": 500}])") +
+                  " --eski-gorev Van --yeni-gorev Ankara --json " + js);
+    ASSERT_EQ(c.kod, 0) << c.metin;
+    auto j = nlohmann::json::parse(std::ifstream(js));
+    EXPECT_DOUBLE_EQ(j["satirlar"][0]["MesafeTutari"].get<double>(), 400.00);
+    EXPECT_EQ(j["cumle"].get<std::string>().rfind("Van 'den  Ankara  'a atanan  ", 0), 0u)
+        << j["cumle"];
+    // Rows without a relation take the screen's: the civil servant first, then the spouse.
+    c = cli("yolluk --tur surekli" + k_ + " --kisi 2 --gundelik 32 --satirlar " +
+            dosya("r-satir.json", R"([{"Gun": "1"}, {"Adisoyadi": "can kaya"}])") + " --json " + js);
+    ASSERT_EQ(c.kod, 0) << c.metin;
+    j = nlohmann::json::parse(std::ifstream(js));
+    EXPECT_EQ(j["satirlar"][0]["AkrabaDerecesi"], "Kendisi");
+    EXPECT_EQ(j["satirlar"][0]["Adisoyadi"], j["adSoyad"]);
+    EXPECT_DOUBLE_EQ(j["satirlar"][0]["SabitUnsur"].get<double>(), 640.00);
+    EXPECT_EQ(j["satirlar"][1]["AkrabaDerecesi"], "Eşi");
+    EXPECT_EQ(j["satirlar"][1]["Adisoyadi"], "Can KAYA");
+
+    // A treatment journey without stamp duty, and its payment order with the traveller as
+    // payee and the travel explanation.
+    const std::string metin = (kok_ / "odeme.txt").string();
+    c = cli("yolluk --tur gecici" + k_ + " --kisi 2 --gundelik 100 --tedavi --damga-kesilmesin" +
+            " --satirlar " + dosya("t-satir.json", R"([{"Gun": "2"}])") + " --json " + js +
+            " --odeme-emri-metin " + metin);
+    ASSERT_EQ(c.kod, 0) << c.metin;
+    j = nlohmann::json::parse(std::ifstream(js));
+    EXPECT_DOUBLE_EQ(j["damgaVergisi"].get<double>(), 0);
+    for (const auto& n : j["odemeEmriSatirlari"]) {
+        if (n["NakitNo"] == 400) {
+            EXPECT_EQ(n["metin"], "Tedavi Gideri Yolluğu");
+            EXPECT_EQ(n["kod"], "02");
+        }
+        if (n["NakitNo"] == 450) {
+            EXPECT_DOUBLE_EQ(n["Alacak"].get<double>(), 200.00);
+        }
+    }
+    std::ifstream f(metin);
+    const std::string belge((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    EXPECT_NE(belge.find("Geçici Görev Yolluğu Bordrosu ve  Ekleri"), std::string::npos);
+    EXPECT_NE(belge.find(j["adSoyad"].get<std::string>()), std::string::npos);
+
+    c = cli("yolluk --tur gecici" + k_ + " --kisi 2 --esi-calisiyor --satirlar " +
+            dosya("x.json", "[]"));
+    EXPECT_NE(c.kod, 0);
 }
 
 TEST_F(YollukCli, RateFromTheTableUnlessOneWasTyped) {

@@ -182,6 +182,7 @@ TEST_F(AyarKaydiTest, NumbersAreReadAndShownTheTurkishWay) {
     EXPECT_DOUBLE_EQ(*ayarSayisiCoz("1.234,57"), 1234.57);
     EXPECT_DOUBLE_EQ(*ayarSayisiCoz(" 0,05 "), 0.05);
     EXPECT_DOUBLE_EQ(*ayarSayisiCoz("1234.57"), 1234.57);
+    EXPECT_DOUBLE_EQ(ayarSayisiCoz("0.054").value_or(-1), 0.054);  // no thousands point after a lone 0
     EXPECT_DOUBLE_EQ(*ayarSayisiCoz(""), 0);
     EXPECT_FALSE(ayarSayisiCoz("12a"));
     EXPECT_FALSE(ayarSayisiCoz("1.234"));

@@ -112,6 +112,23 @@ TEST(YollukAlan, TypedValuesAreCheckedAndCased) {
     EXPECT_THROW(alanYaz(YollukTuru::Gecici, s, "Tarih", std::string(31, 'x')), Hata);
 }
 
+TEST(YollukSurekli, TypedRelationTakesTheListSpellingAndItsFixedElement) {
+    const struct {
+        const char* yazilan;
+        const char* saklanan;
+        double sabit;
+    } ornekler[] = {{"kendisi", "Kendisi", 640}, {" KENDİSİ ", "Kendisi", 640},
+                    {"eşi", "Eşi", 320},         {"Kızı", "Kızı", 320},
+                    {"kardeşi", "kardeşi", 320}};
+    for (const auto& o : ornekler) {
+        YollukSatiri s;
+        alanYaz(YollukTuru::Surekli, s, "AkrabaDerecesi", o.yazilan);
+        EXPECT_EQ(s.AkrabaDerecesi, o.saklanan) << o.yazilan;
+        surekliSatirHesapla(s, 32.00, false, 1);
+        EXPECT_DOUBLE_EQ(s.SabitUnsur, o.sabit) << o.yazilan;
+    }
+}
+
 TEST(YollukGundelik, PublishedBandsAndTypedRateWins) {
     EXPECT_EQ(gundelikBul(2025, 1, 8000).tutar, 680.00);
     EXPECT_EQ(gundelikBul(2025, 1, 7999).tutar, 650.00);

@@ -262,6 +262,12 @@ TEST_F(AyarSaglikTest, BordroTuruHemenUygulanirSendikaVeOnayEkranlari) {
 
     acilincaYap<ui::AyarDialogu>([](ui::AyarDialogu& d) {
         resimKaydet(d, "onay");
+        // The institution's names show whole, not cut at the box's edge.
+        for (const char* ad : {"DaireAdi", "BankaAdi", "KurumAdi", "SaymanlikAdi"}) {
+            auto* e = qobject_cast<QLineEdit*>(d.kutu(ad));
+            ASSERT_NE(e, nullptr) << ad;
+            EXPECT_GE(e->width(), e->fontMetrics().horizontalAdvance(e->text()) + 8) << ad;
+        }
         yaz(d.kutu("DuzenMemur"), "Ali VELİ");
         d.accept();
     });

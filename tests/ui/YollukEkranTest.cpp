@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QStyleOptionViewItem>
 #include <QLabel>
 #include <QTableWidget>
 #include <filesystem>
 #include <memory>
+#include <tuple>
 
 #include "EkranOrtak.h"
 #include "demo/DemoKur.h"
@@ -109,6 +112,20 @@ TEST_F(YollukEkraniTest, SurekliRowsTakeRelationsAndFixedElement) {
     EXPECT_EQ(g->item(1, sabit)->text(), QStringLiteral("8.700,00"));   // 10 x 870
     EXPECT_EQ(g->item(0, sutun(g, "Değişken Unsur"))->text(), QStringLiteral("21.750,00"));
     EXPECT_EQ(e.satirlar()[0].Adisoyadi, "Ahmet YILMAZ");
+    // The relation and the currency are picked from the grid's lists.
+    for (const auto& [baslik, ilk, son] :
+         {std::tuple{"Akrabalık", "Kendisi", "Babası"}, std::tuple{"Döviz", "", "€"}}) {
+        const int c = sutun(g, QString::fromUtf8(baslik));
+        ASSERT_GE(c, 0) << baslik;
+        const QModelIndex i = g->model()->index(1, c);
+        ASSERT_NE(g->itemDelegateForColumn(c), nullptr) << baslik;
+        std::unique_ptr<QWidget> w(
+            g->itemDelegateForColumn(c)->createEditor(g->viewport(), QStyleOptionViewItem(), i));
+        auto* liste = qobject_cast<QComboBox*>(w.get());
+        ASSERT_NE(liste, nullptr) << baslik;
+        EXPECT_EQ(liste->itemText(0), QString::fromUtf8(ilk));
+        EXPECT_EQ(liste->itemText(liste->count() - 1), QString::fromUtf8(son));
+    }
     if (const char* klasor = std::getenv("QX_EKRAN_GORUNTUSU")) {
         e.resize(1500, 600);
         e.grab().save(QString::fromUtf8(klasor) + "/surekli-yolluk.png");

@@ -97,9 +97,10 @@ std::optional<double> ayarSayisiCoz(std::string_view girilen) {
         m = t;
     } else {
         const auto nokta = m.find('.');
-        // "1.234" could be a thousands point or a decimal point.
+        // "1.234" could be a thousands point or a decimal point; "0.054" cannot.
+        const bool sifirla = m.compare(0, nokta, "0") == 0 || m.compare(0, nokta, "+0") == 0;
         if (nokta != std::string::npos && m.find('.', nokta + 1) == std::string::npos &&
-            m.size() - nokta - 1 == 3 && nokta > 0)
+            m.size() - nokta - 1 == 3 && nokta > 0 && !sifirla)
             return std::nullopt;
     }
     if (!m.empty() && m[0] == '+') m.erase(0, 1);
@@ -108,6 +109,15 @@ std::optional<double> ayarSayisiCoz(std::string_view girilen) {
     if (m.empty() || ec != std::errc() || p != m.data() + m.size() || !std::isfinite(x))
         return std::nullopt;
     return x;
+}
+
+std::optional<bool> ayarIsaretiCoz(std::string_view yazilan) {
+    const std::string m = kirp(yazilan);
+    for (const char* e : {"Evet", "evet", "E", "e", "1", "true", "Var"})
+        if (m == e) return true;
+    for (const char* h : {"Hayır", "hayır", "Hayir", "hayir", "H", "h", "0", "false", "Yok", ""})
+        if (m == h) return false;
+    return std::nullopt;
 }
 
 std::string ayarSayisiYaz(double x) {
@@ -178,6 +188,10 @@ AyarTuru AyarKaydi::tur(std::string_view ad) {
     }
 }
 
+int AyarKaydi::karakterSiniri(std::string_view ad) {
+    return tur(ad) == AyarTuru::Metin ? yerGerekli(ad).alan->boyut : 0;
+}
+
 Deger& AyarKaydi::hucre(std::string_view ad) {
     const Yer y = yerGerekli(ad);
     return simdi_[y.alan->ad];
@@ -223,12 +237,9 @@ void AyarKaydi::yaz(std::string_view ad, std::string_view yazilan) {
             return;
         }
         case AyarTuru::Mantiksal: {
-            const std::string m = kirp(yazilan);
-            for (const char* e : {"Evet", "evet", "E", "e", "1", "true", "Var"})
-                if (m == e) return yazMantiksal(ad, true);
-            for (const char* h : {"Hayır", "hayır", "Hayir", "hayir", "H", "h", "0", "false", "Yok", ""})
-                if (m == h) return yazMantiksal(ad, false);
-            throw Hata(baslik + " için Evet ya da Hayır yazınız (\"" + m + "\" anlaşılmadı).");
+            if (const auto b = ayarIsaretiCoz(yazilan)) return yazMantiksal(ad, *b);
+            throw Hata(baslik + " için Evet ya da Hayır yazınız (\"" + kirp(yazilan) +
+                       "\" anlaşılmadı).");
         }
         case AyarTuru::Metin:
             break;

@@ -36,6 +36,8 @@ public:
     // Every field of the settings screens (the payroll type and the password flag too).
     static bool alanVarMi(std::string_view ad);
     static AyarTuru tur(std::string_view ad);
+    // The characters a text field's column takes (0 for the other kinds).
+    static int karakterSiniri(std::string_view ad);
 
     Deger deger(std::string_view ad) const;
     double sayi(std::string_view ad) const { return deger(ad).sayi(); }
@@ -88,6 +90,9 @@ private:
 // Reads a number as the clerk types it: "0,05", "1.234,57", "1234.57"; nullopt when it is
 // none. "1.234" without a comma is refused as ambiguous.
 std::optional<double> ayarSayisiCoz(std::string_view metin);
+// A check box's value as typed: Evet/Hayır, E/H, 1/0, true/false, Var/Yok (empty is Hayır);
+// nullopt for anything else.
+std::optional<bool> ayarIsaretiCoz(std::string_view metin);
 // A number as the boxes show it: "0,05", "1638,75", "450".
 std::string ayarSayisiYaz(double x);
 

@@ -215,6 +215,13 @@ void alanYaz(YollukTuru t, YollukSatiri& s, std::string_view alan, const std::st
         throw Hata(std::string(a->ad) + " sütunu en çok " + std::to_string(a->genislik) +
                    " karakter alır: \"" + m + "\"");
     if (ayniAd(a->ad, "Gun")) gunCarpani(m);  // refused before it is stored
+    if (ayniAd(a->ad, "AkrabaDerecesi")) {
+        // "kendisi" is the civil servant too: an offered relation typed in another case
+        // takes the list's spelling, which the fixed element is decided by.
+        const std::string k = HarfDuzenle(m, "K");
+        const auto& d = akrabalikDereceleri();
+        if (std::find(d.begin(), d.end(), k) != d.end()) m = k;
+    }
     if (ayniAd(a->ad, "Cinsi")) {
         const auto& c = dovizCinsleri();
         if (std::find(c.begin(), c.end(), m) == c.end())

@@ -1,5 +1,7 @@
 #include "ui/settings/AyarDialogu.h"
 
+#include <algorithm>
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -73,6 +75,11 @@ void AyarDialogu::kur(const AyarEkrani& e) {
         w->setObjectName(q(f.ad));
         w->setToolTip(q(AyarAlaniAdi(f.ad)));
         w->installEventFilter(this);
+        // A text box shows as many characters as its column takes (within reason).
+        if (qobject_cast<QLineEdit*>(w) && alanTuru(f.ad) == AlanTuru::Metin) {
+            const int n = std::clamp(AyarKaydi::karakterSiniri(f.ad), 4, 40);
+            w->setMinimumWidth(w->fontMetrics().averageCharWidth() * n + 16);
+        }
         kutular_[q(f.ad)] = w;
         if (auto* c = qobject_cast<QCheckBox*>(w)) {
             const std::string ad = f.ad;
@@ -164,7 +171,6 @@ void AyarDialogu::kur(const AyarEkrani& e) {
                 // Table cells wide enough for a six-decimal coefficient or a union's name.
                 const AlanTuru t = alanTuru(g.alanlar[i].ad);
                 if (t == AlanTuru::Sayi) w->setMinimumWidth(82);
-                if (t == AlanTuru::Metin) w->setMinimumWidth(230);
                 izgara->addWidget(w, satir + 1, sutun + 1);
             }
         }

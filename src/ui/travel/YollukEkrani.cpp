@@ -4,6 +4,7 @@
 #include <map>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -72,6 +73,39 @@ public:
         }
         return w;
     }
+};
+
+// A column that offers its values in a list: the relations (other relations may be typed)
+// and the currencies (only those).
+class ListeTemsilcisi : public QStyledItemDelegate {
+public:
+    ListeTemsilcisi(const std::vector<std::string>& degerler, bool yazilabilir, QObject* ebeveyn)
+        : QStyledItemDelegate(ebeveyn), yazilabilir_(yazilabilir) {
+        for (const auto& d : degerler) degerler_ << QString::fromStdString(d);
+    }
+    QWidget* createEditor(QWidget* ebeveyn, const QStyleOptionViewItem&,
+                          const QModelIndex&) const override {
+        auto* c = new QComboBox(ebeveyn);
+        c->addItems(degerler_);
+        c->setEditable(yazilabilir_);
+        return c;
+    }
+    void setEditorData(QWidget* w, const QModelIndex& i) const override {
+        auto* c = static_cast<QComboBox*>(w);
+        const QString m = i.data(Qt::EditRole).toString();
+        const int n = c->findText(m);
+        if (n >= 0)
+            c->setCurrentIndex(n);
+        else if (yazilabilir_)
+            c->setEditText(m);
+    }
+    void setModelData(QWidget* w, QAbstractItemModel* model, const QModelIndex& i) const override {
+        model->setData(i, static_cast<QComboBox*>(w)->currentText(), Qt::EditRole);
+    }
+
+private:
+    QStringList degerler_;
+    bool yazilabilir_;
 };
 
 bool hesaplanan(const std::string& a) {
@@ -203,9 +237,16 @@ YollukEkrani::YollukEkrani(Kabuk& kabuk, YollukTuru tur, int64_t perKodu, QWidge
         if (m.exec(izgara_->viewport()->mapToGlobal(p)) == sil) kayitSil();
     });
     connect(izgara_, &QTableWidget::cellChanged, this, &YollukEkrani::hucreDegisti);
-    for (std::size_t c = 0; c < sutunlar_.size(); ++c)
+    for (std::size_t c = 0; c < sutunlar_.size(); ++c) {
+        const int k = static_cast<int>(c);
         if (sutunlar_[c] == "Gun")
-            izgara_->setItemDelegateForColumn(static_cast<int>(c), new GunTemsilcisi(izgara_));
+            izgara_->setItemDelegateForColumn(k, new GunTemsilcisi(izgara_));
+        else if (sutunlar_[c] == "AkrabaDerecesi")
+            izgara_->setItemDelegateForColumn(
+                k, new ListeTemsilcisi(akrabalikDereceleri(), true, izgara_));
+        else if (sutunlar_[c] == "Cinsi")
+            izgara_->setItemDelegateForColumn(k, new ListeTemsilcisi(dovizCinsleri(), false, izgara_));
+    }
     ana->addWidget(izgara_, 1);
     auto* ipucu = new QLabel(izgara_->toolTip(), this);
     ana->addWidget(ipucu);
