@@ -334,7 +334,7 @@ rapor::Belge agiBordrosu(const ListeBaglami& b, const std::string& brutAsgUcretM
     t.sutunlar = {
         {"2\nAsgari  Geçim  İndirimi  Oranı %", 16, {"İndirim Oranı %", ""}, false},
         {"3\nAsgari Geçim İndirimine Esas Tutar", 20, {"İndirime Esas Tutar", ""}},
-        {"4\nAylık Asgari Geçim İndirimi Tutarı (3.Sütunx%15/12)", 20, {"Aylık İndirim", ""}}};
+        {"4\nAylık Asgari Geçim İndirimi Tutarı (3.Sütünx%15/12)", 20, {"Aylık İndirim", ""}}};
     for (int m = 1; m <= 12; ++m) t.sutunlar.push_back({AyAdi(m), 11, {AyAdi(m), ""}});
     t.gruplar = {{"Yararlanılan   Asgari   Geçim   İndirimi  Tutarı  ***", 3, 14}};
     for (bool var = c->ilk(); var; var = c->sonraki()) {
