@@ -138,6 +138,7 @@ TEST(ListeDialoglari, AsgariGecimIzgarasi) {
     ekran_testi::MesajKapatici m;
     EXPECT_FALSE(d.calistir(false));
     EXPECT_TRUE(y.belgeler.empty());
+    EXPECT_EQ(m.metinler, QStringList{QStringLiteral("Listelenecek kayıt yok.")});
 }
 
 // The main screen reaches every new list: the other-lists entries, the pay card entries,

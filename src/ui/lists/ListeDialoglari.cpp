@@ -26,6 +26,7 @@
 #include "report/qt/RaporCizici.h"
 #include "settings/AyarKaydi.h"
 #include "shell/Donem.h"
+#include "shell/BosBelge.h"
 #include "shell/Kabuk.h"
 #include "shell/SutunGorunumleri.h"
 #include "store/Imlec.h"
@@ -490,8 +491,7 @@ bool IadeBordrosuDialogu::calistir(bool yazdirilsin) {
         return false;
     }
     if (belge.sayfalar.empty()) {
-        QMessageBox::information(this, windowTitle(),
-                                 QStringLiteral("Bu ay listeye girecek personel yok."));
+        QMessageBox::information(this, windowTitle(), QString::fromUtf8(kListelenecekKayitYok));
         return false;
     }
     cikis_(std::move(belge), yazdirilsin);
