@@ -576,3 +576,13 @@ TEST_F(MaasEkraniTest, BosListeKayitYokDer) {
     EXPECT_EQ(onizlenen, 0);
     EXPECT_TRUE(basilanlar.empty());
 }
+
+// Outside the education ministries the allowance payroll is closed, and its hint says why.
+TEST_F(MaasEkraniTest, EgitimOdenegiYalnizEgitimBordrolarinda) {
+    Kabuk& k = kur();
+    k.parametreler().BordroTuru = "DI";
+    ui::MaasBordrosuDialogu d(k);
+    QRadioButton* r = d.turDugmesi(BordroTuruSecimi::EgitimOdenegi);
+    EXPECT_FALSE(r->isEnabled());
+    EXPECT_TRUE(r->toolTip().contains(QStringLiteral("\"ME\" ve \"MH\""))) << r->toolTip().toStdString();
+}

@@ -109,7 +109,11 @@ MaasBordrosuDialogu::MaasBordrosuDialogu(Kabuk& kabuk, QWidget* ebeveyn)
         auto* r = new QRadioButton(QString::fromUtf8(turDugmesiBasligi(t)), kipler);
         r->setEnabled(turSecilebilirMi(t, p));
         if (!r->isEnabled())
-            r->setToolTip(QStringLiteral("Bu bordro programda henüz hazır değil."));
+            // The allowance is paid by the education ministries only.
+            r->setToolTip(t == BordroTuruSecimi::EgitimOdenegi
+                              ? QStringLiteral("Eğitime Hazırlık Ödeneği yalnız \"ME\" ve \"MH\" "
+                                               "bordro türlerinde ödenir.")
+                              : QStringLiteral("Bu bordro programda henüz hazır değil."));
         else if (t == BordroTuruSecimi::Terfi)
             r->setToolTip(
                 QStringLiteral("Aylık Terfi ve Geriye Dönük Terfileri Ayrı Bordro olarak Yazdırın"));
