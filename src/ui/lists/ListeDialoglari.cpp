@@ -461,10 +461,11 @@ void IadeBordrosuDialogu::asgariUcretiKaydet() {
 
 void IadeBordrosuDialogu::hesapla(bool oranlarDa) {
     const auto x = ayarSayisiCoz(liste::kirp(s(asgari_->text())));
-    if (!x) {
+    // Zero would set every person's allowance and month columns to nothing.
+    if (!x || *x <= 0) {
         QMessageBox::warning(
             this, windowTitle(),
-            QStringLiteral("Asgari Ücretin Yıllık Brüt Tutarı bir sayı olmalıdır: \"%1\"")
+            QStringLiteral("Asgari Ücretin Yıllık Brüt Tutarı sıfırdan büyük bir sayı olmalıdır: \"%1\"")
                 .arg(asgari_->text()));
         asgari_->setFocus();
         return;
