@@ -85,7 +85,7 @@ int calistir(qxcli::Argumanlar& a) {
     if (g.ozet.terfiSatiriSilinen)
         std::printf("Silinen terfi satırı: %zu\n", g.ozet.terfiSatiriSilinen);
     std::printf("Ayın gün sayısı: %d\n", static_cast<int>(kabuk->parametreler().BuAyinGunSayisi));
-    std::printf("Brüt asgari ücret: %.2f\n", d.BrutAsgUcret);
+    std::printf("Asgari ücretin yıllık brüt tutarı: %.2f\n", d.BrutAsgUcret);
     if (g.ozet.terfiler.empty()) {
         std::printf("Bu ay terfisi gelen yok.\n");
     } else {

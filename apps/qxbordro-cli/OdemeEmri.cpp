@@ -189,21 +189,13 @@ constexpr const char* kSatirYardimi =
     "Ödeme emri belgesinin bir satırını (Sıra, No ve Hesap ile seçilir; Hesap verilmezse\n"
     "boştur) değiştirir: tutarlar, kodlar ve (--satir-metni) satırın metni. Sütununa\n"
     "sığmayan bir kod ya da başka bir satırla aynı anahtar reddedilir; o zaman hiçbir şey\n"
-    "yazılmaz. Tutar nokta ya da virgüllü yazılabilir (1234.5, 1234,5).";
+    "yazılmaz. Tutar ekrandaki gibi yazılır (1.234,56, 1234,56 ya da 1234.56).";
 
-double tutarOku(const std::string& ad, std::string m) {
-    for (char& c : m)
-        if (c == ',') c = '.';
-    std::size_t n = 0;
-    double x = 0;
-    try {
-        x = std::stod(m, &n);
-    } catch (const std::exception&) {
-        n = 0;
-    }
-    if (n == 0 || n != m.size() || !std::isfinite(x))
-        throw qx::Hata(ad + " bir tutar olmalı: \"" + m + "\"");
-    return x;
+double tutarOku(const std::string& ad, const std::string& m) {
+    // As the clerk types it on the screen: "1.234,56", "1234,56" or "1234.56".
+    const auto x = qx::yazilanTutar(m);
+    if (!x || !std::isfinite(*x)) throw qx::Hata(ad + " bir tutar olmalı: \"" + m + "\"");
+    return *x;
 }
 
 // "01.02.03.04" into up to four (five for the institutional code) parts.
@@ -237,6 +229,14 @@ int satirCalistir(qxcli::Argumanlar& a) {
     if (auto v = a.secenek("--finans")) d.FinansKodu = *v;
     if (auto v = a.secenek("--satir-metni")) d.BorcAlacTuru = *v;
     a.bitir();
+    const auto kodVar = [](const auto& parcalar) {
+        return std::any_of(parcalar.begin(), parcalar.end(), [](const auto& k) { return k.has_value(); });
+    };
+    const bool degisiklikVar = d.Borc || d.Alacak || d.SiraNo || d.HesapNo || d.FinansKodu ||
+                               d.BorcAlacTuru || kodVar(d.KurK) || kodVar(d.FonK) || kodVar(d.EkoK);
+    if (!degisiklikVar)
+        throw qx::Hata("Değiştirilecek bir şey verilmedi (--borc, --alacak, --yeni-sira, "
+                       "--yeni-hesap, kodlar ya da --satir-metni).");
 
     qxcli::AcikKurum kurumu = qxcli::kurumAc(kokMetni, kurum, {.parametreler = false});
     qx::Depo& veri = *kurumu.veri;

@@ -142,7 +142,7 @@ int calistir(qxcli::Argumanlar& a) {
             const double brut = qx::BrutAsgUcretAyi(p, yil, ay);
             const double gos = qx::IlaveOdemeGostergesi(p, yil, ay);
             const qx::IstisnaTutari ist = qx::AyinAsgUcretIstisnasi(p, yil, ay);
-            std::printf("  Brüt asgari ücret           %.2f\n", brut);
+            std::printf("  Brüt asgari ücret (aylık)   %.2f\n", brut);
             std::printf("  Gelir vergisi istisnası     %.2f\n", ist.GelirVergisi);
             std::printf("  Damga vergisi istisnası     %.2f\n", ist.DamgaVergisi);
             std::printf("  İlave ödeme göstergesi      %g  (tutarı %.2f)\n", gos,

@@ -150,7 +150,21 @@ TEST(MaasBankaDosyasi, SecimVeOdenecek) {
     EXPECT_EQ(k.yaz(202, secenek(K::Aylik, true, true)).dosya.icerik,
               finans({{"SULE", "2300.50"}, {"ZEYNEP", "150.00"}}));
     EXPECT_EQ(maasSecimFiltresi(secenek(K::Aylik, true, true)),
-              "(Durum= 'E*' ) And TerfiOzeti = 'J*'  And ( NetMaasi <> 0  OR FarkNetUcr <> 0  ) ");
+              "(Durum= 'E*' ) And TerfiOzeti = 'J*'  And ( NetMaasi <> 0  OR FarkNetUcr > 0  ) ");
+
+    // A difference payroll may leave a person owing (a negative difference): nothing is
+    // paid to them, and the others' file is still written. In the combined list it lowers
+    // the salary paid.
+    {
+        Depo d(k.kurum);
+        d.calistir("UPDATE \"" + PersonelDosyaAdi(2026) +
+                   "\" SET FarkNetUcr = -250 WHERE Adi IN ('Ali', 'Can')");
+        d.calistir("UPDATE \"" + PersonelDosyaAdi(2026) +
+                   "\" SET FarkNetUcr = -40, NetMaasi = 0 WHERE Adi = 'Zeynep'");
+    }
+    EXPECT_EQ(k.yaz(202, secenek(K::Fark)).dosya.icerik, finans({{"SULE", "300.00"}}));
+    EXPECT_EQ(k.yaz(202, secenek(K::Aylik, true)).dosya.icerik,
+              finans({{"CAN", "450.00"}, {"ALI", "750.00"}, {"SULE", "2300.50"}}));
 }
 
 TEST(MaasBankaDosyasi, KesintiAnahtari) {

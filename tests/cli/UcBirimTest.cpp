@@ -63,7 +63,17 @@ TEST_F(UcBirim, PaymentOrderHeaderFieldAndBalance) {
     EXPECT_NE(c.kod, 0);
     EXPECT_NE(c.metin.find("\"Yok\" alanı yok"), std::string::npos) << c.metin;
 
-    ASSERT_EQ(calistir("odeme-emri-satiri" + k() + " --sira 1 --no 1 --hesap 830 --borc 1").kod, 0);
+    // A line is changed with the amount typed as on the screen; a call naming no change is refused.
+    c = calistir("odeme-emri-satiri" + k() + " --sira 1 --no 1 --hesap 830");
+    EXPECT_NE(c.kod, 0);
+    EXPECT_NE(c.metin.find("Değiştirilecek bir şey verilmedi"), std::string::npos) << c.metin;
+    c = calistir("odeme-emri-satiri" + k() + " --sira 1 --no 1 --hesap 830 --borc 1.234,56");
+    ASSERT_EQ(c.kod, 0) << c.metin;
+    const auto borc = qx::Depo(kok_ / "KorvatYAZILIM" / "Bordro" / "DEMO")
+                          .sorgu("SELECT Borc FROM \"NakitBil.DB\" WHERE SiraNo = 1 AND NakitNo = 1 "
+                                 "AND HesapNo = '830'");
+    ASSERT_EQ(borc.satirlar.size(), 1u);
+    EXPECT_DOUBLE_EQ(borc.satirlar[0][0].sayi(), 1234.56);
     c = calistir("odeme-emri" + k() + " --ay 12 --yil 2026");
     EXPECT_NE(c.metin.find("Uyarı: Borç ve alacak toplamları tutmuyor"), std::string::npos) << c.metin;
 }

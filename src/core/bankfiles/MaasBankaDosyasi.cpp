@@ -133,14 +133,15 @@ std::string maasSecimFiltresi(const MaasBankaSecenekleri& s) {
     std::string f = "(Durum= 'E*' )";
     if (s.seciliPersonel) f += std::string(" And ") + "TerfiOzeti = 'J*' ";
     // The combined list takes either amount, like the bank list beside it. A negative
-    // amount is selected too: the plausibility check then stops the file naming the person,
-    // where a "> 0" would leave the person out without a word.
+    // salary is selected too: the plausibility check then stops the file naming the person,
+    // where a "> 0" would leave the person out without a word. A negative difference is a
+    // result the difference payroll allows (the person owes it): nothing is paid for it.
     if (s.birlesik)
-        f += std::string(" And ( ") + "NetMaasi <> 0 " + " OR " + "FarkNetUcr <> 0 " + " ) ";
+        f += std::string(" And ( ") + "NetMaasi <> 0 " + " OR " + "FarkNetUcr > 0 " + " ) ";
     else if (s.kip == MaasBordroKipi::Aylik)
         f += std::string(" And   ") + "NetMaasi <> 0 ";
     else
-        f += std::string(" And ( ") + "FarkNetUcr <> 0 " + " ) ";
+        f += std::string(" And ( ") + "FarkNetUcr > 0 " + " ) ";
     return f;
 }
 
