@@ -289,6 +289,8 @@ TEST_F(Listeler, AsgariGecimIndirimi) {
     EXPECT_DOUBLE_EQ(tb.satirlar[0][sutun(tb, "Mart")].sayi, 6.25);
     const std::string m = belgeMetni(belge);
     EXPECT_TRUE(var(m, "Asgari Ücretin Yıllık Brüt Tutarı | : 1.000")) << m;
+    EXPECT_TRUE(var(m, "1\n  ADI  ve  SOYADI")) << m;
+    EXPECT_TRUE(var(m, "Aylık Asgari Geçim İndirimi Tutarı (3.Sütünx%15/12)")) << m;
     EXPECT_TRUE(var(m, "T O P L A M")) << m;
 
     // Nobody with the month above 0: nothing.

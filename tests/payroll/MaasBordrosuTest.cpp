@@ -427,9 +427,16 @@ TEST(MaasBordrosu, BosSecimBosBordroBasar) {
     Kurum k;
     k.kisiEkle({{"Durum", "A"}});  // not paid this month
     k.kisiEkle({{"GeciciKod", qx::kBordroDisiKod}});  // marked off the payroll
+    // A payroll nobody is on leaves the payment order of the last real run as it was.
+    k.depo->calistir("UPDATE \"NakitBil.DB\" SET Borc = 123 WHERE NakitNo = 95");
     qx::MaasBordrosuSecenekleri o;
     const auto s = calistir(k, qx::BordroModu::Aylik, o);
     EXPECT_EQ(s.kisiSayisi, 0);
+    EXPECT_EQ(s.odemeEmriSatiri, 0);
+    EXPECT_EQ(k.depo->sorgu("SELECT Borc FROM \"NakitBil.DB\" WHERE NakitNo = 95")
+                  .deger(0, "Borc")
+                  .sayi(),
+              123);
     ASSERT_EQ(s.belge.sayfalar.size(), 1u);
     EXPECT_TRUE(metinVar(s.belge.sayfalar[0], "T O P L A M"));
     EXPECT_EQ(altlikDegeri(s.belge.sayfalar[0], 14, 2), 0);

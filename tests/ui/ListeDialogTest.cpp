@@ -134,10 +134,20 @@ TEST(ListeDialoglari, AsgariGecimIzgarasi) {
     emit d.asgariUcretKutusu()->editingFinished();
     EXPECT_EQ(qx::brutAsgUcretMetni(k.klasorler().ayarlarIni(), 2026), "400000");
     resimKaydet(d, "asgari-gecim-dialogu.png");
+    // "Hesapla" on a gross wage of 0 is refused: it would wipe every allowance.
+    {
+        ekran_testi::MesajKapatici uyari;
+        d.asgariUcretKutusu()->setText(QStringLiteral("0"));
+        d.hesapla(false);
+        ASSERT_EQ(uyari.metinler.size(), 1);
+        EXPECT_TRUE(uyari.metinler[0].contains(QStringLiteral("sıfırdan büyük")));
+        EXPECT_EQ(g->item(0, ocak)->text(), QStringLiteral("123,45"));
+    }
     // The December column of the demo is 0: nothing to list, and the clerk is told.
     ekran_testi::MesajKapatici m;
     EXPECT_FALSE(d.calistir(false));
     EXPECT_TRUE(y.belgeler.empty());
+    EXPECT_EQ(m.metinler, QStringList{QStringLiteral("Listelenecek kayıt yok.")});
 }
 
 // The main screen reaches every new list: the other-lists entries, the pay card entries,

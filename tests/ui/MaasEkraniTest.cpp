@@ -554,3 +554,35 @@ TEST_F(MaasEkraniTest, ListeAyarlariIsaretleriYenidenOkutur) {
     EXPECT_FALSE(baslik.isEmpty());
     EXPECT_EQ(degisti, 1);
 }
+
+// A list with nobody on it is not shown: the clerk is told, in the program's one wording.
+TEST_F(MaasEkraniTest, BosListeKayitYokDer) {
+    Kabuk& k = kur();
+    k.veri().calistir("UPDATE \"" + perTablo() + "\" SET TerfiOzeti = ''");
+    ui::MaasBordrosuDialogu d(k);
+    std::vector<rapor::Belge> basilanlar;
+    int onizlenen = 0;
+    kaydediciler(d, basilanlar, onizlenen);
+    d.seciliPersonel()->setChecked(true);
+    MesajKapatici mesajlar;
+    for (int tur : {1, 3, 8, 9}) d.listeCalistir(tur, false);
+    for (auto t : {BordroTuruSecimi::Terfi, BordroTuruSecimi::EgitimOdenegi}) {
+        d.turSec(t);
+        d.goster(false);
+    }
+    EXPECT_EQ(mesajlar.metinler.size(), 6);
+    for (const QString& m : mesajlar.metinler)
+        EXPECT_TRUE(m.startsWith(QStringLiteral("Listelenecek kayıt yok."))) << m.toStdString();
+    EXPECT_EQ(onizlenen, 0);
+    EXPECT_TRUE(basilanlar.empty());
+}
+
+// Outside the education ministries the allowance payroll is closed, and its hint says why.
+TEST_F(MaasEkraniTest, EgitimOdenegiYalnizEgitimBordrolarinda) {
+    Kabuk& k = kur();
+    k.parametreler().BordroTuru = "DI";
+    ui::MaasBordrosuDialogu d(k);
+    QRadioButton* r = d.turDugmesi(BordroTuruSecimi::EgitimOdenegi);
+    EXPECT_FALSE(r->isEnabled());
+    EXPECT_TRUE(r->toolTip().contains(QStringLiteral("\"ME\" ve \"MH\""))) << r->toolTip().toStdString();
+}

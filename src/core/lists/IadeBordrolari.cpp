@@ -61,6 +61,7 @@ struct IadeTanimi {
     };
     std::vector<Grup> gruplar;
     std::string ekBaslikEtiketi, ekBaslikDegeri;  // an extra header line, or empty
+    std::string adSutunNo;  // the name column's number over its caption, or empty
     std::vector<IadeSatiri> satirlar;
 };
 
@@ -129,7 +130,9 @@ rapor::Belge iadeBelgesi(const ListeBaglami& b, const IadeTanimi& t) {
         m.kaydir = true;
         h.metin(0, 0, kSnoGen, kBaslikYuk, "SNo", m);
         h.cizgi(kSnoGen, 0, kSnoGen, kBaslikYuk, 0.15);
-        h.metin(kSnoGen, 2, kAdGen, 6, "  ADI  ve  SOYADI", m);
+        h.metin(kSnoGen, 2, kAdGen, 6,
+                t.adSutunNo.empty() ? "  ADI  ve  SOYADI" : t.adSutunNo + "\n  ADI  ve  SOYADI",
+                m);
         h.metin(kSnoGen, 9, kAdGen, 6, "Görevi                       Kişi NO", m);
         std::vector<bool> gruplu(t.sutunlar.size(), false);
         for (const auto& g : t.gruplar) {
@@ -331,10 +334,11 @@ rapor::Belge agiBordrosu(const ListeBaglami& b, const std::string& brutAsgUcretM
     t.altBaslik = "Asgari Geçim İndirimi Bordrosu";
     t.ekBaslikEtiketi = "Asgari Ücretin Yıllık Brüt Tutarı";
     t.ekBaslikDegeri = brutAsgUcretMetni;
+    t.adSutunNo = "1";
     t.sutunlar = {
         {"2\nAsgari  Geçim  İndirimi  Oranı %", 16, {"İndirim Oranı %", ""}, false},
         {"3\nAsgari Geçim İndirimine Esas Tutar", 20, {"İndirime Esas Tutar", ""}},
-        {"4\nAylık Asgari Geçim İndirimi Tutarı (3.Sütunx%15/12)", 20, {"Aylık İndirim", ""}}};
+        {"4\nAylık Asgari Geçim İndirimi Tutarı (3.Sütünx%15/12)", 20, {"Aylık İndirim", ""}}};
     for (int m = 1; m <= 12; ++m) t.sutunlar.push_back({AyAdi(m), 11, {AyAdi(m), ""}});
     t.gruplar = {{"Yararlanılan   Asgari   Geçim   İndirimi  Tutarı  ***", 3, 14}};
     for (bool var = c->ilk(); var; var = c->sonraki()) {

@@ -689,7 +689,8 @@ MaasBordrosuSonucu Calisma::calistir() {
     sonuc.satirSayisi = satirSayisi_;
     sonuc.kaydedilenKisi = kaydedilen_;
 
-    if (s_.odemeEmriDoldur)
+    // Nobody listed: no payroll, so the payment order of the last real run stays.
+    if (s_.odemeEmriDoldur && kisiSayisi_ > 0)
         sonuc.odemeEmriSatiri = odemeEmriSatirlariniYaz(
             veri_,
             odemeEmriSatirlari(motor_.BordroToplam, yil_, p_.SendikaAdi, s_.iadeListesiToplami));

@@ -26,6 +26,7 @@
 #include "report/qt/RaporCizici.h"
 #include "settings/AyarKaydi.h"
 #include "shell/Donem.h"
+#include "shell/BosBelge.h"
 #include "shell/Kabuk.h"
 #include "shell/SutunGorunumleri.h"
 #include "store/Imlec.h"
@@ -460,10 +461,11 @@ void IadeBordrosuDialogu::asgariUcretiKaydet() {
 
 void IadeBordrosuDialogu::hesapla(bool oranlarDa) {
     const auto x = ayarSayisiCoz(liste::kirp(s(asgari_->text())));
-    if (!x) {
+    // Zero would set every person's allowance and month columns to nothing.
+    if (!x || *x <= 0) {
         QMessageBox::warning(
             this, windowTitle(),
-            QStringLiteral("Asgari Ücretin Yıllık Brüt Tutarı bir sayı olmalıdır: \"%1\"")
+            QStringLiteral("Asgari Ücretin Yıllık Brüt Tutarı sıfırdan büyük bir sayı olmalıdır: \"%1\"")
                 .arg(asgari_->text()));
         asgari_->setFocus();
         return;
@@ -490,8 +492,7 @@ bool IadeBordrosuDialogu::calistir(bool yazdirilsin) {
         return false;
     }
     if (belge.sayfalar.empty()) {
-        QMessageBox::information(this, windowTitle(),
-                                 QStringLiteral("Bu ay listeye girecek personel yok."));
+        QMessageBox::information(this, windowTitle(), QString::fromUtf8(kListelenecekKayitYok));
         return false;
     }
     cikis_(std::move(belge), yazdirilsin);

@@ -81,6 +81,12 @@ OdemeEmriBordrosu odemeEmriBordrosu(BordroTuruSecimi t) {
 
 const QString kHazirDegil = QStringLiteral("Bu liste programda henüz hazır değil.");
 
+// An empty payroll is not shown: the program's one wording, and why nobody is on it.
+void bordroBos(QWidget* ebeveyn, const QString& neden) {
+    QMessageBox::information(ebeveyn, ebeveyn->windowTitle(),
+                             QString::fromUtf8(kListelenecekKayitYok) + "\n\n" + neden);
+}
+
 }  // namespace
 
 MaasBordrosuDialogu::MaasBordrosuDialogu(Kabuk& kabuk, QWidget* ebeveyn)
@@ -103,7 +109,11 @@ MaasBordrosuDialogu::MaasBordrosuDialogu(Kabuk& kabuk, QWidget* ebeveyn)
         auto* r = new QRadioButton(QString::fromUtf8(turDugmesiBasligi(t)), kipler);
         r->setEnabled(turSecilebilirMi(t, p));
         if (!r->isEnabled())
-            r->setToolTip(QStringLiteral("Bu bordro programda henüz hazır değil."));
+            // The allowance is paid by the education ministries only.
+            r->setToolTip(t == BordroTuruSecimi::EgitimOdenegi
+                              ? QStringLiteral("Eğitime Hazırlık Ödeneği yalnız \"ME\" ve \"MH\" "
+                                               "bordro türlerinde ödenir.")
+                              : QStringLiteral("Bu bordro programda henüz hazır değil."));
         else if (t == BordroTuruSecimi::Terfi)
             r->setToolTip(
                 QStringLiteral("Aylık Terfi ve Geriye Dönük Terfileri Ayrı Bordro olarak Yazdırın"));
@@ -483,12 +493,9 @@ bool MaasBordrosuDialogu::bordroCalistir(bool yazdirilsin) {
         return false;
     }
     if (sonuc.kisiSayisi == 0) {
-        QMessageBox::information(
-            this, windowTitle(),
-            QString::fromUtf8(kListelenecekKayitYok) + "\n\n" +
-            (s.seciliPersonel
-                ? QStringLiteral("Seçilmiş personel yok: bordroya girecek kimse bulunamadı.")
-                : QStringLiteral("Bu ay maaş alan personel bulunamadı.")));
+        bordroBos(this, s.seciliPersonel
+                            ? QStringLiteral("Seçilmiş personel yok: bordroya girecek kimse bulunamadı.")
+                            : QStringLiteral("Bu ay maaş alan personel bulunamadı."));
         return false;
     }
     return cikar(std::move(sonuc.belge), QString::fromUtf8(bordroDugmesiBasligi(tur_)),
@@ -513,8 +520,7 @@ bool MaasBordrosuDialogu::terfiBordrosuCalistir(bool yazdirilsin) {
         // second run gives the same figures, since it starts from the same tax base.
         TerfiBordrosuSonucu sonuc = calistir(false);
         if (sonuc.kisiSayisi == 0) {
-            QMessageBox::information(this, windowTitle(),
-                                     QStringLiteral("Terfi satırı olan personel bulunamadı."));
+            bordroBos(this, QStringLiteral("Terfi satırı olan personel bulunamadı."));
             if (yazdirilsin) calistir(true);  // clears what an earlier print left to be paid
             return false;
         }
@@ -549,9 +555,10 @@ bool MaasBordrosuDialogu::egitimOdenegiCalistir() {
         hataGoster(e);
         return false;
     }
-    if (sonuc.satirlar.empty())
-        QMessageBox::information(this, windowTitle(),
-                                 QStringLiteral("Hazırlık ödeneği alacak personel bulunamadı."));
+    if (sonuc.satirlar.empty()) {
+        bordroBos(this, QStringLiteral("Hazırlık ödeneği alacak personel bulunamadı."));
+        return false;
+    }
     // The list is always shown first; printing from the preview gives its two copies.
     return cikar(std::move(sonuc.belge), QString::fromUtf8(bordroDugmesiBasligi(tur_)), false);
 }
@@ -611,8 +618,7 @@ bool MaasBordrosuDialogu::bankaListesiCalistir(bool yazdirilsin) {
         QMessageBox::warning(this, windowTitle(), m);
     }
     if (sonuc.listeler.empty() && !sonuc.harfiEksik) {
-        QMessageBox::information(this, windowTitle(),
-                                 QStringLiteral("Banka listesine girecek personel yok."));
+        kayitYok(this);
         return false;
     }
     return cikar(bankaListeleriniBirlestir(sonuc), QStringLiteral("Banka İşlemleri"), yazdirilsin);
@@ -665,9 +671,7 @@ bool MaasBordrosuDialogu::yanListeCalistir(const char* ad, bool yazdirilsin) {
     }
     const QString baslik = QString::fromUtf8(t ? t->baslik : ad);
     if (belge.sayfalar.empty()) {
-        if (!yazdirilsin)
-            QMessageBox::information(this, windowTitle(),
-                                     baslik + QStringLiteral(": listeye girecek personel yok."));
+        if (!yazdirilsin) kayitYok(this);
         return false;
     }
     return cikar(std::move(belge), baslik, yazdirilsin);
