@@ -1,6 +1,7 @@
 // qxbordro-cli ana-ekran: the main screen's own commands from the shell: a person on or off
 // the payroll, removed and brought back, the removed personnel, the personnel counts, the
-// current person's summary, and the column views (list or type into a cell).
+// current person's summary, the column views (list or type into a cell), and the list
+// itself: its search, the selection mark and the renumbering by name.
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -12,6 +13,7 @@
 #include "shell/Donem.h"
 #include "shell/Kabuk.h"
 #include "shell/PersonelKomutlari.h"
+#include "shell/PersonelListesi.h"
 #include "shell/SutunGorunumleri.h"
 #include "store/Depo.h"
 
@@ -30,18 +32,30 @@ int calistir(qxcli::Argumanlar& a) {
     const auto gorunum = a.secenek("--gorunum");
     const auto alan = a.secenek("--alan");
     const auto deger = a.secenek("--deger");
+    const auto ara = a.secenek("--ara");
+    const auto sira = a.secenek("--sira");
     a.bitir();
     const auto k = a.konumlular();
     if (k.size() != 1)
         throw qx::Hata("Bir alt komut veriniz: dahil, cikart, sil, gerial, silinenler, sayilar, "
-                       "ozet ya da sutun.");
+                       "ozet, sutun, liste, sec, secim-iptal ya da sirala.");
     const std::string alt = k.front();
 
     auto kabuk = qxcli::kabukAc(kok, kurum);
-    const qx::DonemGirisi g = kabuk->donemeGir(ay, yil);
-    if (!g.tabloVar)
-        throw qx::Hata(g.donem.PerTabloAdi + " bulunamadı (" + kabuk->VeriKlasoru().string() + ").");
-    const qx::Donem& d = *kabuk->donem();
+    // The list's own commands work on the open period's table as it stands: entering the
+    // period again would rebuild the status marks and drop the selection being made.
+    const bool listeKomutu = alt == "liste" || alt == "sec" || alt == "secim-iptal" || alt == "sirala";
+    qx::Donem d;
+    if (listeKomutu) {
+        d = qx::donemOlustur(ay, yil);
+        if (!kabuk->veri().varMi(d.PerTabloAdi))
+            throw qx::Hata(d.PerTabloAdi + " bulunamadı (" + kabuk->VeriKlasoru().string() + ").");
+    } else {
+        const qx::DonemGirisi g = kabuk->donemeGir(ay, yil);
+        if (!g.tabloVar)
+            throw qx::Hata(g.donem.PerTabloAdi + " bulunamadı (" + kabuk->VeriKlasoru().string() + ").");
+        d = *kabuk->donem();
+    }
     qx::Depo& veri = kabuk->veri();
     auto kisiKodu = [&]() -> int64_t {
         if (!kisi) throw qx::Hata("--kisi PERKODU veriniz.");
@@ -112,6 +126,32 @@ int calistir(qxcli::Argumanlar& a) {
                 std::printf("  %s", qx::gorunumDegerMetni(gr->sutunlar[i].alan, satir[i + 3]).c_str());
             std::printf("\n");
         }
+    } else if (alt == "liste") {
+        // The list as the main screen shows it, narrowed by a typed search text.
+        const std::string filtre = qx::aramaFiltresi(ara.value_or(""));
+        const qx::SorguSonucu r =
+            veri.sec(d.PerTabloAdi, filtre, {"PerKodu", "SiraNo", "TerfiOzeti", "Adi", "SoyAdi"}, "SiraNo, PerKodu");
+        for (const auto& satir : r.satirlar)
+            std::printf("%6lld  %4lld  %-6s  %s %s\n", static_cast<long long>(satir[0].tamsayi()),
+                        static_cast<long long>(satir[1].tamsayi()), satir[2].metin().c_str(),
+                        satir[3].metin().c_str(), satir[4].metin().c_str());
+        std::printf("%zu personel\n", r.satirlar.size());
+    } else if (alt == "sec") {
+        const int64_t kod = qx::kisiImleci(veri, d.PerTabloAdi, kisiKodu())->tamsayi("PerKodu");
+        const std::string yeni = qx::secimDegistir(veri, d.PerTabloAdi, kod);
+        std::printf("%s\n", yeni.rfind('J', 0) == 0 ? "Personel seçildi." : "Personelin seçimi kaldırıldı.");
+    } else if (alt == "secim-iptal") {
+        const std::size_t n = qx::secimleriIptalEt(veri, d.PerTabloAdi, qx::aramaFiltresi(ara.value_or("")));
+        std::printf("Seçimi kaldırılan personel: %zu\n", n);
+    } else if (alt == "sirala") {
+        const std::string s = sira.value_or("");
+        qx::Siralama tur;
+        if (s == "soyadi") tur = qx::Siralama::SoyAdi;
+        else if (s == "adi") tur = qx::Siralama::Adi;
+        else if (s == "personelno") tur = qx::Siralama::PersonelNo;
+        else throw qx::Hata("--sira soyadi, adi ya da personelno olmalı: \"" + s + "\"");
+        qx::siraNoYenile(veri, d.PerTabloAdi, tur);
+        std::printf("Sıra numaraları yeniden verildi.\n");
     } else {
         throw qx::Hata("Bilinmeyen alt komut: \"" + alt + "\"");
     }
@@ -128,7 +168,13 @@ const qxcli::KomutKaydi kayit({
     "  ozet --kisi PERKODU                      derece, gösterge, son kaydedilen brüt/net\n"
     "  sutun --gorunum banka|matrah|kesinti|nobet|iade|hizmet [--kisi K --alan ALAN --deger X]\n"
     "                                           görünümün sütunları; --alan/--deger ile bir\n"
-    "                                           hücreye listedeki gibi yazar (yeniden hesaplar)",
+    "                                           hücreye listedeki gibi yazar (yeniden hesaplar)\n"
+    "  liste [--ara METİN]                      personel listesi; METİN ad ya da soyadı başı\n"
+    "  sec --kisi PERKODU                       Personeli Seç / Seçme (TerfiOzeti 'J')\n"
+    "  secim-iptal [--ara METİN]                listedeki herkesin seçimini kaldırır\n"
+    "  sirala --sira soyadi|adi|personelno      SiraNo'yu Durum ve seçilen sıraya göre verir\n"
+    "liste, sec, secim-iptal ve sirala döneme yeniden girmez; seçimler dönem girişine kadar\n"
+    "kalır (liste --secili ile kullanılır).",
     calistir,
 });
 

@@ -260,6 +260,19 @@ TEST_F(UcBirim, AnaEkranVeTerfiKomutlari) {
     EXPECT_NE(c.kod, 0);
     EXPECT_NE(c.metin.find("Kesinti1"), std::string::npos) << c.metin;
 
+    // The list's search, selection mark and renumbering.
+    c = calistir("ana-ekran liste" + d + " --ara ay");
+    EXPECT_NE(c.metin.find("Ayşe KAYA"), std::string::npos) << c.metin;
+    EXPECT_NE(c.metin.find("Hüseyin AYDIN"), std::string::npos) << c.metin;
+    EXPECT_EQ(c.metin.find("Ahmet YILMAZ"), std::string::npos) << c.metin;
+    EXPECT_NE(calistir("ana-ekran sec" + d + " --kisi 1").metin.find("Personel seçildi."), std::string::npos);
+    c = calistir("ana-ekran secim-iptal" + d);
+    EXPECT_NE(c.metin.find("Seçimi kaldırılan personel: 1"), std::string::npos) << c.metin;
+    ASSERT_EQ(calistir("ana-ekran sirala" + d + " --sira soyadi").kod, 0);
+    c = calistir("ana-ekran liste" + d);
+    EXPECT_LT(c.metin.find("Nurcan AKTAŞ"), c.metin.find("Ahmet YILMAZ")) << c.metin;
+    EXPECT_NE(calistir("ana-ekran sirala" + d + " --sira yas").kod, 0);
+
     const std::string t = "terfi" + d + " --kisi 1 --tur normal";
     c = calistir(t + " --baslangic 10.10.2026 --kademe 5");  // grade 1 has four steps
     EXPECT_NE(c.kod, 0);

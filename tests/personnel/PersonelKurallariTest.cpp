@@ -9,6 +9,7 @@
 #include "foundation/Hata.h"
 #include "personnel/PersonelKaydi.h"
 #include "settings/ParametreYukle.h"
+#include "shell/GeciciKod.h"
 #include "shell/Kabuk.h"
 #include "store/Depo.h"
 #include "store/Imlec.h"
@@ -292,6 +293,10 @@ class PersonelKaydiTest : public ::testing::Test {
 };
 
 TEST_F(PersonelKaydiTest, NewPersonIsRefusedWithoutStartDateThenSaved) {
+    // A large institution: running numbers go past 9999; the off-payroll marker lies beyond.
+    kabuk_->veri().calistir("UPDATE \"" + kabuk_->donem()->PerTabloAdi + "\" SET GeciciKod = 12000 WHERE PerKodu = 2");
+    kabuk_->veri().calistir("UPDATE \"" + kabuk_->donem()->PerTabloAdi + "\" SET GeciciKod = :M WHERE PerKodu = 3",
+                            {{"M", Deger(kBordroDisiKod)}});
     const std::size_t once = satirSayisi();
     PersonelKaydi k(kabuk_->veri(), *kabuk_->donem(), kabuk_->parametreler(), 3);
     EXPECT_TRUE(k.yeniMi());
@@ -322,7 +327,7 @@ TEST_F(PersonelKaydiTest, NewPersonIsRefusedWithoutStartDateThenSaved) {
     ASSERT_FALSE(c.bosMu());
     EXPECT_EQ(c.metin("Adi"), "Zehra Nur");
     EXPECT_EQ(c.tamsayi("Ay"), kDemoAyi);
-    EXPECT_LT(c.tamsayi("GeciciKod"), 9999);
+    EXPECT_EQ(c.tamsayi("GeciciKod"), 12001);  // the next running number, on the payroll
     EXPECT_EQ(c.tamsayi("MuDerece"), 9);
 }
 

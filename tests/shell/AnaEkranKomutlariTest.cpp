@@ -11,6 +11,7 @@
 #include "foundation/Tarih.h"
 #include "shell/Kabuk.h"
 #include "shell/PersonelKomutlari.h"
+#include "shell/PersonelListesi.h"
 #include "shell/SutunGorunumleri.h"
 #include "shell/Yardim.h"
 #include "store/Depo.h"
@@ -118,6 +119,40 @@ TEST_F(AnaEkranKomutlari, DahilEtCikartDurumuDegistirir) {
     // Detection ran: no "not on the payroll" mark is left.
     EXPECT_EQ(alan(kod, "TerfiOzeti").metin().find('L'), std::string::npos);
     EXPECT_THROW(personeliSil(veri(), tablo(), 999999), Hata);
+}
+
+TEST_F(AnaEkranKomutlari, SoyadinaGoreSiraVeSecimIptali) {
+    siraNoYenile(veri(), tablo(), Siralama::SoyAdi);
+    Imlec c(veri(), tablo(), {}, "SiraNo, PerKodu");
+    std::vector<std::pair<std::string, std::string>> sira;  // Durum, SoyAdi
+    for (bool var = c.ilk(); var; var = c.sonraki()) {
+        EXPECT_EQ(c.tamsayi("SiraNo"), static_cast<int64_t>(sira.size() + 1));
+        sira.emplace_back(c.metin("Durum"), c.metin("SoyAdi"));
+    }
+    auto yer = [&](const char* soyadi) {
+        for (std::size_t i = 0; i < sira.size(); ++i)
+            if (sira[i].second == soyadi) return i;
+        ADD_FAILURE() << soyadi;
+        return sira.size();
+    };
+    // Durum first (Evet, Hayır, NakEm), then the surname in Turkish order.
+    for (std::size_t i = 1; i < sira.size(); ++i) EXPECT_LE(sira[i - 1].first[0], sira[i].first[0]) << i;
+    for (auto [once, sonra] : {std::pair{"AKTAŞ", "ARSLAN"}, {"AYDIN", "ÇELİK"}, {"ÇETİN", "DEMİR"},
+                               {"KURT", "ÖZDEMİR"}, {"POLAT", "ŞAHİN"}, {"ŞİMŞEK", "TEKİN"}})
+        if (sira[yer(once)].first == sira[yer(sonra)].first) {
+            EXPECT_LT(yer(once), yer(sonra)) << once;
+        }
+
+    // Cancelling the selections touches the listed rows only, and only their "J".
+    const int64_t kod = ilkKisi();
+    ASSERT_EQ(secimDegistir(veri(), tablo(), kod).rfind('J', 0), 0u);
+    Imlec silinen(veri(), tablo(), "Durum= 'N*'");
+    ASSERT_FALSE(silinen.bosMu());
+    const int64_t disarida = silinen.tamsayi("PerKodu");
+    secimDegistir(veri(), tablo(), disarida);
+    EXPECT_EQ(secimleriIptalEt(veri(), tablo(), aramaFiltresi("")), 1u);
+    EXPECT_EQ(alan(kod, "TerfiOzeti").metin().find('J'), std::string::npos);
+    EXPECT_EQ(alan(disarida, "TerfiOzeti").metin().rfind('J', 0), 0u);
 }
 
 TEST_F(AnaEkranKomutlari, HucreYazmaKurallari) {

@@ -233,6 +233,8 @@ TEST_F(PersonelEkraniTest, VazgecTabloyuDegistirmezOncekiSonrakiListeSirasi) {
             QTest::mouseClick(e.vazgecDugmesi(), Qt::LeftButton);
 
             EXPECT_FALSE(e.oncekiDugmesi()->isEnabled());
+            EXPECT_EQ(e.oncekiDugmesi()->text(), QStringLiteral("Önceki Personel"));
+            EXPECT_EQ(e.sonrakiDugmesi()->text(), QStringLiteral("Sonraki Personel"));
             QTest::mouseClick(e.sonrakiDugmesi(), Qt::LeftButton);
             EXPECT_EQ(e.kayit().perKodu(), ikinci);
             QTest::mouseClick(e.oncekiDugmesi(), Qt::LeftButton);

@@ -8,6 +8,7 @@
 #include "health/IlacKesintisi.h"
 #include "health/MuayeneKatilimPayi.h"
 #include "settings/Parametreler.h"
+#include "shell/GeciciKod.h"
 #include "shell/Terfi.h"
 #include "store/Depo.h"
 #include "store/Imlec.h"
@@ -234,10 +235,12 @@ void PersonelKaydi::kaydet() {
     const bool yeniydi = yeni_;
     int64_t kod = perKodu();
     if (yeniydi) {
-        // The list shows rows numbered below 9999 only; the next period renumbers them.
+        // The next running number: below the off-payroll marker, so the person is listed
+        // and paid; the next period renumbers every row.
         const SorguSonucu r = veri_.sorgu("SELECT coalesce(max(PerKodu), 0) + 1 AS k, "
-                                          "coalesce(max(CASE WHEN GeciciKod < 9999 THEN GeciciKod END), 0) + 1 AS g "
-                                          "FROM \"" + d_.PerTabloAdi + "\"");
+                                          "coalesce(max(CASE WHEN GeciciKod < :M THEN GeciciKod END), 0) + 1 AS g "
+                                          "FROM \"" + d_.PerTabloAdi + "\"",
+                                          {{":M", Deger(kBordroDisiKod)}});
         kod = r.deger(0, "k").tamsayi();
         imlec_->yaz("PerKodu", kod);
         imlec_->yaz("GeciciKod", r.deger(0, "g").tamsayi());

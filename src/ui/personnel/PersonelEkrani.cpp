@@ -200,8 +200,8 @@ void PersonelEkrani::kur() {
     yardim_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     yardim_->setStyleSheet("background: #fffbe0; border: 1px solid #c8b040; padding: 4px; color: #202020;");
 
-    onceki_ = new SpeedButtonQX(QStringLiteral("◀  Önceki Personel"), this);
-    sonraki_ = new SpeedButtonQX(QStringLiteral("Sonraki Personel  ▶"), this);
+    onceki_ = new SpeedButtonQX(QStringLiteral("Önceki Personel"), this);
+    sonraki_ = new SpeedButtonQX(QStringLiteral("Sonraki Personel"), this);
     yardimAc_ = new CheckBoxQX(QStringLiteral("Yardımı Aç"), this);
     yardimAc_->setChecked(true);
     kaydet_ = new QPushButton(QStringLiteral("&KAYDET"), this);
