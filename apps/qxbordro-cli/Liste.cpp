@@ -73,7 +73,9 @@ int calistir(qxcli::Argumanlar& a) {
     if (ay < 1 || ay > 12) throw qx::Hata("Ay 1 ile 12 arasında olmalıdır.");
     if (yil < 1900 || yil > 9999) throw qx::Hata("Yıl dört haneli olmalıdır.");
     qxcli::ciktiDenetle(pdf, metin);
-    qxcli::ciktiDenetle(csv, xlsx);
+    // Spreadsheets need no PDF writer: only their folders are checked.
+    qxcli::ciktiDenetle(std::nullopt, csv);
+    qxcli::ciktiDenetle(std::nullopt, xlsx);
 
     qxcli::AcikKurum k = qxcli::kurumAc(kok, kurum);
     qx::ListeBaglami b{*k.bordro, *k.veri, k.kurumAdi, k.p, ay, yil};
