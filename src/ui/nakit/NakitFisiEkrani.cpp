@@ -203,13 +203,7 @@ NakitFisiEkrani::NakitFisiEkrani(Depo& nakit, int64_t no, QWidget* ebeveyn)
 
     // Totals, sentences, balance, stamp rate and buttons.
     const BelgeAltligi a = belgeAltligiKur(this);
-    toplam_ = a.toplam;
-    tahakkuk_ = a.tahakkuk;
-    kesinti_ = a.kesinti;
-    odenecek_ = a.odenecek;
-    tahakkukCumlesi_ = a.tahakkukCumlesi;
-    aldimCumlesi_ = a.aldimCumlesi;
-    denge_ = a.denge;
+    altlik_ = a;
     connect(a.goster, &QPushButton::clicked, this, &NakitFisiEkrani::goster);
     connect(a.yazdir, &QPushButton::clicked, this, &NakitFisiEkrani::yazdir);
     damga_ = kutuYap("DamgaVer", this);
@@ -329,14 +323,14 @@ void NakitFisiEkrani::yenile() {
     } catch (const std::exception& e) {
         hataGoster(e);
     }
-    toplam_->setText(
+    altlik_.toplam->setText(
         QStringLiteral("Toplam      Borç :  %1      Alacak :  %2").arg(para(t.BorcT), para(t.AlacT)));
-    tahakkuk_->setText(QStringLiteral("Bütçe Gideri Tahakkuk Toplamı :  ") + para(t.ButceBorcT));
-    kesinti_->setText(QStringLiteral("Kesinti Toplamı :  ") + para(t.ButceAlacT));
-    odenecek_->setText(QStringLiteral("     Ödenmesi     Gereken :  ") + para(t.CekHes()));
-    tahakkukCumlesi_->setText(QString::fromStdString(nakitTahakkukCumlesi(t.ButceBorcT)));
-    aldimCumlesi_->setText(QString::fromStdString(aldimCumlesi(t.CekHes())));
-    dengeGoster(denge_, dengeUyarisi(t.BorcT, t.AlacT));
+    altlik_.tahakkuk->setText(QStringLiteral("Bütçe Gideri Tahakkuk Toplamı :  ") + para(t.ButceBorcT));
+    altlik_.kesinti->setText(QStringLiteral("Kesinti Toplamı :  ") + para(t.ButceAlacT));
+    altlik_.odenecek->setText(QStringLiteral("     Ödenmesi     Gereken :  ") + para(t.CekHes()));
+    altlik_.tahakkukCumlesi->setText(QString::fromStdString(nakitTahakkukCumlesi(t.ButceBorcT)));
+    altlik_.aldimCumlesi->setText(QString::fromStdString(aldimCumlesi(t.CekHes())));
+    dengeGoster(altlik_.denge, dengeUyarisi(t.BorcT, t.AlacT));
 }
 
 void NakitFisiEkrani::hesapla() {

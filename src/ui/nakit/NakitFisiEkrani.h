@@ -17,6 +17,7 @@
 
 #include "nakit/NakitFisi.h"
 #include "nakit/NakitFisiBelgesi.h"
+#include "ui/vouchers/OdemeEmriEkrani.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -41,8 +42,8 @@ public:
 
     QLineEdit* alanKutusu(const std::string& alan) const;  // "NakitAdi" and "DamgaVer" too
     NakitIzgarasi* izgara() const { return izgara_; }
-    QLabel* dengeEtiketi() const { return denge_; }
-    QLabel* odenecekEtiketi() const { return odenecek_; }
+    QLabel* dengeEtiketi() const { return altlik_.denge; }
+    QLabel* odenecekEtiketi() const { return altlik_.odenecek; }
     QGroupBox* bayrakPaneli() const { return bayrakPaneli_; }
     QPushButton* tarihDugmesi(int i) const { return tarihler_.at(static_cast<std::size_t>(i)); }
     const std::vector<NakitFisSatiri>& satirlar() const { return satirlar_; }
@@ -85,13 +86,7 @@ private:
     std::vector<NakitFisSatiri> satirlar_;
     bool dolduruluyor_ = false;
     QString bekleyenUyari_;  // a refusal being told
-    QLabel* toplam_ = nullptr;
-    QLabel* tahakkuk_ = nullptr;
-    QLabel* kesinti_ = nullptr;
-    QLabel* odenecek_ = nullptr;
-    QLabel* tahakkukCumlesi_ = nullptr;
-    QLabel* aldimCumlesi_ = nullptr;
-    QLabel* denge_ = nullptr;
+    BelgeAltligi altlik_{};  // totals, sentences, balance warning
     QGroupBox* bayrakPaneli_ = nullptr;
     QLabel* bayrakMetni_ = nullptr;
     std::array<QCheckBox*, 3> bayraklar_{};

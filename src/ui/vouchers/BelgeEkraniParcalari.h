@@ -105,12 +105,6 @@ void nakitHucresiniKaydet(QDialog* ekran, const QString& okunan, const QString& 
 
 // The totals, the two sentences and the red balance warning beside "&GÖSTER", "&YAZDIR" and
 // "ÇI&KIŞ" (which accepts the dialog). `dugmeler` takes extra rows above the buttons.
-struct BelgeAltligi {
-    QLabel *toplam, *tahakkuk, *kesinti, *odenecek, *tahakkukCumlesi, *aldimCumlesi, *denge;
-    QPushButton *goster, *yazdir;
-    QVBoxLayout* dugmeler;
-    QHBoxLayout* yerlesim;  // to be added below the grid
-};
 BelgeAltligi belgeAltligiKur(QDialog* ekran);
 
 // Before a document is shown or printed: with a balance warning, asks whether to go on.

@@ -184,13 +184,7 @@ OdemeEmriEkrani::OdemeEmriEkrani(Kabuk& kabuk, int tur, QWidget* ebeveyn)
 
     // Totals, sentences, balance, buttons.
     const BelgeAltligi alt = belgeAltligiKur(this);
-    toplam_ = alt.toplam;
-    tahakkuk_ = alt.tahakkuk;
-    kesinti_ = alt.kesinti;
-    odenecek_ = alt.odenecek;
-    tahakkukCumlesi_ = alt.tahakkukCumlesi;
-    aldimCumlesi_ = alt.aldimCumlesi;
-    denge_ = alt.denge;
+    altlik_ = alt;
     connect(alt.goster, &QPushButton::clicked, this, &OdemeEmriEkrani::goster);
     connect(alt.yazdir, &QPushButton::clicked, this, &OdemeEmriEkrani::yazdir);
 
@@ -333,18 +327,18 @@ void OdemeEmriEkrani::toplamlariGoster() {
     try {
         t = nakitToplamlari(kabuk_.veri(), aralik_);
     } catch (const std::exception& e) {
-        denge_->setText(QString::fromUtf8(e.what()));
-        denge_->setVisible(true);
+        altlik_.denge->setText(QString::fromUtf8(e.what()));
+        altlik_.denge->setVisible(true);
         return;
     }
-    toplam_->setText(QStringLiteral("T O P L A M      Borç :  %1      Alacak :  %2")
+    altlik_.toplam->setText(QStringLiteral("T O P L A M      Borç :  %1      Alacak :  %2")
                          .arg(para(t.BorcT), para(t.AlacT)));
-    tahakkuk_->setText(QStringLiteral("Tahakkuk  Eden :  ") + para(t.ButceBorcT));
-    kesinti_->setText(QStringLiteral("Kesinti  Toplamı :  ") + para(t.ButceAlacT));
-    odenecek_->setText(QStringLiteral("Ödenmesi  Gereken :  ") + para(t.CekHes()));
-    tahakkukCumlesi_->setText(QString::fromStdString(tahakkukCumlesi(t.ButceBorcT)));
-    aldimCumlesi_->setText(QString::fromStdString(aldimCumlesi(t.CekHes())));
-    dengeGoster(denge_, dengeUyarisi(t.BorcT, t.AlacT));
+    altlik_.tahakkuk->setText(QStringLiteral("Tahakkuk  Eden :  ") + para(t.ButceBorcT));
+    altlik_.kesinti->setText(QStringLiteral("Kesinti  Toplamı :  ") + para(t.ButceAlacT));
+    altlik_.odenecek->setText(QStringLiteral("Ödenmesi  Gereken :  ") + para(t.CekHes()));
+    altlik_.tahakkukCumlesi->setText(QString::fromStdString(tahakkukCumlesi(t.ButceBorcT)));
+    altlik_.aldimCumlesi->setText(QString::fromStdString(aldimCumlesi(t.CekHes())));
+    dengeGoster(altlik_.denge, dengeUyarisi(t.BorcT, t.AlacT));
 }
 
 void OdemeEmriEkrani::setIlgili(const OdemeEmriIlgilisi& ilgili) {

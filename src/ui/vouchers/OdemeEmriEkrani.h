@@ -19,12 +19,24 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QHBoxLayout;
+class QVBoxLayout;
 
 namespace qx {
 class Kabuk;
 }
 
 namespace qx::ui {
+
+// The totals, sentences, balance warning and buttons below a payment order's grid, shared
+// by the payroll's screen and the cash voucher program's (belgeAltligiKur builds them).
+struct BelgeAltligi {
+    QLabel *toplam = nullptr, *tahakkuk = nullptr, *kesinti = nullptr, *odenecek = nullptr,
+           *tahakkukCumlesi = nullptr, *aldimCumlesi = nullptr, *denge = nullptr;
+    QPushButton *goster = nullptr, *yazdir = nullptr;
+    QVBoxLayout* dugmeler = nullptr;
+    QHBoxLayout* yerlesim = nullptr;  // to be added below the grid
+};
 
 // The line grid: Enter moves to the next column; after the credit column it goes to the
 // next line, to its first column when that line has no account number, else to its debit.
@@ -69,8 +81,8 @@ public:
     QCheckBox* ocakKutusu() const { return cesitler_[1]; }
     QCheckBox* avansKutusu() const { return cesitler_[2]; }
     QPushButton* tarihDugmesi(int i) const { return tarihler_.at(static_cast<std::size_t>(i)); }
-    QLabel* dengeEtiketi() const { return denge_; }
-    QLabel* toplamEtiketi() const { return toplam_; }
+    QLabel* dengeEtiketi() const { return altlik_.denge; }
+    QLabel* toplamEtiketi() const { return altlik_.toplam; }
     OdemeEmriCesidi cesit() const;
 
     // A payee of this document only (a traveller): shown in the payee boxes, which then
@@ -108,13 +120,7 @@ private:
     std::vector<NakitSatiri> satirlar_;
     bool dolduruluyor_ = false;
     QString bekleyenUyari_;  // a refusal being told
-    QLabel* toplam_ = nullptr;
-    QLabel* tahakkuk_ = nullptr;
-    QLabel* kesinti_ = nullptr;
-    QLabel* odenecek_ = nullptr;
-    QLabel* tahakkukCumlesi_ = nullptr;
-    QLabel* aldimCumlesi_ = nullptr;
-    QLabel* denge_ = nullptr;
+    BelgeAltligi altlik_{};  // totals, sentences, balance warning
 };
 
 }  // namespace qx::ui
