@@ -5,6 +5,7 @@
 #include <functional>
 #include <tuple>
 
+#include "engine/GuncelHukuk.h"
 #include "foundation/Hata.h"
 #include "foundation/HaritaSatir.h"
 #include "foundation/MetinIslemleri.h"
@@ -88,7 +89,7 @@ class SaatliBordro {
         gunX_ = x;
         // From 2022 the exemption the payment used gets a column of its own before the net;
         // the day cells (empty boxes for hand entry) give up its width.
-        istisnaVar_ = s_.yil >= 2022;
+        istisnaVar_ = AsgUcretIstisnasiVar(s_.yil);
         gunGen_ = istisnaVar_ ? kGunGen - kIstisnaGen / 31 : kGunGen;
         x += 31 * gunGen_;
         std::vector<double> tutarlar;
