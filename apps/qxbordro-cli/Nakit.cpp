@@ -67,12 +67,6 @@ std::optional<bool> bayrakOku(qxcli::Argumanlar& a, const char* ad) {
     throw qx::Hata(std::string(ad) + " e ya da h olmalı: \"" + *v + "\"");
 }
 
-double tutarOku(const char* ad, const std::string& m) {
-    const auto x = qx::nakitTutariOku(m);
-    if (!x) throw qx::Hata(std::string(ad) + " bir tutar olmalı: \"" + m + "\"");
-    return *x;
-}
-
 void toplamlariYaz(const qx::NakitFisToplamlari& t) {
     std::printf("  Toplam              %s / %s\n", para(t.BorcT).c_str(), para(t.AlacT).c_str());
     std::printf("  Ödenmesi gereken    %s\n", para(t.CekHes()).c_str());
@@ -109,8 +103,8 @@ int calistir(qxcli::Argumanlar& a) {
     const bool satirSil = a.bayrak("--sil-satir");
     qx::NakitSatirDuzeltmesi d;
     if (auto v = a.secenek("--hesap")) d.HesapNo = *v;
-    if (auto v = a.secenek("--borc")) d.Borc = tutarOku("--borc", *v);
-    if (auto v = a.secenek("--alacak")) d.Alacak = tutarOku("--alacak", *v);
+    if (auto v = a.secenek("--borc")) d.Borc = qxcli::tutarSecenegi("--borc", *v);
+    if (auto v = a.secenek("--alacak")) d.Alacak = qxcli::tutarSecenegi("--alacak", *v);
     const auto satirMetni = a.secenek("--satir-metni");
     d.DamgaKes = bayrakOku(a, "--damga");
     d.GidYanEkle = bayrakOku(a, "--gider");

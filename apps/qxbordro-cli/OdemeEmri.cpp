@@ -191,13 +191,6 @@ constexpr const char* kSatirYardimi =
     "sığmayan bir kod ya da başka bir satırla aynı anahtar reddedilir; o zaman hiçbir şey\n"
     "yazılmaz. Tutar ekrandaki gibi yazılır (1.234,56, 1234,56 ya da 1234.56).";
 
-double tutarOku(const std::string& ad, const std::string& m) {
-    // As the clerk types it on the screen: "1.234,56", "1234,56" or "1234.56".
-    const auto x = qx::yazilanTutar(m);
-    if (!x || !std::isfinite(*x)) throw qx::Hata(ad + " bir tutar olmalı: \"" + m + "\"");
-    return *x;
-}
-
 // "01.02.03.04" into up to four (five for the institutional code) parts.
 template <std::size_t N>
 void kodOku(const std::string& m, std::array<std::optional<std::string>, N>& hedef) {
@@ -219,8 +212,8 @@ int satirCalistir(qxcli::Argumanlar& a) {
     const int no = a.tamsayi("--no");
     const std::string hesap = a.secenek("--hesap").value_or("");
     qx::NakitSatirDegisikligi d;
-    if (auto v = a.secenek("--borc")) d.Borc = tutarOku("--borc", *v);
-    if (auto v = a.secenek("--alacak")) d.Alacak = tutarOku("--alacak", *v);
+    if (auto v = a.secenek("--borc")) d.Borc = qxcli::tutarSecenegi("--borc", *v);
+    if (auto v = a.secenek("--alacak")) d.Alacak = qxcli::tutarSecenegi("--alacak", *v);
     if (auto v = a.secenek("--yeni-sira")) d.SiraNo = a.tamsayi("--yeni-sira");
     if (auto v = a.secenek("--yeni-hesap")) d.HesapNo = *v;
     if (auto v = a.secenek("--kurumsal")) kodOku(*v, d.KurK);

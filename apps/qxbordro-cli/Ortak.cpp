@@ -147,4 +147,10 @@ std::optional<int> bankaAnahtari(const std::optional<std::string>& banka, qx::Bo
 
 std::string para(double x) { return qx::SayiBicimle("#,##0.00", x); }
 
+double tutarSecenegi(const std::string& ad, const std::string& metin) {
+    const auto x = qx::yazilanTutar(metin);
+    if (!x) throw qx::Hata(ad + " bir tutar olmalı: \"" + metin + "\"");
+    return *x;
+}
+
 }  // namespace qxcli

@@ -79,4 +79,8 @@ std::optional<int> bankaAnahtari(const std::optional<std::string>& banka, qx::Bo
 // An amount as the commands print it: "1.234,56".
 std::string para(double x);
 
+// An amount given on the command line, read as the screens read it ("1.234,56", "1234,56",
+// "1234.56"); an error naming the option otherwise.
+double tutarSecenegi(const std::string& ad, const std::string& metin);
+
 }  // namespace qxcli

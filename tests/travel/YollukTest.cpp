@@ -105,6 +105,9 @@ TEST(YollukAlan, TypedValuesAreCheckedAndCased) {
     EXPECT_EQ(s.NeredenNereye, "Ankara - İzmir");
     alanYaz(YollukTuru::Gecici, s, "YolGideri", "950,50");
     EXPECT_DOUBLE_EQ(s.YolGideri, 950.50);
+    alanYaz(YollukTuru::Gecici, s, "YolGideri", "1.234,56");  // as the other screens read it
+    EXPECT_DOUBLE_EQ(s.YolGideri, 1234.56);
+    EXPECT_THROW(alanYaz(YollukTuru::Gecici, s, "YolGideri", "-5"), Hata);
     EXPECT_THROW(alanYaz(YollukTuru::Gecici, s, "Gun", "0,5"), Hata);
     EXPECT_THROW(alanYaz(YollukTuru::Gecici, s, "YolGideri", "on lira"), Hata);
     EXPECT_THROW(alanYaz(YollukTuru::Gecici, s, "Cinsi", "DM"), Hata);

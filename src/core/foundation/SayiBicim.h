@@ -17,6 +17,7 @@
 //    working from the value's first 18 significant digits.
 //  - an empty format gives the general form (up to 15 significant digits).
 // Scientific notation ("E+00") is not interpreted: no format in the system uses it.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,5 +29,10 @@ std::string SayiBicimle(std::string_view bicim, long double deger);
 std::string TutarYaz(std::string_view bicim, std::string_view varsayilan, double tutar);
 // The amount formatted, or "-" when it is 0.
 std::string TutarVeyaTire(std::string_view bicim, double tutar);
+
+// An amount as the clerk types it: "1.234,56", "1234,56" or "1234.56" (with a comma the
+// dots are thousands points); blanks are ignored and empty is 0. nullopt for anything else,
+// a number that is not finite included.
+std::optional<double> yazilanTutar(std::string_view metin);
 
 }  // namespace qx

@@ -368,8 +368,6 @@ std::string nakitFisiAlaniYaz(Depo& nakit, int64_t no, std::string_view alan,
     return yazilan;
 }
 
-std::optional<double> nakitTutariOku(std::string_view metin) { return yazilanTutar(metin); }
-
 std::vector<NakitFisSatiri> nakitFisSatirlari(Depo& nakit, int64_t no) {
     return satirlariOku(nakit, "NakitNo = :n", {{":n", Deger(no)}});
 }

@@ -87,9 +87,6 @@ std::string nakitFisiAlanMetni(std::string_view alan, std::string_view metin);
 std::string nakitFisiAlaniYaz(Depo& nakit, int64_t no, std::string_view alan,
                               std::string_view metin);
 
-// An amount or rate as the clerk types it: "1.234,56", "1234,56" or "1234.56" (with a comma
-// the dots are thousands points); empty is 0. nullopt for anything else.
-std::optional<double> nakitTutariOku(std::string_view metin);
 
 // One line of a voucher. `Kimlik` identifies the stored row while its key fields change.
 struct NakitFisSatiri {

@@ -105,20 +105,10 @@ std::string kisiFiltresi(int64_t perKodu, int ay, int yil) {
 }  // namespace
 
 double yollukTutarOku(std::string_view alan, const std::string& metin) {
-    std::string m = kirp(metin);
-    if (m.empty()) return 0;
-    for (char& c : m)
-        if (c == ',') c = '.';
-    std::size_t n = 0;
-    double x = 0;
-    try {
-        x = std::stod(m, &n);
-    } catch (const std::exception&) {
-        n = 0;
-    }
-    if (n == 0 || n != m.size() || !std::isfinite(x) || x < 0)
+    const auto x = yazilanTutar(kirp(metin));
+    if (!x || *x < 0)
         throw Hata(std::string(alan) + " bir tutar olmalıdır: \"" + metin + "\"");
-    return x;
+    return *x;
 }
 
 const char* yollukDosyasi(YollukTuru t) {

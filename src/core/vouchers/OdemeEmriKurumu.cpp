@@ -85,23 +85,6 @@ OdemeEmriKurumu odemeEmriKurumuOku(Depo& bordro, const std::string& klasorAdi) {
     return k;
 }
 
-std::optional<double> yazilanTutar(std::string_view m) {
-    std::string s;
-    const bool virgullu = m.find(',') != std::string_view::npos;
-    for (char c : m) {
-        if (c == ' ') continue;
-        if (virgullu && c == '.') continue;
-        s += c == ',' ? '.' : c;
-    }
-    if (s.empty()) return 0.0;
-    // from_chars: the clerk's locale must not change what a number reads as.
-    double x = 0;
-    const char* son = s.data() + s.size();
-    const auto [p, hata] = std::from_chars(s.data() + (s[0] == '+' ? 1 : 0), son, x);
-    if (hata != std::errc() || p != son || !std::isfinite(x)) return std::nullopt;
-    return x;
-}
-
 std::string odemeEmriAlanMetni(std::string_view alan, std::string_view metin) {
     const Alan* a = alanBul(alan);
     if (!a) throw Hata("Ödeme emri belgesinde \"" + std::string(alan) + "\" alanı yok.");

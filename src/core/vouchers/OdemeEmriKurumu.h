@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/SayiBicim.h"  // yazilanTutar
+
 namespace qx {
 
 class Depo;
@@ -42,10 +44,6 @@ OdemeEmriKurumu odemeEmriKurumuOku(Depo& bordro, const std::string& klasorAdi);
 // document's kind and number, the explanation) as typed. An unknown field, a date that is
 // none and an amount that is no number are errors naming the field.
 std::string odemeEmriAlanMetni(std::string_view alan, std::string_view metin);
-
-// An amount as the clerk types it: "1.234,56", "1234,56" or "1234.56" (with a comma the
-// dots are thousands points); empty is 0. nullopt for anything else.
-std::optional<double> yazilanTutar(std::string_view metin);
 
 // Stores one header field of the institution's row (after odemeEmriAlanMetni). A text
 // longer than the column is refused; returns the text stored.
