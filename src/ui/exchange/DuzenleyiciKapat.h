@@ -8,10 +8,16 @@
 namespace qx::ui {
 
 inline void duzenleyiciyiKapat(QTableView* v) {
-    // An open editor is the focused widget inside the grid's viewport.
+    // An open editor is the focused widget inside the grid's viewport; when the focus has
+    // already gone (a dialog closing), the visible widget the view placed on its viewport.
     QWidget* e = QApplication::focusWidget();
+    if (!e || !v->viewport()->isAncestorOf(e)) {
+        e = nullptr;
+        for (QWidget* w : v->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w->isVisible()) e = w;
+    }
     QAbstractItemDelegate* d = v->itemDelegateForIndex(v->currentIndex());
-    if (!e || !d || !v->viewport()->isAncestorOf(e)) return;
+    if (!e || !d) return;
     emit d->commitData(e);
     emit d->closeEditor(e);
 }

@@ -1,4 +1,5 @@
 #include "ui/sidepayrolls/YanBordroDialogu.h"
+#include "ui/exchange/DuzenleyiciKapat.h"
 #include "ui/payroll/BankaBilgisiPaneli.h"
 #include "ui/settings/ListeAyarDialogu.h"
 #include "ui/robust/Onaylar.h"
@@ -386,11 +387,7 @@ bool YanBordroDialogu::eventFilter(QObject* nesne, QEvent* olay) {
 }
 
 void YanBordroDialogu::done(int sonuc) {
-    // An open cell editor is a visible child of the grid's viewport; the view's own slot
-    // stores it as Enter would.
-    for (QWidget* w : izgara_->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (w->isVisible())
-            QMetaObject::invokeMethod(izgara_, "commitData", Qt::DirectConnection, Q_ARG(QWidget*, w));
+    duzenleyiciyiKapat(izgara_);  // a value still being typed is stored, as Enter would
     QDialog::done(sonuc);
 }
 
