@@ -63,8 +63,7 @@ int calistir(qxcli::Argumanlar& a) {
     } else {
         throw qx::Hata("--kip aylik ya da fark olmalı: \"" + kip + "\"");
     }
-    if (s.ay < 1 || s.ay > 12) throw qx::Hata("Ay 1 ile 12 arasında olmalıdır.");
-    if (s.yil < 1900 || s.yil > 9999) throw qx::Hata("Yıl dört haneli olmalıdır.");
+    qxcli::donemDenetle(s.ay, s.yil);
     qxcli::ciktiDenetle(pdf, metin);
 
     qxcli::AcikKurum kurumu = qxcli::kurumAc(kokMetni, kurum);

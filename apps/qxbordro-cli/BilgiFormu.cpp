@@ -30,8 +30,7 @@ int calistir(qxcli::Argumanlar& a) {
     const auto metin = a.secenek("--metin");
     a.bitir();
     if (form != "1" && form != "2") throw qx::Hata("--form 1 ya da 2 olmalıdır: \"" + form + "\".");
-    if (ay < 1 || ay > 12) throw qx::Hata("Ay 1 ile 12 arasında olmalıdır.");
-    if (yil < 1900 || yil > 9999) throw qx::Hata("Yıl dört haneli olmalıdır.");
+    qxcli::donemDenetle(ay, yil);
     qxcli::ciktiDenetle(pdf, metin, true);
 
     qxcli::AcikKurum ak = qxcli::kurumAc(kok, kurum);

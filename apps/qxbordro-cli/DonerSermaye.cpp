@@ -142,8 +142,7 @@ int calistir(qxcli::Argumanlar& a) {
     const int birimKaynak = a.tamsayi("--birim-katsayi-aktar", 0);
     a.bitir();
 
-    if (s.ay < 1 || s.ay > 12) throw qx::Hata("Ay 1 ile 12 arasında olmalıdır.");
-    if (s.yil < 1900 || s.yil > 9999) throw qx::Hata("Yıl dört haneli olmalıdır.");
+    qxcli::donemDenetle(s.ay, s.yil);
     if (klasor && !banka) throw qx::Hata("--klasor yalnızca --banka ile kullanılır.");
     if (kaydetme && (aylikTutar || gelir || ort || kats || tavan || ekTazminat || aktifGun || birimKaynak))
         throw qx::Hata("--kaydetme ile tabloya yazan seçenekler birlikte kullanılamaz.");

@@ -64,8 +64,7 @@ int calistir(qxcli::Argumanlar& a) {
     const bool deneme = a.bayrak("--deneme");
     const auto klasor = a.secenek("--klasor");
     a.bitir();
-    if (ay < 1 || ay > 12) throw qx::Hata("Ay 1 ile 12 arasında olmalıdır.");
-    if (yil < 1900 || yil > 9999) throw qx::Hata("Yıl dört haneli olmalıdır.");
+    qxcli::donemDenetle(ay, yil);
     if (deneme && !klasor) throw qx::Hata("--deneme ile iletilerin yazılacağı --klasor verilmelidir.");
     if (!deneme && (!sunucu || !kullanici))
         throw qx::Hata("--sunucu ve --kullanici verilmelidir (ya da --deneme --klasor ile deneyiniz).");

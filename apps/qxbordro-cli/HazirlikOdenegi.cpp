@@ -38,8 +38,7 @@ int calistir(qxcli::Argumanlar& a) {
     const auto metin = a.secenek("--metin");
     s.kaydet = !a.bayrak("--kaydetme");
     a.bitir();
-    if (ay < 1 || ay > 12) throw qx::Hata("Ay 1 ile 12 arasında olmalıdır.");
-    if (yil < 1900 || yil > 9999) throw qx::Hata("Yıl dört haneli olmalıdır.");
+    qxcli::donemDenetle(ay, yil);
     s.tutar = qx::odenekTutariOku(tutar);
     qxcli::ciktiDenetle(pdf, metin);
 

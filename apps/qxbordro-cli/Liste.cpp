@@ -70,8 +70,7 @@ int calistir(qxcli::Argumanlar& a) {
     const qx::ListeTanimi* t = qx::listeBul(ad);
     if (!t) throw qx::Hata("Bilinmeyen liste: \"" + ad + "\" (adlar için: qxbordro-cli liste --help).");
     if (!t->hazirla) throw qx::Hata(std::string("\"") + t->baslik + "\" programda henüz hazır değil.");
-    if (ay < 1 || ay > 12) throw qx::Hata("Ay 1 ile 12 arasında olmalıdır.");
-    if (yil < 1900 || yil > 9999) throw qx::Hata("Yıl dört haneli olmalıdır.");
+    qxcli::donemDenetle(ay, yil);
     qxcli::ciktiDenetle(pdf, metin);
     // Spreadsheets need no PDF writer: only their folders are checked.
     qxcli::ciktiDenetle(std::nullopt, csv);

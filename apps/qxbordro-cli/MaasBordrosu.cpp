@@ -87,8 +87,7 @@ int calistir(qxcli::Argumanlar& a) {
     else
         throw qx::Hata("Bilinmeyen bordro kipi: \"" + kip +
                        "\" (aylik, fark14 ya da ozelfark olmalı).");
-    if (ay < 1 || ay > 12) throw qx::Hata("Ay 1 ile 12 arasında olmalıdır.");
-    if (yil < 1900 || yil > 9999) throw qx::Hata("Yıl dört haneli olmalıdır.");
+    qxcli::donemDenetle(ay, yil);
     // A file that cannot be written is refused before anything is saved.
     qxcli::ciktiDenetle(pdf, metin);
 

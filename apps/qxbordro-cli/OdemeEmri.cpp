@@ -84,8 +84,7 @@ int calistir(qxcli::Argumanlar& a) {
     const std::vector<std::string> alanlar = a.hepsi("--alan");
     a.bitir();
 
-    if (ay < 1 || ay > 12) throw qx::Hata("Ay 1 ile 12 arasında olmalıdır.");
-    if (yil < 1900 || yil > 9999) throw qx::Hata("Yıl dört haneli olmalıdır.");
+    qxcli::donemDenetle(ay, yil);
     s.tur = turNo(tur);
     s.bugun = qx::Tarih{yil, ay, 1};
     if (cesit == "normal")

@@ -82,6 +82,11 @@ AcikKurum kurumAc(const std::string& kok, const std::optional<std::string>& kuru
     return r;
 }
 
+void donemDenetle(int ay, int yil) {
+    if (ay < 1 || ay > 12) throw qx::Hata("Ay 1 ile 12 arasında olmalıdır.");
+    if (yil < 1900 || yil > 9999) throw qx::Hata("Yıl dört haneli olmalıdır.");
+}
+
 void ciktiDenetle(const std::optional<std::string>& pdf, const std::optional<std::string>& metin,
                   bool biriGerekli) {
 #ifndef QX_RAPOR_VAR

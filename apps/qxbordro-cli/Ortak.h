@@ -62,6 +62,9 @@ struct KurumAcma {
 AcikKurum kurumAc(const std::string& kok, const std::optional<std::string>& kurum,
                   const KurumAcma& secenek = {});
 
+// Refuses a month outside 1..12 and a year that is not four digits.
+void donemDenetle(int ay, int yil);
+
 // Refuses a PDF without a renderer and an output file whose folder does not exist, before
 // anything is read or written. `biriGerekli`: neither file given is an error too.
 void ciktiDenetle(const std::optional<std::string>& pdf, const std::optional<std::string>& metin,

@@ -76,8 +76,7 @@ int calistir(qxcli::Argumanlar& a) {
         s.grup = qx::SabitOdemeGrubu::Diger;
     else
         throw qx::Hata("--grup \"doktor\" ya da \"diger\" olmalıdır: \"" + grup + "\".");
-    if (s.ay < 1 || s.ay > 12) throw qx::Hata("Ay 1 ile 12 arasında olmalıdır.");
-    if (s.yil < 1900 || s.yil > 9999) throw qx::Hata("Yıl dört haneli olmalıdır.");
+    qxcli::donemDenetle(s.ay, s.yil);
     qxcli::ciktiDenetle(pdf, metin);
     qxcli::doner::klasorDenetle(bankaListesi);
     qxcli::doner::klasorDenetle(jsonDosyasi);

@@ -45,8 +45,7 @@ int calistir(qxcli::Argumanlar& a) {
     a.bitir();
     if (ilksan != "E" && ilksan != "H") throw qx::Hata("--ilksan-kesme E ya da H olmalıdır.");
     s.terfiIlksanKesme = ilksan == "E";
-    if (ay < 1 || ay > 12) throw qx::Hata("Ay 1 ile 12 arasında olmalıdır.");
-    if (yil < 1900 || yil > 9999) throw qx::Hata("Yıl dört haneli olmalıdır.");
+    qxcli::donemDenetle(ay, yil);
     qxcli::ciktiDenetle(pdf, metin);
 
     qxcli::AcikKurum k = qxcli::kurumAc(kok, kurum);

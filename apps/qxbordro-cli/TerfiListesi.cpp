@@ -32,8 +32,7 @@ int calistir(qxcli::Argumanlar& a) {
     const auto csv = a.secenek("--csv");
     const auto xlsx = a.secenek("--xlsx");
     a.bitir();
-    if (ay < 1 || ay > 12) throw qx::Hata("Ay 1 ile 12 arasında olmalıdır.");
-    if (yil < 1900 || yil > 9999) throw qx::Hata("Yıl dört haneli olmalıdır.");
+    qxcli::donemDenetle(ay, yil);
     qxcli::ciktiDenetle(pdf, metin);
     // Spreadsheets need no PDF writer: only their folders are checked.
     qxcli::ciktiDenetle(std::nullopt, csv);

@@ -146,8 +146,7 @@ int yanBordroCalistir(qx::YanBordro bordro, Argumanlar& a) {
     const auto nakitFisi = qx::yanOdemeEmriTuru(bordro) ? a.secenek("--nakit-fisi") : std::nullopt;
     a.bitir();
 
-    if (s.ay < 1 || s.ay > 12) throw qx::Hata("Ay 1 ile 12 arasında olmalıdır.");
-    if (s.yil < 1900 || s.yil > 9999) throw qx::Hata("Yıl dört haneli olmalıdır.");
+    qxcli::donemDenetle(s.ay, s.yil);
     if (kaydetme && !saatler.empty())
         throw qx::Hata("--saat tabloya yazar; --kaydetme ile birlikte kullanılamaz.");
     if (klasor && !banka) throw qx::Hata("--klasor yalnızca --banka ile kullanılır.");

@@ -179,8 +179,7 @@ int calistir(qxcli::Argumanlar& a) {
     if (gecici && (esiCalisiyor || eskiGorev || yeniGorev || kimin || avans || atamaTarihi))
         throw qx::Hata("--esi-calisiyor, --eski-gorev, --yeni-gorev, --kimin, --avans ve "
                        "--atama-tarihi yalnız sürekli görev yolluğunda verilir.");
-    if (ay < 1 || ay > 12) throw qx::Hata("Ay 1 ile 12 arasında olmalıdır.");
-    if (yil < 1900 || yil > 9999) throw qx::Hata("Yıl dört haneli olmalıdır.");
+    qxcli::donemDenetle(ay, yil);
     std::optional<double> girilen;
     if (gundelikMetni) {
         girilen = qx::yollukTutarOku("--gundelik", *gundelikMetni);
