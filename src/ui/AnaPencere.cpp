@@ -396,7 +396,7 @@ void AnaPencere::listeMenusunuKur() {
             connect(a, &QAction::triggered, this, &AnaPencere::yeniPersonel);
         }
     connect(liste_, &QAbstractItemView::doubleClicked, this, &AnaPencere::personelAc);
-    // The keys are shown in the menu; the list's key handler runs the built ones.
+    // The keys are shown in the menu; the list's key handler runs the enabled commands.
     for (QAction* a : listeMenusu_->actions()) a->setShortcutContext(Qt::WidgetShortcut);
     connect(liste_, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
         listeMenusu_->exec(liste_->viewport()->mapToGlobal(p));
@@ -453,35 +453,28 @@ void AnaPencere::aramayiDegistir(const QString& metin) {
     if (model_->rowCount() > 0) liste_->setCurrentIndex(liste_->model()->index(0, 0));
 }
 
+QAction* AnaPencere::listeKomutu(const QKeySequence& tus) const {
+    for (QAction* a : listeMenusu_->actions())
+        if (!a->shortcut().isEmpty() && a->shortcut() == tus) return a;
+    return nullptr;
+}
+
 bool AnaPencere::eventFilter(QObject* nesne, QEvent* olay) {
     if (nesne == liste_ && olay->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(olay);
+        // A key shown beside a command of the list menu runs that command, whoever built it.
+        if (QAction* a = listeKomutu(QKeySequence(QKeyCombination(
+                k->modifiers() & ~Qt::KeypadModifier, static_cast<Qt::Key>(k->key())))))
+            if (a->isEnabled()) {
+                a->trigger();
+                return true;
+            }
         if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
-        if (k->key() == Qt::Key_F8) {
-            yeniPersonel();
-            return true;
-        }
         // Enter in a cell being edited (the column views) stores the cell; it opens no record.
         QWidget* odak = QApplication::focusWidget();
         const bool hucreDuzenleniyor = odak && odak != liste_ && liste_->isAncestorOf(odak);
         if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !hucreDuzenleniyor) {
             personelAc();
-            return true;
-        }
-        if (k->key() == Qt::Key_Insert) {
-            secimDegistir();
-            return true;
-        }
-        if (k->key() == Qt::Key_F9) {
-            terfiIslemleri();
-            return true;
-        }
-        if (k->key() == Qt::Key_F2) {
-            secimleriIptalEt();
-            return true;
-        }
-        if (k->key() == Qt::Key_F5) {
-            maasGoster();
             return true;
         }
         // In a column view the fields beside the names take typed keys as cell input.

@@ -81,6 +81,8 @@ protected:
 
 private:
     QAction* komutEkle(QMenu* menu, const QString& baslik, bool etkin = false);
+    // The list menu's command whose key is `tus`; nullptr when none has it.
+    QAction* listeKomutu(const QKeySequence& tus) const;
     QToolButton* dugmeEkle(const QString& ad, const QString& baslik, QMenu* menu = nullptr);
     void menuleriKur();
     void listeMenusunuKur();

@@ -189,6 +189,30 @@ TEST_F(AnaEkranTest, SutunGorunumleriDuzenlerVeYenidenHesaplar) {
     EXPECT_TRUE(w.ozetPaneli()->isVisible());
 }
 
+// Every key the list menu shows runs its command from the list: the travel screens too.
+TEST_F(AnaEkranTest, ListeMenusununTuslariKomutlariCalistirir) {
+    ui::AnaPencere w(*kabuk_);
+    w.show();
+    QStringList acilanlar;
+    QTimer z;
+    z.setInterval(20);
+    QObject::connect(&z, &QTimer::timeout, [&] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            acilanlar << d->windowTitle();
+            d->done(QDialog::Rejected);
+        }
+    });
+    z.start();
+    w.liste()->setFocus();
+    w.liste()->setCurrentIndex(w.model()->index(0, 1));
+    QTest::keyClick(w.liste(), Qt::Key_F6);
+    QTest::keyClick(w.liste(), Qt::Key_F7);
+    z.stop();
+    ASSERT_EQ(acilanlar.size(), 2);
+    EXPECT_TRUE(acilanlar[0].contains(QStringLiteral("Geçici Görev Yolluğu"))) << acilanlar[0].toStdString();
+    EXPECT_TRUE(acilanlar[1].contains(QStringLiteral("Sürekli Görev Yolluğu"))) << acilanlar[1].toStdString();
+}
+
 TEST_F(AnaEkranTest, CtrlDCtrlCDurumuDegistirirSilGeriAlAyniKisiyiGetirir) {
     ui::AnaPencere w(*kabuk_);
     w.show();

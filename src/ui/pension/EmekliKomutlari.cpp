@@ -15,32 +15,6 @@
 
 namespace qx::ui {
 
-namespace {
-
-// Ctrl+E in the list runs the command, whether or not the window holds the keyboard focus
-// for shortcuts at that moment.
-class KisayolSuzgeci : public QObject {
-public:
-    KisayolSuzgeci(QAction* komut, QObject* ebeveyn) : QObject(ebeveyn), komut_(komut) {}
-
-protected:
-    bool eventFilter(QObject* nesne, QEvent* olay) override {
-        if (olay->type() == QEvent::KeyPress) {
-            auto* k = static_cast<QKeyEvent*>(olay);
-            if (QKeySequence(k->keyCombination()) == komut_->shortcut()) {
-                komut_->trigger();
-                return true;
-            }
-        }
-        return QObject::eventFilter(nesne, olay);
-    }
-
-private:
-    QAction* komut_;
-};
-
-}  // namespace
-
 void emekliKomutlariniBagla(AnaPencere& w, Kabuk& kabuk) {
     if (QAction* toplam = w.komut(QStringLiteral("Emekli Kesenekleri İcmal  Bordrosu"))) {
         toplam->setEnabled(true);
@@ -54,8 +28,6 @@ void emekliKomutlariniBagla(AnaPencere& w, Kabuk& kabuk) {
     QAction* kisi = w.komut(QStringLiteral("&Emekli Kesenekleri - Para Cezası"));
     if (!kisi) return;
     kisi->setEnabled(true);
-    // The key works in the list; the list menu shows it.
-    w.liste()->installEventFilter(new KisayolSuzgeci(kisi, w.liste()));
     QObject::connect(kisi, &QAction::triggered, &w, [&w, &kabuk] {
         PersonelModeli& m = *w.model();
         if (!kabuk.donem() || m.rowCount() == 0) return;

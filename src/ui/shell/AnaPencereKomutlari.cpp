@@ -33,29 +33,6 @@
 
 namespace qx::ui {
 
-namespace {
-
-// The list's Ctrl keys of the commands built here (the list's own key handler leaves
-// Ctrl keys alone).
-class KontrolTuslari : public QObject {
-public:
-    KontrolTuslari(QObject* ebeveyn, std::function<bool(int)> isle)
-        : QObject(ebeveyn), isle_(std::move(isle)) {}
-
-protected:
-    bool eventFilter(QObject*, QEvent* olay) override {
-        if (olay->type() != QEvent::KeyPress) return false;
-        auto* k = static_cast<QKeyEvent*>(olay);
-        if ((k->modifiers() & ~Qt::KeypadModifier) != Qt::ControlModifier) return false;
-        return isle_(k->key());
-    }
-
-private:
-    std::function<bool(int)> isle_;
-};
-
-}  // namespace
-
 void AnaPencere::anaEkranKomutlariniKur() {
     // Layout: the list takes the width it needs and grows; the current person's summary
     // fills the area beside it.
@@ -106,13 +83,6 @@ void AnaPencere::anaEkranKomutlariniKur() {
             const QString k = QString::fromStdString(g.komut);
             connect(a, &QAction::triggered, this, [this, k] { sutunGorunumu(k); });
         }
-    liste_->installEventFilter(new KontrolTuslari(this, [this](int tus) {
-        if (tus == Qt::Key_D) bordroyaDahilEt();
-        else if (tus == Qt::Key_C) bordrodanCikart();
-        else if (tus == Qt::Key_F) sutunGorunumu(QStringLiteral("&Fiili ve  İtibari  Hizmet  Zamları"));
-        else return false;
-        return true;
-    }));
 
     // Services.
     bagla("S&ilinen  Kayıtlar", &AnaPencere::silinenKayitlar);
