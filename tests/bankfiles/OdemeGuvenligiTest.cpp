@@ -61,11 +61,12 @@ struct GeciciKurum {
         for (const auto& [ad, deger] : s.alanlar()) p.yaz(ad, deger);
         p.kaydet();
     }
-    MaasBankaSonucu yaz(double tavan = 0) {
+    MaasBankaSonucu yaz(double tavan = 0, MaasBordroKipi kip = MaasBordroKipi::Aylik) {
         Depo b(bordro), d(kurum);
         MaasBankaSecenekleri s;
         s.yil = 2026;
         s.ay = 1;
+        s.kip = kip;
         s.netTavani = tavan;
         return maasBankaDosyasiHazirla(d, kurumSatiriOku(b, "Okul"), 204, s, {}, Tarih{2026, 1, 9});
     }
@@ -140,7 +141,17 @@ TEST(OdemeGuvenligi, ImplausibleFiguresAndANegativeNetStopTheFileNamingThePerson
         k.kisi(kisi(2, "Can", 700000));
         EXPECT_EQ(k.yaz().dosya.kayitSayisi, 2u);  // no ceiling given
         EXPECT_THAT([&] { k.yaz(660600); },
-                    ThrowsMessage<Hata>(AllOf(HasSubstr("Can Er"), HasSubstr("tavan"))));
+                    ThrowsMessage<Hata>(AllOf(HasSubstr("Can Er"), HasSubstr("tavan"),
+                                              HasSubstr("(NetMaasi)"))));
+    }
+    {
+        // A difference file pays FarkNetUcr; the message names that field, not NetMaasi.
+        GeciciKurum k;
+        HaritaSatir z = kisi(1, "Can", 0);
+        z.yaz("FarkNetUcr", Deger(700000));
+        k.kisi(z);
+        EXPECT_THAT([&] { k.yaz(660600, MaasBordroKipi::Fark); },
+                    ThrowsMessage<Hata>(AllOf(HasSubstr("Can Er"), HasSubstr("(FarkNetUcr)"))));
     }
 }
 

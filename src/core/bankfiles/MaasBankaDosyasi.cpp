@@ -158,6 +158,16 @@ MaasTutari maasTutari(const Satir& p, const MaasBankaSecenekleri& s, const Kesin
     return t;
 }
 
+namespace {
+
+// The field(s) the paid amount comes from, for the plausibility message.
+std::string netAlani(const MaasBankaSecenekleri& s) {
+    if (s.birlesik) return "NetMaasi + FarkNetUcr";
+    return s.kip == MaasBordroKipi::Aylik ? "NetMaasi" : "FarkNetUcr";
+}
+
+}  // namespace
+
 MaasBankaSonucu maasBankaDosyasiHazirla(Depo& kurumDeposu, const KurumSatiri& kurum,
                                         int bankaAnahtari, const MaasBankaSecenekleri& s,
                                         const KesintiHesabi& kesinti, const Tarih& bugun) {
@@ -225,7 +235,7 @@ MaasBankaSonucu maasBankaDosyasiHazirla(Depo& kurumDeposu, const KurumSatiri& ku
         a.mebSisNo = c.metin("MebSisNo");
         const MaasTutari t = maasTutari(c, s, kesinti);
         a.tutar = t.net();
-        odemeDenetle(c, a.tutar, s.netTavani);
+        odemeDenetle(c, a.tutar, s.netTavani, false, netAlani(s));
         a.odenecek = t.odenecek;
         alicilar.push_back(std::move(a));
     }

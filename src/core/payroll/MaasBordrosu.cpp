@@ -593,7 +593,8 @@ void Calisma::kisiyiBitir() {
     kisiVar_ = false;
     // A row not carried into this month would save that month's results as this month's.
     if (kaydet_) donemDenetle(*per_, ay_, yil_, "bordrosu");
-    odemeDenetle(*per_, motor_.TerfiToplam.KisiNetToplami, netTavani(p_), farkModu_);
+    odemeDenetle(*per_, motor_.TerfiToplam.KisiNetToplami, netTavani(p_), farkModu_,
+                 farkModu_ ? "FarkNetUcr" : "NetMaasi");
     if (!kaydet_) return;
     KisiSonuclari k;
     k.ay = ay_;

@@ -27,18 +27,19 @@ double netTavani(const Parametreler& p) {
     return p.AsgariUcret > 0 ? 20.0 * p.AsgariUcret : 0.0;
 }
 
-void odemeDenetle(const Satir& personel, double net, double tavan, bool eksiOlabilir) {
+void odemeDenetle(const Satir& personel, double net, double tavan, bool eksiOlabilir,
+                  const std::string& alan) {
     if (auto h = girdiHatasi(personel))
         throw Hata(kim(personel) + ": " + *h + ". Bordro ve ödeme durduruldu; kişinin bilgisini "
                    "düzeltin.");
     if (!std::isfinite(net))
-        throw Hata(kim(personel) + ": net ödeme (NetMaasi) hesaplanamadı. Ödeme durduruldu.");
+        throw Hata(kim(personel) + ": net ödeme (" + alan + ") hesaplanamadı. Ödeme durduruldu.");
     if (net < -0.004 && !eksiOlabilir)
-        throw Hata(kim(personel) + ": net ödeme (NetMaasi) " + tl(net) +
+        throw Hata(kim(personel) + ": net ödeme (" + alan + ") " + tl(net) +
                    ", sıfırdan küçük; kesintiler hak edişten büyük. Ödeme durduruldu; "
                    "kesintileri düzeltin.");
     if (tavan > 0 && std::fabs(net) > tavan)
-        throw Hata(kim(personel) + ": net ödeme (NetMaasi) " + tl(net) + ", tavanın (" +
+        throw Hata(kim(personel) + ": net ödeme (" + alan + ") " + tl(net) + ", tavanın (" +
                    tl(tavan) + ": brüt asgari ücretin 20 katı) üstünde. Ödeme durduruldu; "
                    "kişinin bilgisini denetleyin.");
 }

@@ -16,7 +16,9 @@ double netTavani(const Parametreler& p);
 // Throws Hata naming the person (Adi SoyAdi, PerKodu) and the field when the row's inputs
 // are outside their ranges (GirdiDenetimi.h), when the net is below zero (unless negative
 // amounts are allowed, as in a difference payroll), or above `tavan` (netTavani; 0: none).
-void odemeDenetle(const Satir& personel, double net, double tavan, bool eksiOlabilir = false);
+// `alan` names the field the net is saved to (a difference payroll saves "FarkNetUcr").
+void odemeDenetle(const Satir& personel, double net, double tavan, bool eksiOlabilir = false,
+                  const std::string& alan = "NetMaasi");
 
 // The period guard: a row that was not carried into month `ay` of `yil` (its Ay/Yil differ)
 // would pay or record another month's amounts. Throws Hata naming the person and both
