@@ -14,6 +14,8 @@
 #include "lists/NakilBildirimi.h"
 #include "lists/PersonelBildirimi.h"
 #include "payroll/MaasGosterimi.h"
+#include "records/IstisnaKaydi.h"
+#include "records/KesintiKaydi.h"
 #include "store/Imlec.h"
 
 namespace {
@@ -248,6 +250,28 @@ TEST_F(Listeler, MaasKarti) {
     motor.MaasHesapla(r);
     EXPECT_TRUE(var(qx::maasKartiSutunlari(motor.Sonuc, r, p, qx::kDemoYili)[3].hucre[3].metin,
                     "Gir.Aid."));
+}
+
+// Extra lessons of the month used the whole minimum-wage exemption: the card's salary gets
+// none of it, as in the payroll and the pay slip view, so its net is the net paid.
+TEST_F(Listeler, MaasKartiDigerOdemelerinKullandigiIstisnayiDuser) {
+    auto b = baglam();
+    b.kisi = static_cast<long long>(
+        sql("SELECT MIN(PerKodu) AS t FROM \"Per2026.DB\" WHERE Durum LIKE 'E%'"));
+    const std::string kisiKosulu = " FROM \"Per2026.DB\" WHERE PerKodu = " + std::to_string(b.kisi);
+    const double once = sql("SELECT NetMaas AS t" + kisiKosulu);
+    {
+        qx::KesintiYazici y(*veri);
+        qx::IstisnaKullaniminiYaz(y, b.kisi, qx::kDemoYili, qx::kDemoAyi, qx::IstisnaOdemesi::EkDers,
+                                  {100000.0, 10000.0});
+    }
+    qx::MaasGosterici g(*veri, p, qx::kDemoAyi, qx::kDemoYili, "Per2026.DB", "");
+    ASSERT_TRUE(g.perKodunaGit(b.kisi));
+    const double net = g.sonuc().NetMaas;
+    ASSERT_LT(net, once - 1);  // the exemption mattered for this person
+    const auto kart = qx::listeHazirla("maas-karti", b);
+    ASSERT_EQ(kart.tablolar.size(), 1u);
+    EXPECT_NEAR(sql("SELECT NetMaas AS t" + kisiKosulu), net, 0.005);
 }
 
 // The allowance in a year it was paid (2020): married with a non-working spouse and three

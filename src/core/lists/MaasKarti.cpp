@@ -11,6 +11,7 @@
 #include "lists/Listeler.h"
 #include "payroll/BordroMetinleri.h"
 #include "payroll/MaasGosterimi.h"
+#include "records/IstisnaKaydi.h"
 #include "report/model/Rapor.h"
 #include "settings/Parametreler.h"
 #include "shell/Donem.h"
@@ -197,6 +198,11 @@ rapor::Belge maasKarti(const ListeBaglami& b) {
     Imlec per(b.veri, dosya, filtre, "SiraNo, PerKodu");
     Hesapla motor(b.p);
     gosterimMotoruHazirla(motor, b.ay, b.yil);
+    // As the payroll does: the salary takes only the minimum-wage exemption the month's
+    // other payments (extra lessons, duty, ...) left, or the card's net is not the net paid.
+    const auto digerIstisnalar = AsgUcretIstisnasiVar(b.yil)
+                                     ? AyinDigerIstisnalari(b.veri, b.yil, b.ay, IstisnaOdemesi::Maas)
+                                     : std::unordered_map<int64_t, IstisnaTutari>{};
     rapor::BaskiAyarlari baski;
     baski.belgeAdi = "Maaş Kartı " + liste::donemMetni(b.ay, b.yil);
     rapor::Rapor r(rapor::SayfaDuzeni{rapor::KagitBoyu::A4, rapor::Yon::Yatay}, baski);
@@ -212,7 +218,9 @@ rapor::Belge maasKarti(const ListeBaglami& b) {
         ilk = false;
         // The row keeps what the calculation writes back, as the payroll would leave it;
         // nothing goes to the totals or the deduction history.
-        const GeriYazilanlar& geri = motor.MaasHesapla(per);
+        const auto diger = digerIstisnalar.find(per.tamsayi("PerKodu"));
+        const GeriYazilanlar& geri = motor.MaasHesapla(
+            per, diger == digerIstisnalar.end() ? IstisnaTutari{} : diger->second);
         per.duzenle();
         for (const auto& [alan, x] : geri.liste()) per.yaz(alan, Deger(x));
         per.kaydet();
