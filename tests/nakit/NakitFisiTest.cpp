@@ -178,6 +178,60 @@ TEST(NakitFisi, UnbalancedVoucherIsToldBeforePrintingAndTheReflectionCopyBalance
     EXPECT_DOUBLE_EQ(b.toplamlar.BorcT, b.toplamlar.AlacT);
 }
 
+TEST(NakitFisi, ReflectionCopiesOfTwoLinesOfOneTextKeepTheirOwnAmounts) {
+    Kok k;
+    // The same expense under two economic codes: one text, two amounts.
+    const int64_t no = k.fis("kırtasiye", 100.00);
+    const int64_t ikinci = qx::nakitSatiriEkle(*k.nakit, no, 2, "kırtasiye alımları");
+    qx::NakitSatirDuzeltmesi d;
+    d.Borc = 200.00;
+    qx::nakitSatiriDuzelt(*k.nakit, ikinci, d);
+    qx::yansitmayaKopyala(*k.nakit, k.satir(no, 1).Kimlik);
+    qx::yansitmayaKopyala(*k.nakit, ikinci);
+    qx::nakitFisiHesapla(*k.nakit, no);
+    EXPECT_DOUBLE_EQ(k.satir(no, 101).Borc, 100.00);
+    EXPECT_DOUBLE_EQ(k.satir(no, 102).Borc, 200.00);
+    // Each copy still follows its own line.
+    d.Borc = 250.00;
+    qx::nakitSatiriDuzelt(*k.nakit, ikinci, d);
+    const auto t = qx::nakitFisiHesapla(*k.nakit, no);
+    EXPECT_DOUBLE_EQ(k.satir(no, 101).Borc, 100.00);
+    EXPECT_DOUBLE_EQ(k.satir(no, 102).Borc, 250.00);
+    EXPECT_EQ(qx::dengeUyarisi(t.BorcT, t.AlacT), "");
+}
+
+TEST(NakitFisi, ALineAddedAtAComputedPositionKeepsItsOwnAmounts) {
+    // Inserting below line 19, 99, 174, 175 or 179 lands on a computed position: only the
+    // standing line there is computed.
+    struct Durum {
+        int sira;
+        const char* sutun;
+        double tutar;  // the standing line's computed amount
+    } durumlar[] = {{20, "Alacak", 7.50},
+                    {100, "Alacak", 992.50},
+                    {175, "Alacak", 1000.00},
+                    {176, "Borc", 7.50},
+                    {180, "Alacak", 7.50}};
+    for (const Durum& c : durumlar) {
+        SCOPED_TRACE(c.sira);
+        Kok k;
+        const int64_t no = k.fis("fiş", 1000.00);
+        const int64_t eklenen = qx::nakitSatiriEkle(*k.nakit, no, c.sira, "elle eklenen");
+        const auto t = qx::nakitFisiHesapla(*k.nakit, no);
+        for (const auto& s : qx::nakitFisSatirlari(*k.nakit, no)) {
+            if (s.SiraNo != c.sira) continue;
+            if (s.Kimlik == eklenen) {
+                EXPECT_DOUBLE_EQ(s.Borc, 0.0);
+                EXPECT_DOUBLE_EQ(s.Alacak, 0.0);
+            } else {
+                EXPECT_DOUBLE_EQ(std::string(c.sutun) == "Borc" ? s.Borc : s.Alacak, c.tutar);
+            }
+        }
+        EXPECT_DOUBLE_EQ(t.BorcT, 1007.50);
+        EXPECT_DOUBLE_EQ(t.AlacT, 2007.50);
+    }
+}
+
 TEST(NakitFisi, PrintedVoucherFillsTheFormWithTheClosingLine) {
     Kok k;
     const int64_t no = qx::nakitFisiEkle(*k.nakit, "iki satır");

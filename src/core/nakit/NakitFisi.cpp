@@ -522,34 +522,56 @@ double damgaVergisi(double oran, double matrah) {
 NakitFisToplamlari nakitFisiHesapla(Depo& nakit, int64_t no) {
     const NakitFisi f = nakitFisiOku(nakit, no);
     Depo::Islem islem(nakit, {kNakitFisBilDosyasi});
-    const auto ata = [&](int sira, const char* sutun, double x) {
-        nakit.calistir(std::string("UPDATE \"NakitBil.DB\" SET ") + sutun +
-                           " = :x WHERE NakitNo = :n AND SiraNo = :s",
-                       {{":n", Deger(no)}, {":s", Deger(sira)}, {":x", Deger(x)}});
+    const auto ata = [&](int64_t kimlik, const char* sutun, double x) {
+        if (kimlik == 0) return;
+        nakit.calistir(std::string("UPDATE \"NakitBil.DB\" SET ") + sutun + " = :x WHERE rowid = :k",
+                       {{":k", Deger(kimlik)}, {":x", Deger(x)}});
+    };
+    // The computed line of a fixed position. A line the clerk has put at the same position
+    // (one inserted below the expense reflection lands on 176) keeps its own amounts: the
+    // standing line is the one with the position's own account, else the first there.
+    const auto sabitSatir = [](const std::vector<NakitFisSatiri>& v, int sira, const char* hesap) {
+        int64_t ilk = 0;
+        for (const auto& s : v)
+            if (s.SiraNo == sira) {
+                if (s.HesapNo == hesap) return s.Kimlik;
+                if (ilk == 0) ilk = s.Kimlik;
+            }
+        return ilk;
     };
     // The stamp duty. A rate of 0 clears it: an amount left from an earlier rate would
     // otherwise stay on the voucher and in its payable.
     NakitFisToplamlari t = nakitFisToplamlari(nakit, no);
-    const auto satirlar = nakitFisSatirlari(nakit, no);
-    bool damgaVar = false;
-    for (const auto& s : satirlar) damgaVar = damgaVar || s.SiraNo == kDamgaSirasi;
-    if (damgaVar) {
-        const double damga = damgaVergisi(f.DamgaVer, t.DamgaMatrahi);
-        ata(kDamgaSirasi, "Alacak", damga);
-        ata(kDamgaGeliriSirasi, "Alacak", damga);
+    auto satirlar = nakitFisSatirlari(nakit, no);
+    if (const int64_t damga = sabitSatir(satirlar, kDamgaSirasi, "602")) {
+        const double x = damgaVergisi(f.DamgaVer, t.DamgaMatrahi);
+        ata(damga, "Alacak", x);
+        ata(sabitSatir(satirlar, kDamgaGeliriSirasi, "600"), "Alacak", x);
+        satirlar = nakitFisSatirlari(nakit, no);
     }
-    // Reflection lines take the amounts of the budget line of the same text.
-    for (const auto& s : nakitFisSatirlari(nakit, no))
-        if (s.SiraNo < kOdenecekSirasi)
-            nakit.calistir(
-                "UPDATE \"NakitBil.DB\" SET Borc = :b, Alacak = :a "
-                "WHERE NakitNo = :n AND SiraNo > 100 AND BorcAlacTuru = :m",
-                {{":n", Deger(no)}, {":b", Deger(s.Borc)}, {":a", Deger(s.Alacak)},
-                 {":m", Deger(s.BorcAlacTuru)}});
+    // A reflection line takes the amounts of its budget line: the one it was copied from
+    // (position - 100) when that has the same text, else the first budget line of its text.
+    // Two budget lines of one text each keep their own copy.
+    for (const auto& y : satirlar) {
+        if (y.SiraNo <= kOdenecekSirasi) continue;
+        const NakitFisSatiri* kaynak = nullptr;
+        for (const auto& s : satirlar) {
+            if (s.SiraNo >= kOdenecekSirasi || s.BorcAlacTuru != y.BorcAlacTuru) continue;
+            if (s.SiraNo + kYansitmaFarki == y.SiraNo) {
+                kaynak = &s;
+                break;
+            }
+            if (!kaynak) kaynak = &s;
+        }
+        if (kaynak) {
+            ata(y.Kimlik, "Borc", kaynak->Borc);
+            ata(y.Kimlik, "Alacak", kaynak->Alacak);
+        }
+    }
     t = nakitFisToplamlari(nakit, no);
-    ata(kOdenecekSirasi, "Alacak", t.CekHes());
-    ata(kGiderYansitmaSirasi, "Alacak", t.GidTop);
-    ata(kGelirYansitmaSirasi, "Borc", t.GelTop);
+    ata(sabitSatir(satirlar, kOdenecekSirasi, "103"), "Alacak", t.CekHes());
+    ata(sabitSatir(satirlar, kGiderYansitmaSirasi, "705"), "Alacak", t.GidTop);
+    ata(sabitSatir(satirlar, kGelirYansitmaSirasi, "605"), "Borc", t.GelTop);
     islem.onayla();
     return nakitFisToplamlari(nakit, no);
 }

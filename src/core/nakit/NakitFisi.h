@@ -148,8 +148,9 @@ double damgaVergisi(double damgaOrani, double matrah);
 
 // Brings the computed lines in step with the others and the stamp rate, all or nothing:
 // 20 and 180 get the stamp duty as credit (0 when the rate is 0), every reflection line
-// (position above 100) takes the amounts of the budget line of the same text, 100 gets the
-// payable, 175 the expense reflection (credit) and 176 the income reflection (debit).
+// (position above 100) takes the amounts of the budget line of the same text (its own copy's
+// line first), 100 gets the payable, 175 the expense reflection (credit) and 176 the income
+// reflection (debit). Another line at one of these positions is left as it is.
 // Returns the sums afterwards.
 NakitFisToplamlari nakitFisiHesapla(Depo& nakit, int64_t no);
 
