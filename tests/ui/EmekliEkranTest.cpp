@@ -1,6 +1,6 @@
 // The monthly totals screen of the pension contributions on the demo root: the buttons that
-// open the summary payroll, before and after the December payroll has written the year's
-// records.
+// open the summary payroll and the list settings, before and after the December payroll has
+// written the year's records.
 #include <gtest/gtest.h>
 
 #include <QDialog>
@@ -87,6 +87,15 @@ TEST_F(EmekliEkranTest, BosIcmalGosterilmezKayitVarsaOnizlemeAcilir) {
     QTest::mouseClick(dugme(d, QStringLiteral("Bordroyu GÖSTER")), Qt::LeftButton);
     EXPECT_EQ(metin(k.mesajlar), "");
     EXPECT_EQ(metin(k.pencereler), "qx::rapor::OnizlemePenceresi");
+}
+
+// The list settings open under the summary payroll's own title, trailing blank included.
+TEST_F(EmekliEkranTest, ListeAyarlariBordronunBasligiylaAcilir) {
+    ui::EmekliToplamDialogu d(*kabuk_);
+    d.show();
+    PencereKapatici k;
+    QTest::mouseClick(dugme(d, QStringLiteral("Liste Ayarları")), Qt::LeftButton);
+    EXPECT_EQ(metin(k.basliklar), "       Emekli Kes.İcmal Bordrosu   Liste Ayarları");
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ EmekliToplamDialogu::EmekliToplamDialogu(Kabuk& kabuk, QWidget* ebeveyn)
     auto* ayarlar = new QPushButton(QStringLiteral("Liste Ayarları"), toplamSayfasi);
     connect(ayarlar, &QPushButton::clicked, this, [this] {
         ListeAyarDialogu d(kabuk_.bordro(), QString::fromUtf8(kEmekliIcmalListeAdi),
-                           QStringLiteral("Emekli Kes.İcmal Bordrosu"), true, this);
+                           QString::fromUtf8(kEmekliIcmalListeBasligi), true, this);
         d.exec();
     });
     auto* kapat = new QPushButton(QStringLiteral("Kapat"), toplamSayfasi);
