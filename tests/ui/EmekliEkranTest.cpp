@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -13,6 +14,10 @@
 #include "engine/Hesapla.h"
 #include "payroll/MaasBordrosu.h"
 #include "shell/Kabuk.h"
+#include "pension/EmekliKesenekleri.h"
+#include "shell/Donem.h"
+#include "store/Imlec.h"
+#include "ui/pension/EmekliKisiDialogu.h"
 #include "ui/pension/EmekliToplamDialogu.h"
 
 using namespace qx;
@@ -96,6 +101,22 @@ TEST_F(EmekliEkranTest, ListeAyarlariBordronunBasligiylaAcilir) {
     PencereKapatici k;
     QTest::mouseClick(dugme(d, QStringLiteral("Liste Ayarları")), Qt::LeftButton);
     EXPECT_EQ(metin(k.basliklar), "       Emekli Kes.İcmal Bordrosu   Liste Ayarları");
+}
+
+// The keyboard alone: Enter after December's fine leads to "KAYDET", and Enter there stores.
+TEST_F(EmekliEkranTest, KisiEkraniSonKutudanEnterIleKaydedilir) {
+    Imlec c(kabuk_->veri(), kabuk_->donem()->PerTabloAdi, kPersonelListeFiltresi);
+    const int64_t kodu = c.tamsayi("PerKodu");
+    ui::EmekliKisiDialogu d(*kabuk_, {kodu}, 0);
+    d.show();
+    QLineEdit* son = d.kutu(6, 11);
+    son->setFocus();
+    QTest::keyClicks(son, QStringLiteral("45,5"));
+    QTest::keyClick(son, Qt::Key_Return);
+    ASSERT_EQ(d.focusWidget(), d.kaydetDugmesi());
+    QTest::keyClick(d.kaydetDugmesi(), Qt::Key_Return);
+    EXPECT_EQ(kisiKesenekleriniOku(kabuk_->veri(), kodu, kDemoYili)[6].aylar[11], 45.5);
+    EXPECT_FALSE(d.degistiMi());
 }
 
 }  // namespace
