@@ -2,7 +2,6 @@
 // contribution screens show and correct it, and the yearly summary payroll for the pension
 // fund.
 
-#include <cmath>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -33,25 +32,6 @@ void yilDenetle(int yil) {
 
 void ayDenetle(int ay) {
     if (ay < 1 || ay > 12) throw qx::Hata("Ay 1 ile 12 arasında olmalıdır.");
-}
-
-// "1234,56", "1234.56", "-12,5": one decimal separator, no thousands separators.
-double tutarOku(const std::string& s) {
-    std::string t = s;
-    std::size_t ayirici = 0;
-    for (char& c : t) {
-        if (c == ',' || c == '.') {
-            c = '.';
-            ++ayirici;
-        }
-    }
-    char* son = nullptr;
-    const double x = t.empty() ? 0 : std::strtod(t.c_str(), &son);
-    if (t.empty() || ayirici > 1 || son != t.c_str() + t.size() || !std::isfinite(x) ||
-        t.find_first_of("eExXnN") != std::string::npos)
-        throw qx::Hata("Tutar anlaşılamadı: \"" + s +
-                       "\" (örnek: 1234,56; binlik ayırıcı kullanmayın).");
-    return x;
 }
 
 std::string para(const qx::Parametreler& p, double x) { return qx::TutarVeyaTire(p.ParaFormati, x); }
@@ -111,7 +91,7 @@ constexpr const char* kKesintiYardim =
     "  inceleme   bir türün (Emd, Emk, Efd, Efk, Trd, Trk, Bor, Pcz ...) yıl içindeki bütün\n"
     "             kayıtları, sıra numarasına göre; --ay ile yalnızca o ayın sütunu.\n"
     "  duzelt     kişinin o türdeki kaydının bir ayını verilen tutarla değiştirir\n"
-    "             (ondalık ayırıcı virgül ya da nokta, binlik ayırıcı yok).\n"
+    "             (ekrandaki gibi: 1.234,56, 1234,56 ya da 1234.56).\n"
     "\n"
     "  --kok       veri kökü (KorvatYAZILIM klasörünün bulunduğu klasör)\n"
     "  --kurum     kurum klasörü (verilmezse BnSnEdOn.DB'deki ilk kurum)\n"
@@ -172,7 +152,8 @@ int kesintiCalistir(qxcli::Argumanlar& a) {
     }
     qxcli::ciktiDenetle(pdf, metin);
     const std::optional<double> tutar =
-        tutarMetni ? std::optional<double>(tutarOku(*tutarMetni)) : std::nullopt;
+        tutarMetni ? std::optional<double>(qxcli::tutarSecenegi("--tutar", *tutarMetni))
+                   : std::nullopt;
 
     qxcli::AcikKurum k = qxcli::kurumAc(kok, kurum);
     const qx::Parametreler& p = k.p;

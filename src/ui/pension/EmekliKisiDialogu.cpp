@@ -73,7 +73,9 @@ EmekliKisiDialogu::EmekliKisiDialogu(Kabuk& kabuk, std::vector<int64_t> kisiler,
     onceki_ = new QPushButton(QStringLiteral("Önceki"), this);
     sonraki_ = new QPushButton(QStringLiteral("Sonraki "), this);
     auto* kapat = new QPushButton(QStringLiteral("Kapat"), this);
-    for (QPushButton* b : {kaydet_, onceki_, sonraki_, kapat}) b->setAutoDefault(false);
+    for (QPushButton* b : {onceki_, sonraki_, kapat}) b->setAutoDefault(false);
+    // Enter after the last month lands here and stores, so the rows are saved by keyboard.
+    kaydet_->setAutoDefault(true);
     connect(kaydet_, &QPushButton::clicked, this, &EmekliKisiDialogu::kaydet);
     connect(onceki_, &QPushButton::clicked, this, &EmekliKisiDialogu::onceki);
     connect(sonraki_, &QPushButton::clicked, this, &EmekliKisiDialogu::sonraki);

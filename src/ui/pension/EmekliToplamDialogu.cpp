@@ -22,6 +22,7 @@
 #include "shell/Kabuk.h"
 #include "ui/BeklemeImleci.h"
 #include "ui/EkranTutari.h"
+#include "ui/robust/Onaylar.h"
 
 namespace qx::ui {
 
@@ -78,7 +79,7 @@ EmekliToplamDialogu::EmekliToplamDialogu(Kabuk& kabuk, QWidget* ebeveyn)
     auto* ayarlar = new QPushButton(QStringLiteral("Liste Ayarları"), toplamSayfasi);
     connect(ayarlar, &QPushButton::clicked, this, [this] {
         ListeAyarDialogu d(kabuk_.bordro(), QString::fromUtf8(kEmekliIcmalListeAdi),
-                           QStringLiteral("Emekli Kes.İcmal Bordrosu"), true, this);
+                           QString::fromUtf8(kEmekliIcmalListeBasligi), true, this);
         d.exec();
     });
     auto* kapat = new QPushButton(QStringLiteral("Kapat"), toplamSayfasi);
@@ -275,11 +276,16 @@ bool EmekliToplamDialogu::bordroHazirla(EmekliIcmalSonucu& r) {
         BeklemeImleci bekle;
         r = EmekliIcmalBordrosuHazirla(kabuk_.bordro(), kabuk_.veri(), kabuk_.parametreler(),
                                        kabuk_.KurumKlasoru(), yil(), kabuk_.donem()->SeciliAy);
-        return true;
     } catch (const std::exception& e) {
         QMessageBox::warning(this, windowTitle(), QString::fromUtf8(e.what()));
         return false;
     }
+    // Nobody with a contribution: an empty payroll is not shown or sent to the printer.
+    if (r.kisiSayisi == 0) {
+        kayitYok(this);
+        return false;
+    }
+    return true;
 }
 
 void EmekliToplamDialogu::bordroGoster() {
