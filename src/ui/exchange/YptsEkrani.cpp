@@ -401,8 +401,10 @@ void YptsEkrani::tumPersonel(char harf) {
     if (!o || !personel_->imlec()) return;
     try {
         Bekle b;
-        yptsTumPersonelGonder(*personel_->imlec(), *o, harf,
-                              [this](const Imlec&, const YptsSonuc& s) { retGoster(s); });
+        // The run walks its own cursor: the grid moves the model's cursor whenever it paints,
+        // and it paints while a refusal's message is on the screen.
+        Imlec c(kabuk_.veri(), ay_.personelDosyasi());
+        yptsTumPersonelGonder(c, *o, harf, [this](const Imlec&, const YptsSonuc& s) { retGoster(s); });
     } catch (const std::exception& e) {
         hataGoster(e);
     }
@@ -415,14 +417,17 @@ void YptsEkrani::guncelPersonel(char harf) {
     auto o = oturum();
     Imlec* c = personel_->satir(i.row());
     if (!o || !c) return;
+    // The row to go on to is taken before any message: the grid moves the model's cursor
+    // whenever it paints, and it paints while a message box is on the screen.
+    int yeni = i.row();
     try {
         Bekle b;
         const YptsSonuc s = yptsGuncelPersonelGonder(*c, *o, harf);
+        yeni = static_cast<int>(c->konum());
         if (!s.kabul()) retGoster(s);
     } catch (const std::exception& e) {
         hataGoster(e);
     }
-    const int yeni = static_cast<int>(personel_->imlec()->konum());
     emit personel_->dataChanged(personel_->index(i.row(), 0), personel_->index(i.row(), personel_->columnCount() - 1));
     personelIzgara_->setCurrentIndex(personel_->index(yeni, i.column() < 0 ? 0 : i.column()));
 }
