@@ -1,5 +1,6 @@
 // The exchange screen's sends as a clerk meets them: a refusal's message box lets the grid
-// repaint underneath.
+// repaint underneath, a figure opened in its editor and left keeps its decimals, and a typed
+// figure that is refused is neither reported as stored nor sent as the old one.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -118,4 +119,41 @@ TEST_F(YptsGonderim, RetMesajiSirasindaIzgaraBoyansaDaSiraKaybolmaz) {
         EXPECT_EQ(k.metinler.size(), 1);
     }
     EXPECT_EQ(v->currentIndex().row(), 1);
+}
+
+// A figure with more decimals than the grid shows: opening its editor and leaving it keeps
+// the value. A refused typed figure is not reported stored, and nothing is sent with the
+// old figure in its place.
+TEST_F(YptsGonderim, DuzenlenenHucreDegeriniKorur) {
+    qxtest::SoapSunucusu servis([](const std::string& istek) { return cevap(istek, {}); });
+    auto e = ekran(servis);
+    ui::YptsTabloModeli* p = e->personelModeli();
+    QTableView* v = e->personelIzgarasi();
+    const QModelIndex gun = p->index(0, p->sutunSirasi("MesDAkCalGunKatS"));
+    ASSERT_TRUE(p->setData(gun, QStringLiteral("0.125"), Qt::EditRole));
+    EXPECT_EQ(p->data(gun, Qt::DisplayRole).toString(), QStringLiteral("0.13"));
+    ASSERT_TRUE(p->setData(gun, p->data(gun, Qt::EditRole), Qt::EditRole));
+    EXPECT_DOUBLE_EQ(kabuk_->veri().sorgu("SELECT MesDAkCalGunKatS FROM \"2026_12_PTSBil.DB\"").satirlar[0][0].sayi(),
+                     0.125);
+
+    const QModelIndex ek = p->index(0, p->sutunSirasi("EkPuani"));
+    v->setCurrentIndex(ek);
+    v->edit(ek);
+    QApplication::processEvents();
+    QLineEdit* kutu = nullptr;
+    for (QLineEdit* l : v->viewport()->findChildren<QLineEdit*>())
+        if (l->isVisible()) kutu = l;
+    ASSERT_TRUE(kutu);
+    kutu->setText(QStringLiteral("12x"));
+    {
+        ekran_testi::MesajKapatici k;
+        e->guncelPersonel('E');
+        ASSERT_EQ(k.metinler.size(), 1);
+        EXPECT_TRUE(k.metinler[0].contains(QStringLiteral("EkPuani")));
+    }
+    EXPECT_TRUE(servis.istekler().empty());
+    bool kaydedildi = false;
+    for (QLabel* l : e->findChildren<QLabel*>()) kaydedildi = kaydedildi || l->text() == QStringLiteral("Bilgiler kaydedildi.");
+    EXPECT_FALSE(kaydedildi);
+    EXPECT_EQ(isaretler()[0], "");
 }

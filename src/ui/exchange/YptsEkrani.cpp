@@ -113,7 +113,8 @@ QVariant YptsTabloModeli::data(const QModelIndex& i, int rol) const {
     const std::string& alan = sutunlar_[static_cast<std::size_t>(i.column())];
     if (rol == Qt::DisplayRole || rol == Qt::EditRole) {
         if (!imlec_->git(static_cast<std::size_t>(i.row()))) return {};
-        return u(yptsHucreMetni(tanim_, alan, imlec_->deger(alan)));
+        const Deger d = imlec_->deger(alan);
+        return u(rol == Qt::EditRole ? yptsHucreDuzenMetni(tanim_, alan, d) : yptsHucreMetni(tanim_, alan, d));
     }
     const AlanTanimi* a = tanim_.alan(alan);
     if (rol == Qt::TextAlignmentRole && a && a->tip != AlanTipi::Metin)
@@ -237,7 +238,10 @@ YptsEkrani::YptsEkrani(Kabuk& kabuk, const DonerSecenekleri& s, const DonerKurum
     ana->addWidget(durum_);
 
     for (YptsTabloModeli* m : {kurum_, personel_})
-        connect(m, &YptsTabloModeli::hata, this, [this](const QString& t) { uyar(t); });
+        connect(m, &YptsTabloModeli::hata, this, [this](const QString& t) {
+            hataOldu_ = true;
+            uyar(t);
+        });
 
     // The service menu: the letter of each entry goes by its pair.
     menu_ = new QMenu(yptsDugmesi_);
@@ -367,14 +371,21 @@ void YptsEkrani::basliklariYenile() {
     for (QAction* a : {yalnizEkle_, yalnizDuzelt_, yalnizSil_}) a->setEnabled(var);
 }
 
-void YptsEkrani::kaydet() {
+bool YptsEkrani::kaydet() {
     // Every cell is stored as it is left; an open editor is closed so its text is stored too.
+    hataOldu_ = false;
     for (QTableView* v : {kurumIzgara_, personelIzgara_}) duzenleyiciyiKapat(v);
+    if (hataOldu_) {
+        durum_->setText(QStringLiteral("Yazılan değer kaydedilmedi: hücreyi düzeltip yeniden kaydedin."));
+        return false;
+    }
     durum_->setText(QStringLiteral("Bilgiler kaydedildi."));
+    return true;
 }
 
 std::optional<YptsOturum> YptsEkrani::oturum() {
-    kaydet();
+    // A typed figure that was refused is not sent as the old one.
+    if (!kaydet()) return std::nullopt;
     if (sifre_->text().isEmpty()) {
         uyar(QStringLiteral("\"Kurum  Şifresi\" yazılmadan YPTS'ye bilgi gönderilemez."));
         sifre_->setFocus();
