@@ -1,6 +1,7 @@
 // The exchange screen's sends as a clerk meets them: a refusal's message box lets the grid
-// repaint underneath, a figure opened in its editor and left keeps its decimals, and a typed
-// figure that is refused is neither reported as stored nor sent as the old one.
+// repaint underneath, a figure opened in its editor and left keeps its decimals, a typed
+// figure that is refused is neither reported as stored nor sent as the old one, and the
+// service's own texts are shown as they came.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -156,4 +157,29 @@ TEST_F(YptsGonderim, DuzenlenenHucreDegeriniKorur) {
     for (QLabel* l : e->findChildren<QLabel*>()) kaydedildi = kaydedildi || l->text() == QStringLiteral("Bilgiler kaydedildi.");
     EXPECT_FALSE(kaydedildi);
     EXPECT_EQ(isaretler()[0], "");
+}
+
+// A fault's text with a "<" in it is shown letter for letter, never read as markup.
+TEST_F(YptsGonderim, ServisMetniDuzMetinGosterilir) {
+    qxtest::SoapSunucusu servis([](const std::string&) {
+        return std::pair{500, qxtest::cevapZarfi("<soap:Fault><faultcode>soap:Server</faultcode><faultstring>"
+                                                 "Tutar &lt;b&gt;0&lt;/b&gt; &lt; 1 olamaz</faultstring></soap:Fault>")};
+    });
+    auto e = ekran(servis);
+    QStringList metinler;
+    QList<Qt::TextFormat> bicimler;
+    QTimer t;
+    t.setInterval(20);
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            metinler << m->text();
+            bicimler << m->textFormat();
+            m->accept();
+        }
+    });
+    t.start();
+    e->kurumGonder('E');
+    ASSERT_EQ(metinler.size(), 1);
+    EXPECT_TRUE(metinler[0].contains(QStringLiteral("Tutar <b>0</b> < 1 olamaz"))) << metinler[0].toStdString();
+    EXPECT_EQ(bicimler[0], Qt::PlainText);
 }

@@ -396,7 +396,12 @@ std::optional<YptsOturum> YptsEkrani::oturum() {
                       test_->isChecked(), ay_};
 }
 
-void YptsEkrani::uyar(const QString& mesaj) { QMessageBox::warning(this, windowTitle(), mesaj); }
+void YptsEkrani::uyar(const QString& mesaj) {
+    // The service's texts are shown as they came: a "<" in them is a character, not markup.
+    QMessageBox m(QMessageBox::Warning, windowTitle(), mesaj, QMessageBox::Ok, this);
+    m.setTextFormat(Qt::PlainText);
+    m.exec();
+}
 
 void YptsEkrani::hataGoster(const std::exception& e) { uyar(QString::fromUtf8(e.what())); }
 
