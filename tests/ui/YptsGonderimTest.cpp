@@ -110,6 +110,7 @@ TEST_F(YptsGonderim, RetMesajiSirasindaIzgaraBoyansaDaSiraKaybolmaz) {
     }
     EXPECT_EQ(servis.istekler().size(), 8u);
     EXPECT_EQ(isaretler(), (V{"E", "", "E", "E", "E", "E", "E", "E"}));
+    EXPECT_EQ(p->data(p->index(7, p->sutunSirasi("EDS")), Qt::DisplayRole).toString(), QStringLiteral("E"));
     EXPECT_EQ(e->personelIzgarasi()->currentIndex().row(), 0);
 
     QTableView* v = e->personelIzgarasi();
