@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTimer>
+#include <cstdlib>
 #include <memory>
 
 #include "../exchange/SoapSunucusu.h"
@@ -112,6 +113,7 @@ TEST_F(YptsGonderim, RetMesajiSirasindaIzgaraBoyansaDaSiraKaybolmaz) {
     EXPECT_EQ(isaretler(), (V{"E", "", "E", "E", "E", "E", "E", "E"}));
     EXPECT_EQ(p->data(p->index(7, p->sutunSirasi("EDS")), Qt::DisplayRole).toString(), QStringLiteral("E"));
     EXPECT_EQ(e->personelIzgarasi()->currentIndex().row(), 0);
+    if (const char* png = std::getenv("QX_YPTS_GONDERIM_PNG")) e->grab().save(QString::fromUtf8(png));
 
     QTableView* v = e->personelIzgarasi();
     v->setCurrentIndex(p->index(1, 0));
