@@ -242,6 +242,12 @@ TEST(YptsHucre, OkumaVeGosterim) {
     EXPECT_EQ(yptsHucreOku(t, "Gorevi", "Uzman Tabip", "x").metin(), "Uzman Tabip");
     EXPECT_EQ(yptsHucreMetni(t, "NetEkOdTut", 1234.5), "1234.50");
     EXPECT_EQ(yptsHucreMetni(t, "VergiDilimi", int64_t{27}), "27");
+    // The editor opens on the whole figure, so leaving it unchanged keeps every decimal.
+    for (double v : {0.125, 0.8333, 3200.456, 1500.0, 0.0})
+        EXPECT_DOUBLE_EQ(yptsHucreOku(t, "MesDAkCalGunKatS", yptsHucreDuzenMetni(t, "MesDAkCalGunKatS", v), "x").sayi(), v)
+            << v;
+    EXPECT_EQ(yptsHucreDuzenMetni(t, "VergiDilimi", int64_t{27}), "27");
+    EXPECT_EQ(yptsHucreDuzenMetni(t, "Gorevi", std::string("Ebe")), "Ebe");
     EXPECT_EQ(yptsPersonelSutunlari()[2], "EDS");
     EXPECT_EQ(yptsKurumSutunlari()[1], "HastaneTuru");
     EXPECT_EQ(yptsKayitAlaniAdi("NetEkOdTut"), "NetEleGecen");

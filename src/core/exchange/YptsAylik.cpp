@@ -338,6 +338,13 @@ std::string yptsHucreMetni(const TabloTanimi& t, std::string_view alan, const De
     return m;
 }
 
+std::string yptsHucreDuzenMetni(const TabloTanimi& t, std::string_view alan, const Deger& d) {
+    const AlanTanimi* a = t.alan(alan);
+    if (!a || a->tip == AlanTipi::Metin || a->tip == AlanTipi::Memo || tamsayiSutunuMu(*a))
+        return yptsHucreMetni(t, alan, d);
+    return yptsSayiMetni(d.sayi());
+}
+
 Deger yptsHucreOku(const TabloTanimi& t, std::string_view alan, const std::string& metin,
                    const std::string& kim) {
     const AlanTanimi& a = sutun(t, alan);

@@ -94,6 +94,9 @@ const std::vector<std::string>& yptsPersonelSutunlari();
 std::string yptsKayitAlaniAdi(std::string_view alan);
 // A cell as the grid shows it: amounts with "0.00", whole numbers as digits.
 std::string yptsHucreMetni(const TabloTanimi& t, std::string_view alan, const Deger& d);
+// A cell as its editor opens: figures with every decimal they hold (0.125, not "0.13"), so
+// that leaving the editor unchanged stores the value unchanged.
+std::string yptsHucreDuzenMetni(const TabloTanimi& t, std::string_view alan, const Deger& d);
 // A typed cell: whole numbers for whole-number columns, amounts with a point (a comma is
 // taken as a thousands separator when a point is there too, else as the point); text as
 // typed. A value that does not fit is an error naming the column and the row's person.

@@ -113,7 +113,8 @@ QVariant YptsTabloModeli::data(const QModelIndex& i, int rol) const {
     const std::string& alan = sutunlar_[static_cast<std::size_t>(i.column())];
     if (rol == Qt::DisplayRole || rol == Qt::EditRole) {
         if (!imlec_->git(static_cast<std::size_t>(i.row()))) return {};
-        return u(yptsHucreMetni(tanim_, alan, imlec_->deger(alan)));
+        const Deger d = imlec_->deger(alan);
+        return u(rol == Qt::EditRole ? yptsHucreDuzenMetni(tanim_, alan, d) : yptsHucreMetni(tanim_, alan, d));
     }
     const AlanTanimi* a = tanim_.alan(alan);
     if (rol == Qt::TextAlignmentRole && a && a->tip != AlanTipi::Metin)
@@ -237,7 +238,10 @@ YptsEkrani::YptsEkrani(Kabuk& kabuk, const DonerSecenekleri& s, const DonerKurum
     ana->addWidget(durum_);
 
     for (YptsTabloModeli* m : {kurum_, personel_})
-        connect(m, &YptsTabloModeli::hata, this, [this](const QString& t) { uyar(t); });
+        connect(m, &YptsTabloModeli::hata, this, [this](const QString& t) {
+            hataOldu_ = true;
+            uyar(t);
+        });
 
     // The service menu: the letter of each entry goes by its pair.
     menu_ = new QMenu(yptsDugmesi_);
@@ -367,14 +371,21 @@ void YptsEkrani::basliklariYenile() {
     for (QAction* a : {yalnizEkle_, yalnizDuzelt_, yalnizSil_}) a->setEnabled(var);
 }
 
-void YptsEkrani::kaydet() {
+bool YptsEkrani::kaydet() {
     // Every cell is stored as it is left; an open editor is closed so its text is stored too.
+    hataOldu_ = false;
     for (QTableView* v : {kurumIzgara_, personelIzgara_}) duzenleyiciyiKapat(v);
+    if (hataOldu_) {
+        durum_->setText(QStringLiteral("Yazılan değer kaydedilmedi: hücreyi düzeltip yeniden kaydedin."));
+        return false;
+    }
     durum_->setText(QStringLiteral("Bilgiler kaydedildi."));
+    return true;
 }
 
 std::optional<YptsOturum> YptsEkrani::oturum() {
-    kaydet();
+    // A typed figure that was refused is not sent as the old one.
+    if (!kaydet()) return std::nullopt;
     if (sifre_->text().isEmpty()) {
         uyar(QStringLiteral("\"Kurum  Şifresi\" yazılmadan YPTS'ye bilgi gönderilemez."));
         sifre_->setFocus();
@@ -385,7 +396,12 @@ std::optional<YptsOturum> YptsEkrani::oturum() {
                       test_->isChecked(), ay_};
 }
 
-void YptsEkrani::uyar(const QString& mesaj) { QMessageBox::warning(this, windowTitle(), mesaj); }
+void YptsEkrani::uyar(const QString& mesaj) {
+    // The service's texts are shown as they came: a "<" in them is a character, not markup.
+    QMessageBox m(QMessageBox::Warning, windowTitle(), mesaj, QMessageBox::Ok, this);
+    m.setTextFormat(Qt::PlainText);
+    m.exec();
+}
 
 void YptsEkrani::hataGoster(const std::exception& e) { uyar(QString::fromUtf8(e.what())); }
 
@@ -401,8 +417,10 @@ void YptsEkrani::tumPersonel(char harf) {
     if (!o || !personel_->imlec()) return;
     try {
         Bekle b;
-        yptsTumPersonelGonder(*personel_->imlec(), *o, harf,
-                              [this](const Imlec&, const YptsSonuc& s) { retGoster(s); });
+        // The run walks its own cursor: the grid moves the model's cursor whenever it paints,
+        // and it paints while a refusal's message is on the screen.
+        Imlec c(kabuk_.veri(), ay_.personelDosyasi());
+        yptsTumPersonelGonder(c, *o, harf, [this](const Imlec&, const YptsSonuc& s) { retGoster(s); });
     } catch (const std::exception& e) {
         hataGoster(e);
     }
@@ -415,14 +433,17 @@ void YptsEkrani::guncelPersonel(char harf) {
     auto o = oturum();
     Imlec* c = personel_->satir(i.row());
     if (!o || !c) return;
+    // The row to go on to is taken before any message: the grid moves the model's cursor
+    // whenever it paints, and it paints while a message box is on the screen.
+    int yeni = i.row();
     try {
         Bekle b;
         const YptsSonuc s = yptsGuncelPersonelGonder(*c, *o, harf);
+        yeni = static_cast<int>(c->konum());
         if (!s.kabul()) retGoster(s);
     } catch (const std::exception& e) {
         hataGoster(e);
     }
-    const int yeni = static_cast<int>(personel_->imlec()->konum());
     emit personel_->dataChanged(personel_->index(i.row(), 0), personel_->index(i.row(), personel_->columnCount() - 1));
     personelIzgara_->setCurrentIndex(personel_->index(yeni, i.column() < 0 ? 0 : i.column()));
 }

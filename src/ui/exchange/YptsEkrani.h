@@ -101,7 +101,7 @@ private:
     void ayiAc();
     void testDegisti();
     void basliklariYenile();
-    void kaydet();
+    bool kaydet();  // false when a typed cell was refused
     std::optional<YptsOturum> oturum();
     void uyar(const QString& mesaj);
     void hataGoster(const std::exception& e);
@@ -131,6 +131,7 @@ private:
     QAction* yalnizDuzelt_ = nullptr;
     QAction* yalnizSil_ = nullptr;
     QLabel* durum_;
+    bool hataOldu_ = false;  // a cell refused since kaydet() began
 };
 
 }  // namespace qx::ui
