@@ -94,7 +94,15 @@ double EditQX::girilenSayi() const { return giris::girilenSayi(ayar_.sekli, text
 void EditQX::setGirilenSayi(double d) { setText(QString::fromStdU32String(giris::girilenSayiMetni(ayar_, d))); }
 
 bool EditQX::tus(char32_t c) {
-    giris::Kutu k{text().toStdU32String(), static_cast<std::size_t>(cursorPosition()), buyukBayragi_};
+    // A key typed over a selection replaces it only when the rules take the key: a refused
+    // key leaves the box as it was.
+    QString metin = text();
+    int imlec = cursorPosition();
+    if (hasSelectedText() && c != giris::kEnter) {
+        imlec = selectionStart();
+        metin.remove(imlec, selectedText().size());
+    }
+    giris::Kutu k{metin.toStdU32String(), static_cast<std::size_t>(imlec), buyukBayragi_};
     const bool kabul = giris::tusBas(ayar_, k, c);
     buyukBayragi_ = k.buyukBayragi;
     if (kabul) {
@@ -114,10 +122,7 @@ void EditQX::keyPressEvent(QKeyEvent* e) {
         return;
     }
     if (e->matches(QKeySequence::Paste)) {
-        for (char32_t c : QApplication::clipboard()->text().toStdU32String()) {
-            if (hasSelectedText()) del();
-            tus(c);
-        }
+        for (char32_t c : QApplication::clipboard()->text().toStdU32String()) tus(c);
         return;
     }
     const int k = e->key();
@@ -139,10 +144,7 @@ void EditQX::keyPressEvent(QKeyEvent* e) {
         QLineEdit::keyPressEvent(e);
         return;
     }
-    for (char32_t c : t.toStdU32String()) {
-        if (hasSelectedText()) del();
-        tus(c);
-    }
+    for (char32_t c : t.toStdU32String()) tus(c);
     e->accept();
 }
 
