@@ -1,7 +1,9 @@
 // The entry box on screen: keys typed over a selected text, as after a refused date or a
-// double click on a word.
+// double click on a word, and text dropped into the box.
 #include <gtest/gtest.h>
 
+#include <QDropEvent>
+#include <QMimeData>
 #include <QTest>
 #include <QWidget>
 
@@ -46,6 +48,27 @@ TEST(KontrolQX, SecimUzerineYazilanTus) {
         kutu->selectAll();
         QTest::keyClicks(kutu, QString::fromUtf8(v.tuslar));
         EXPECT_EQ(kutu->text().toStdString(), v.beklenen) << v.metin << " + " << v.tuslar;
+    }
+}
+
+// Text dragged into a box goes through the same rules as typed keys; a free-text box
+// takes it as it is.
+TEST(KontrolQX, BirakilanMetinKurallardanGecer) {
+    ekran_testi::uygulama();
+    struct Vaka {
+        giris::GirisSekli sekli;
+        const char* beklenen;
+    };
+    for (const Vaka& v : {Vaka{giris::GirisSekli::Sayi, "12,34"}, Vaka{giris::GirisSekli::Serbest, "1a2,345 TL"}}) {
+        ui::EditQX kutu;
+        kutu.setGirisSekli(v.sekli);
+        kutu.setOndalik(2);
+        kutu.show();
+        QMimeData veri;
+        veri.setText(QStringLiteral("1a2,345 TL"));
+        QDropEvent birak(QPointF(2, 2), Qt::CopyAction, &veri, Qt::LeftButton, Qt::NoModifier);
+        static_cast<QObject&>(kutu).event(&birak);  // as the drag and drop machinery hands it over
+        EXPECT_EQ(kutu.text().toStdString(), v.beklenen);
     }
 }
 

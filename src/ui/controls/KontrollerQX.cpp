@@ -4,6 +4,8 @@
 #include <QClipboard>
 #include <QCursor>
 #include <QDesktopServices>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -146,6 +148,31 @@ void EditQX::keyPressEvent(QKeyEvent* e) {
     }
     for (char32_t c : t.toStdU32String()) tus(c);
     e->accept();
+}
+
+void EditQX::dropEvent(QDropEvent* e) {
+    if (ayar_.sekli == giris::GirisSekli::Serbest || isReadOnly() || !e->mimeData()->hasText()) {
+        QLineEdit::dropEvent(e);
+        return;
+    }
+    // Dropped text is typed in key by key, so that the box's rules hold for it as for Ctrl+V.
+    deselect();
+    setCursorPosition(cursorPositionAt(e->position().toPoint()));
+    for (char32_t c : e->mimeData()->text().toStdU32String()) tus(c);
+    e->setDropAction(Qt::CopyAction);
+    e->accept();
+}
+
+void EditQX::mouseReleaseEvent(QMouseEvent* e) {
+    // The middle button pastes the mouse selection (X11): typed in through the rules as well.
+    if (e->button() == Qt::MiddleButton && ayar_.sekli != giris::GirisSekli::Serbest && !isReadOnly() &&
+        QApplication::clipboard()->supportsSelection()) {
+        deselect();
+        for (char32_t c : QApplication::clipboard()->text(QClipboard::Selection).toStdU32String()) tus(c);
+        e->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(e);
 }
 
 void EditQX::focusInEvent(QFocusEvent* e) {
