@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBrush>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -264,6 +265,21 @@ TEST_F(AnaEkranTest, CtrlDCtrlCDurumuDegistirirSilGeriAlAyniKisiyiGetirir) {
     EXPECT_TRUE(w.liste()->isVisible());
     EXPECT_TRUE(once == satir(kod));
     EXPECT_EQ(w.model()->rowCount(), listede);
+}
+
+// The status marks are yellow symbols on blue, beside names in the ordinary colours; a
+// selected person's mark shows as the smiling face.
+TEST_F(AnaEkranTest, DurumIsaretleriMaviUzerineSari) {
+    ui::AnaPencere w(*kabuk_);
+    w.show();
+    w.liste()->setFocus();
+    w.liste()->setCurrentIndex(w.model()->index(0, 1));
+    QTest::keyClick(w.liste(), Qt::Key_Insert);
+    const QModelIndex isaret = w.model()->index(0, ui::PersonelModeli::TerfiOzeti);
+    EXPECT_EQ(w.model()->data(isaret, Qt::DisplayRole).toString(), QStringLiteral("\u263A"));
+    EXPECT_EQ(w.model()->data(isaret, Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::yellow));
+    EXPECT_EQ(w.model()->data(isaret, Qt::BackgroundRole).value<QBrush>().color(), QColor(Qt::blue));
+    EXPECT_FALSE(w.model()->data(w.model()->index(0, ui::PersonelModeli::Adi), Qt::BackgroundRole).isValid());
 }
 
 // The command line's main-screen commands work on the period the screen has entered: the
