@@ -42,20 +42,14 @@ int calistir(qxcli::Argumanlar& a) {
     const std::string alt = k.front();
 
     auto kabuk = qxcli::kabukAc(kok, kurum);
-    // The list's own commands work on the open period's table as it stands: entering the
-    // period again would rebuild the status marks and drop the selection being made.
-    const bool listeKomutu = alt == "liste" || alt == "sec" || alt == "secim-iptal" || alt == "sirala";
-    qx::Donem d;
-    if (listeKomutu) {
-        d = qx::donemOlustur(ay, yil);
-        if (!kabuk->veri().varMi(d.PerTabloAdi))
-            throw qx::Hata(d.PerTabloAdi + " bulunamadı (" + kabuk->VeriKlasoru().string() + ").");
-    } else {
-        const qx::DonemGirisi g = kabuk->donemeGir(ay, yil);
-        if (!g.tabloVar)
-            throw qx::Hata(g.donem.PerTabloAdi + " bulunamadı (" + kabuk->VeriKlasoru().string() + ").");
-        d = *kabuk->donem();
-    }
+    // The period is entered once, by "donem" with its checks (or on the screen); these
+    // commands work on its table as it stands. Entering it again here would rebuild the
+    // status marks and drop the selection being made, and a mere look at the counts of a
+    // month not entered yet would roll the table over (in January into a new year's table).
+    qx::Donem d = qx::donemOlustur(ay, yil);
+    if (!kabuk->veri().varMi(d.PerTabloAdi))
+        throw qx::Hata(d.PerTabloAdi + " bulunamadı (" + kabuk->VeriKlasoru().string() + ").");
+    d.BrutAsgUcret = qx::BrutAsgUcretOku(kabuk->klasorler().ayarlarIni(), d.YilMetni, true);
     qx::Depo& veri = kabuk->veri();
     auto kisiKodu = [&]() -> int64_t {
         if (!kisi) throw qx::Hata("--kisi PERKODU veriniz.");
@@ -173,8 +167,8 @@ const qxcli::KomutKaydi kayit({
     "  sec --kisi PERKODU                       Personeli Seç / Seçme (TerfiOzeti 'J')\n"
     "  secim-iptal [--ara METİN]                listedeki herkesin seçimini kaldırır\n"
     "  sirala --sira soyadi|adi|personelno      SiraNo'yu Durum ve seçilen sıraya göre verir\n"
-    "liste, sec, secim-iptal ve sirala döneme yeniden girmez; seçimler dönem girişine kadar\n"
-    "kalır (liste --secili ile kullanılır).",
+    "Bu komutlar döneme girmez: dönem \"donem\" komutuyla (ya da programda) girilmiş olmalı;\n"
+    "seçimler bir sonraki dönem girişine kadar kalır (liste --secili ile kullanılır).",
     calistir,
 });
 

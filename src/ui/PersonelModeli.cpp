@@ -101,7 +101,9 @@ QVariant PersonelModeli::data(const QModelIndex& i, int rol) const {
         }
     }
     if (i.column() == TerfiOzeti) {
-        if (rol == Qt::ForegroundRole) return QBrush(QColor(0xB0, 0x80, 0x00));
+        // The marks are yellow on blue, as the clerk knows them.
+        if (rol == Qt::ForegroundRole) return QBrush(Qt::yellow);
+        if (rol == Qt::BackgroundRole) return QBrush(Qt::blue);
         if (rol == Qt::ToolTipRole) return QString::fromStdString(k.terfiOzeti);
         if (rol == Qt::FontRole) {
             QFont f;

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBrush>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -264,6 +265,57 @@ TEST_F(AnaEkranTest, CtrlDCtrlCDurumuDegistirirSilGeriAlAyniKisiyiGetirir) {
     EXPECT_TRUE(w.liste()->isVisible());
     EXPECT_TRUE(once == satir(kod));
     EXPECT_EQ(w.model()->rowCount(), listede);
+}
+
+// The status marks are yellow symbols on blue, beside names in the ordinary colours; a
+// selected person's mark shows as the smiling face.
+TEST_F(AnaEkranTest, DurumIsaretleriMaviUzerineSari) {
+    ui::AnaPencere w(*kabuk_);
+    w.show();
+    w.liste()->setFocus();
+    w.liste()->setCurrentIndex(w.model()->index(0, 1));
+    QTest::keyClick(w.liste(), Qt::Key_Insert);
+    const QModelIndex isaret = w.model()->index(0, ui::PersonelModeli::TerfiOzeti);
+    EXPECT_EQ(w.model()->data(isaret, Qt::DisplayRole).toString(), QStringLiteral("\u263A"));
+    EXPECT_EQ(w.model()->data(isaret, Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::yellow));
+    EXPECT_EQ(w.model()->data(isaret, Qt::BackgroundRole).value<QBrush>().color(), QColor(Qt::blue));
+    EXPECT_FALSE(w.model()->data(w.model()->index(0, ui::PersonelModeli::Adi), Qt::BackgroundRole).isValid());
+}
+
+// The command line's main-screen commands work on the period the screen has entered: the
+// persons the clerk selected stay selected, and a look at another month enters nothing.
+TEST_F(AnaEkranTest, KomutSatiriSecimleriBozmazDonemeGirmez) {
+    const std::string yil = std::to_string(kDemoYili);
+    int64_t secilen = 0, baskasi = 0;
+    {
+        ui::AnaPencere w(*kabuk_);
+        w.show();
+        w.liste()->setFocus();
+        w.liste()->setCurrentIndex(w.model()->index(0, 1));
+        QTest::keyClick(w.liste(), Qt::Key_Insert);
+        secilen = w.model()->perKodu(0);
+        baskasi = w.model()->perKodu(1);
+    }
+    ASSERT_EQ(alan(secilen, "TerfiOzeti").metin().rfind('J', 0), 0u);
+    const std::string gelecekYil = "Per" + std::to_string(kDemoYili + 1) + ".DB";
+    ASSERT_FALSE(kabuk_->veri().varMi(gelecekYil));
+
+    kabuk_->veri().hepsiniKapat();
+    kabuk_->bordro().hepsiniKapat();
+    const std::string cli = std::string(QX_BINARY_DIR) + "/apps/qxbordro-cli ana-ekran ";
+    const std::string kok = " --kok " + kok_.string();
+    for (const std::string& komut :
+         {cli + "cikart" + kok + " --ay " + std::to_string(kDemoAyi) + " --yil " + yil + " --kisi " +
+              std::to_string(baskasi),
+          cli + "dahil" + kok + " --ay " + std::to_string(kDemoAyi) + " --yil " + yil + " --kisi " +
+              std::to_string(baskasi),
+          cli + "sayilar" + kok + " --ay 1 --yil " + std::to_string(kDemoYili + 1)}) {
+        // The last one fails: next year's table is not there until its period is entered.
+        (void)std::system((komut + " > /dev/null 2>&1").c_str());
+    }
+    EXPECT_EQ(alan(secilen, "TerfiOzeti").metin().rfind('J', 0), 0u);
+    EXPECT_EQ(alan(baskasi, "Durum").metin(), "Evet");
+    EXPECT_FALSE(fs::exists(kabuk_->VeriKlasoru() / gelecekYil));
 }
 
 TEST_F(AnaEkranTest, PersonelSayilariTamSayiVeToplam) {

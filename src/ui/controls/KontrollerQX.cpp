@@ -4,6 +4,8 @@
 #include <QClipboard>
 #include <QCursor>
 #include <QDesktopServices>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -94,7 +96,15 @@ double EditQX::girilenSayi() const { return giris::girilenSayi(ayar_.sekli, text
 void EditQX::setGirilenSayi(double d) { setText(QString::fromStdU32String(giris::girilenSayiMetni(ayar_, d))); }
 
 bool EditQX::tus(char32_t c) {
-    giris::Kutu k{text().toStdU32String(), static_cast<std::size_t>(cursorPosition()), buyukBayragi_};
+    // A key typed over a selection replaces it only when the rules take the key: a refused
+    // key leaves the box as it was.
+    QString metin = text();
+    int imlec = cursorPosition();
+    if (hasSelectedText() && c != giris::kEnter) {
+        imlec = selectionStart();
+        metin.remove(imlec, selectedText().size());
+    }
+    giris::Kutu k{metin.toStdU32String(), static_cast<std::size_t>(imlec), buyukBayragi_};
     const bool kabul = giris::tusBas(ayar_, k, c);
     buyukBayragi_ = k.buyukBayragi;
     if (kabul) {
@@ -114,10 +124,7 @@ void EditQX::keyPressEvent(QKeyEvent* e) {
         return;
     }
     if (e->matches(QKeySequence::Paste)) {
-        for (char32_t c : QApplication::clipboard()->text().toStdU32String()) {
-            if (hasSelectedText()) del();
-            tus(c);
-        }
+        for (char32_t c : QApplication::clipboard()->text().toStdU32String()) tus(c);
         return;
     }
     const int k = e->key();
@@ -139,11 +146,33 @@ void EditQX::keyPressEvent(QKeyEvent* e) {
         QLineEdit::keyPressEvent(e);
         return;
     }
-    for (char32_t c : t.toStdU32String()) {
-        if (hasSelectedText()) del();
-        tus(c);
-    }
+    for (char32_t c : t.toStdU32String()) tus(c);
     e->accept();
+}
+
+void EditQX::dropEvent(QDropEvent* e) {
+    if (ayar_.sekli == giris::GirisSekli::Serbest || isReadOnly() || !e->mimeData()->hasText()) {
+        QLineEdit::dropEvent(e);
+        return;
+    }
+    // Dropped text is typed in key by key, so that the box's rules hold for it as for Ctrl+V.
+    deselect();
+    setCursorPosition(cursorPositionAt(e->position().toPoint()));
+    for (char32_t c : e->mimeData()->text().toStdU32String()) tus(c);
+    e->setDropAction(Qt::CopyAction);
+    e->accept();
+}
+
+void EditQX::mouseReleaseEvent(QMouseEvent* e) {
+    // The middle button pastes the mouse selection (X11): typed in through the rules as well.
+    if (e->button() == Qt::MiddleButton && ayar_.sekli != giris::GirisSekli::Serbest && !isReadOnly() &&
+        QApplication::clipboard()->supportsSelection()) {
+        deselect();
+        for (char32_t c : QApplication::clipboard()->text(QClipboard::Selection).toStdU32String()) tus(c);
+        e->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(e);
 }
 
 void EditQX::focusInEvent(QFocusEvent* e) {
