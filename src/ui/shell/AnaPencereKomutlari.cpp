@@ -277,8 +277,8 @@ void AnaPencere::sutunGorunumu(const QString& komut) {
             [this](const QString& m) { QMessageBox::warning(this, windowTitle(), m); });
     liste_->setModel(gorunumModeli_);
     connect(liste_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { ozetiGuncelle(); });
-    // Cells, not whole rows; typing or F2 edits a cell of the view (a double click still
-    // opens the person, as in the list).
+    // Cells, not whole rows; typing edits a cell of the view (F2 still cancels the
+    // selections, and a double click still opens the person, as in the list).
     liste_->setSelectionBehavior(QAbstractItemView::SelectItems);
     liste_->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);
     // Wide enough for the caption, and for amounts in the millions.
