@@ -12,6 +12,8 @@
 #include "mail/SmtpIstemcisi.h"
 #include "payroll/MaasBordrosu.h"
 #include "payroll/MaasGosterimi.h"
+#include "records/IstisnaKaydi.h"
+#include "records/KesintiKaydi.h"
 #include "store/Depo.h"
 #include "store/Imlec.h"
 
@@ -283,6 +285,41 @@ TEST_F(MaasEPostaCalismasi, DenemeKlasoreYazarAdresiOlmayaniVeHatayiSayar) {
     }
     EXPECT_EQ(dosya, 6u);
     fs::remove_all(klasor);
+}
+
+TEST_F(MaasEPostaCalismasi, NetDigerOdemelerinKullandigiIstisnayiDusuler) {
+    // Extra lessons of the month used the whole minimum-wage exemption: the salary gets
+    // none of it, as in the payroll and the pay slip view.
+    const int64_t kod = kisiler_[0];
+    const double oncekiNet = [&] {
+        qx::MaasGosterici g(demo_.kabuk->veri(), demo_.kabuk->parametreler(), qx::kDemoAyi, qx::kDemoYili,
+                            perTablo(), "");
+        EXPECT_TRUE(g.perKodunaGit(kod));
+        return g.sonuc().NetMaas;
+    }();
+    {
+        qx::KesintiYazici y(demo_.kabuk->veri());
+        qx::IstisnaKullaniminiYaz(y, kod, qx::kDemoYili, qx::kDemoAyi, qx::IstisnaOdemesi::EkDers,
+                                  {100000.0, 10000.0});
+    }
+    qx::MaasGosterici g(demo_.kabuk->veri(), demo_.kabuk->parametreler(), qx::kDemoAyi, qx::kDemoYili,
+                        perTablo(), "");
+    ASSERT_TRUE(g.perKodunaGit(kod));
+    const double net = g.sonuc().NetMaas;
+    ASSERT_LT(net, oncekiNet);  // the exemption mattered for this person
+
+    std::vector<std::string> govdeler;
+    auto s = secenekler([&](const qx::EPosta& e, const std::string&) { govdeler.push_back(e.govde); });
+    s.yalnizKisiler = {kod};
+    const qx::MaasEPostaOzeti o = qx::maasEPostalariniGonder(demo_.kabuk->veri(), demo_.kabuk->parametreler(), s);
+    ASSERT_EQ(o.gonderilen, 1);
+    ASSERT_EQ(govdeler.size(), 1u);
+    const std::string hucre = "color=\"#800000\"><b>";
+    const std::string& h = govdeler[0];
+    const auto k = h.find(hucre, h.find("Bu Ayki Net Aylık Maaşınız"));
+    ASSERT_NE(k, std::string::npos);
+    EXPECT_EQ(h.substr(k + hucre.size(), h.find("</b>", k) - k - hucre.size()),
+              qx::TutarYaz("###,###,###,##0.00", "-", net));
 }
 
 }  // namespace
