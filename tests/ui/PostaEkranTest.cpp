@@ -11,6 +11,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include "../mail/YerelSunucular.h"
@@ -69,6 +70,24 @@ TEST_F(PostaEkrani, HesapKurallariVeGonderim) {
     const std::string ini = qxtest::dosyaOku(qx::iletisimIni(kabuk_->klasorler()));
     EXPECT_NE(ini.find("Hesap=kurum@example.org"), std::string::npos);
     EXPECT_EQ(ini.find("gizli-parola"), std::string::npos);
+}
+
+TEST_F(PostaEkrani, CalisirkenKapatilirsaGondermeDurur) {
+    qxtest::SmtpSunucusu sunucu(sunucuKlasoru("kapat"), true);
+    ASSERT_GT(sunucu.port(), 0) << sunucu.gunluk();
+    qx::ui::MaasEPostaDialogu d(*kabuk_, qx::maasBordrosuFiltresi(false));
+    d.show();
+    d.hesap()->setText(QStringLiteral("kurum@example.org"));
+    d.adres()->setText(QStringLiteral("kurum@example.org"));
+    d.sunucu()->setText(QStringLiteral("127.0.0.1:%1").arg(sunucu.port()));
+    d.parola()->setText(QStringLiteral("gizli-parola"));
+    // The clerk closes the screen (Esc, Kapat or the title bar) right after the first person.
+    QTimer::singleShot(0, &d, [&d] { d.reject(); });
+    d.gonder(sunucu.sertifika(), true);
+    EXPECT_LE(sunucu.iletiler().size(), 1u);
+    EXPECT_EQ(d.sonMesaj(), qx::kEPostaIptal);
+    EXPECT_TRUE(d.isHidden());
+    EXPECT_EQ(d.result(), QDialog::Rejected);
 }
 
 TEST_F(PostaEkrani, GeriBildirimAyarsizGonderilmezAyarliysaEkiyleGider) {

@@ -109,6 +109,7 @@ MaasEPostaDialogu::MaasEPostaDialogu(Kabuk& kabuk, std::string filtre, QWidget* 
 
 void MaasEPostaDialogu::gonder(const std::string& ca, bool sessiz) {
     durdurulsun_ = false;
+    kapatilsin_ = false;
     gonderilenler_->clear();
     digerleri_->clear();
     etiket_->clear();
@@ -161,17 +162,21 @@ void MaasEPostaDialogu::gonder(const std::string& ca, bool sessiz) {
         durdur_->setEnabled(true);
         QApplication::setOverrideCursor(Qt::BusyCursor);
         MaasEPostaOzeti o;
-        try {
-            o = maasEPostalariniGonder(kabuk_.veri(), kabuk_.parametreler(), s);
-        } catch (...) {
+        calisiyor_ = true;
+        auto bitti = [this] {
+            calisiyor_ = false;
             QApplication::restoreOverrideCursor();
             gonder_->setEnabled(true);
             durdur_->setEnabled(false);
+        };
+        try {
+            o = maasEPostalariniGonder(kabuk_.veri(), kabuk_.parametreler(), s);
+        } catch (...) {
+            bitti();
+            if (kapatilsin_) QDialog::reject();
             throw;
         }
-        QApplication::restoreOverrideCursor();
-        gonder_->setEnabled(true);
-        durdur_->setEnabled(false);
+        bitti();
         // The account is remembered for next time, never the password.
         IletisimAyarlari ia = iletisimAyarlariOku(iletisimIni(kabuk_.klasorler()));
         ia.ePostaSunucusu = sunucu_->text().trimmed().toStdString();
@@ -183,11 +188,24 @@ void MaasEPostaDialogu::gonder(const std::string& ca, bool sessiz) {
             // Not remembering the account loses nothing of the run.
         }
         sonMesaj_ = o.sonMesaj();
+        if (kapatilsin_) {
+            QDialog::reject();
+            return;
+        }
         if (!sessiz) bilgi(this, sonMesaj_);
     } catch (const std::exception& e) {
         sonMesaj_ = e.what();
-        if (!sessiz) QMessageBox::warning(this, windowTitle(), q(sonMesaj_));
+        if (!sessiz && !kapatilsin_) QMessageBox::warning(this, windowTitle(), q(sonMesaj_));
     }
+}
+
+void MaasEPostaDialogu::reject() {
+    if (calisiyor_) {
+        durdurulsun_ = true;
+        kapatilsin_ = true;
+        return;
+    }
+    QDialog::reject();
 }
 
 }  // namespace qx::ui

@@ -39,6 +39,10 @@ class MaasEPostaDialogu : public QDialog {
     void gonder(const std::string& ca = {}, bool sessiz = false);
     const std::string& sonMesaj() const { return sonMesaj_; }
 
+    // Closing the screen during a run stops the run first: no message goes out behind a
+    // closed window. The screen closes when the run has ended.
+    void reject() override;
+
   private:
     Kabuk& kabuk_;
     std::string filtre_;
@@ -48,6 +52,7 @@ class MaasEPostaDialogu : public QDialog {
     QProgressBar* gosterge_;
     QPushButton *gonder_, *durdur_;
     bool durdurulsun_ = false;
+    bool calisiyor_ = false, kapatilsin_ = false;
     std::string sonMesaj_;
 };
 
