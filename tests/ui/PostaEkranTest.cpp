@@ -90,6 +90,47 @@ TEST_F(PostaEkrani, CalisirkenKapatilirsaGondermeDurur) {
     EXPECT_EQ(d.result(), QDialog::Rejected);
 }
 
+TEST_F(PostaEkrani, ListedeEnterGondermeyiBaslatmaz) {
+    qxtest::SmtpSunucusu sunucu(sunucuKlasoru("enter"), true);
+    ASSERT_GT(sunucu.port(), 0) << sunucu.gunluk();
+    qx::ui::MaasEPostaDialogu d(*kabuk_, qx::maasBordrosuFiltresi(false));
+    d.show();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    d.hesap()->setText(QStringLiteral("kurum@example.org"));
+    d.adres()->setText(QStringLiteral("kurum@example.org"));
+    d.sunucu()->setText(QStringLiteral("127.0.0.1:%1").arg(sunucu.port()));
+    d.parola()->setText(QStringLiteral("gizli-parola"));
+    d.gonder(sunucu.sertifika(), true);
+    const std::size_t giden = sunucu.iletiler().size();
+    ASSERT_GT(giden, 0u);
+    const int digerleri = d.digerleri()->count();
+    // Enter on a name of the lists is no order to send everyone the month's mail again.
+    // (Should a run start, its closing message box is closed so the test does not hang.)
+    QTimer kapatici;
+    QObject::connect(&kapatici, &QTimer::timeout, [] {
+        if (QWidget* m = QApplication::activeModalWidget()) m->close();
+    });
+    kapatici.start(200);
+    for (QListWidget* l : {d.gonderilenler(), d.digerleri()}) {
+        l->setFocus();
+        l->setCurrentRow(0);
+        QTest::keyClick(l, Qt::Key_Return);
+        QTest::keyClick(l, Qt::Key_Enter);
+    }
+    EXPECT_EQ(sunucu.iletiler().size(), giden);
+    EXPECT_EQ(d.sonMesaj(), qx::kEPostaTamam);
+    EXPECT_EQ(d.digerleri()->count(), digerleri);
+    EXPECT_TRUE(d.isVisible());
+    // A button with the focus still answers to Enter.
+    for (QPushButton* b : d.findChildren<QPushButton*>())
+        if (b->text() == QStringLiteral("Kapat")) {
+            b->setFocus();
+            QTest::keyClick(b, Qt::Key_Return);
+        }
+    EXPECT_FALSE(d.isVisible());
+}
+
 TEST_F(PostaEkrani, GeriBildirimAyarsizGonderilmezAyarliysaEkiyleGider) {
     {
         auto* d = new qx::ui::GeriBildirimDialogu(*kabuk_);

@@ -43,6 +43,11 @@ class MaasEPostaDialogu : public QDialog {
     // closed window. The screen closes when the run has ended.
     void reject() override;
 
+  protected:
+    // Enter outside a button does nothing: in a list it would otherwise press the first
+    // button and send everyone the month's mail again. A focused button still takes it.
+    void keyPressEvent(QKeyEvent* e) override;
+
   private:
     Kabuk& kabuk_;
     std::string filtre_;
