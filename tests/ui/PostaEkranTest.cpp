@@ -38,6 +38,13 @@ class PostaEkrani : public qxtest::DemoEkranTesti {
         kabuk_->donemeGir(qx::kDemoAyi, std::to_string(qx::kDemoYili));
     }
     fs::path sunucuKlasoru(const char* ad) { return kok_ / ad; }
+    // The institution's account on the local server.
+    static void hesapYaz(qx::ui::MaasEPostaDialogu& d, const qxtest::SmtpSunucusu& sunucu) {
+        d.hesap()->setText(QStringLiteral("kurum@example.org"));
+        d.adres()->setText(QStringLiteral("kurum@example.org"));
+        d.sunucu()->setText(QStringLiteral("127.0.0.1:%1").arg(sunucu.port()));
+        d.parola()->setText(QStringLiteral("gizli-parola"));
+    }
 };
 
 TEST_F(PostaEkrani, HesapKurallariVeGonderim) {
@@ -77,10 +84,7 @@ TEST_F(PostaEkrani, CalisirkenKapatilirsaGondermeDurur) {
     ASSERT_GT(sunucu.port(), 0) << sunucu.gunluk();
     qx::ui::MaasEPostaDialogu d(*kabuk_, qx::maasBordrosuFiltresi(false));
     d.show();
-    d.hesap()->setText(QStringLiteral("kurum@example.org"));
-    d.adres()->setText(QStringLiteral("kurum@example.org"));
-    d.sunucu()->setText(QStringLiteral("127.0.0.1:%1").arg(sunucu.port()));
-    d.parola()->setText(QStringLiteral("gizli-parola"));
+    hesapYaz(d, sunucu);
     // The clerk closes the screen (Esc, Kapat or the title bar) right after the first person.
     QTimer::singleShot(0, &d, [&d] { d.reject(); });
     d.gonder(sunucu.sertifika(), true);
@@ -97,10 +101,7 @@ TEST_F(PostaEkrani, ListedeEnterGondermeyiBaslatmaz) {
     d.show();
     d.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
-    d.hesap()->setText(QStringLiteral("kurum@example.org"));
-    d.adres()->setText(QStringLiteral("kurum@example.org"));
-    d.sunucu()->setText(QStringLiteral("127.0.0.1:%1").arg(sunucu.port()));
-    d.parola()->setText(QStringLiteral("gizli-parola"));
+    hesapYaz(d, sunucu);
     d.gonder(sunucu.sertifika(), true);
     const std::size_t giden = sunucu.iletiler().size();
     ASSERT_GT(giden, 0u);
