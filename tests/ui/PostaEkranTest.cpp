@@ -38,6 +38,14 @@ class PostaEkrani : public qxtest::DemoEkranTesti {
         kabuk_->donemeGir(qx::kDemoAyi, std::to_string(qx::kDemoYili));
     }
     fs::path sunucuKlasoru(const char* ad) { return kok_ / ad; }
+    // Should a message box open, it is closed again, so that a test never hangs on it.
+    void kutulariKapat() {
+        QObject::connect(&kapatici_, &QTimer::timeout, [] {
+            if (QWidget* m = QApplication::activeModalWidget()) m->close();
+        });
+        kapatici_.start(200);
+    }
+    QTimer kapatici_;
     // The institution's account on the local server.
     static void hesapYaz(qx::ui::MaasEPostaDialogu& d, const qxtest::SmtpSunucusu& sunucu) {
         d.hesap()->setText(QStringLiteral("kurum@example.org"));
@@ -107,12 +115,7 @@ TEST_F(PostaEkrani, ListedeEnterGondermeyiBaslatmaz) {
     ASSERT_GT(giden, 0u);
     const int digerleri = d.digerleri()->count();
     // Enter on a name of the lists is no order to send everyone the month's mail again.
-    // (Should a run start, its closing message box is closed so the test does not hang.)
-    QTimer kapatici;
-    QObject::connect(&kapatici, &QTimer::timeout, [] {
-        if (QWidget* m = QApplication::activeModalWidget()) m->close();
-    });
-    kapatici.start(200);
+    kutulariKapat();
     for (QListWidget* l : {d.gonderilenler(), d.digerleri()}) {
         l->setFocus();
         l->setCurrentRow(0);
@@ -160,6 +163,12 @@ TEST_F(PostaEkrani, GeriBildirimAyarsizGonderilmezAyarliysaEkiyleGider) {
     d->mesaj()->setPlainText(QStringLiteral("Merhaba"));
     d->dosyalar()->setChecked(true);
     EXPECT_TRUE(d->mesaj()->toPlainText().contains(QStringLiteral("BordroVeri.tar.gz")));
+    // Enter on the ticked box (the mouse left the focus there) does not send the data
+    // before the clerk has finished the message.
+    kutulariKapat();
+    const QString durum = d->durum()->text();
+    QTest::keyClick(d->dosyalar(), Qt::Key_Return);
+    EXPECT_EQ(d->durum()->text(), durum);
     d->gonder(sunucu.sertifika(), true);
     EXPECT_EQ(d->durum()->text(), QStringLiteral("E_MAİL GÖNDERİLDİ. TEŞEKKÜR EDERİZ"));
     const auto iletiler = sunucu.iletiler();
