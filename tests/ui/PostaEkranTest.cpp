@@ -210,6 +210,13 @@ TEST_F(PostaEkrani, AnaEkranKomutlariAcik) {
     EXPECT_TRUE(seridi.isaret(0)->text().contains(QStringLiteral("Aralık zammı")));
     EXPECT_TRUE(seridi.isaret(1)->isHidden());
     EXPECT_TRUE(seridi.yeniSurumEtiketi()->text().contains(QStringLiteral("YENİ Versiyonu")));
+    // A later check that cannot read the end date leaves the marker as it was.
+    seridi.sonuclariGoster(s, qx::Duyuru{}, qx::Duyuru{}, qx::Duyuru{});
+    EXPECT_FALSE(seridi.isaret(0)->isHidden());
+    EXPECT_TRUE(seridi.isaret(0)->text().contains(QStringLiteral("Aralık zammı")));
+    program.goster = false;  // a readable date that has passed hides it
+    seridi.sonuclariGoster(s, program, qx::Duyuru{}, qx::Duyuru{});
+    EXPECT_TRUE(seridi.isaret(0)->isHidden());
 }
 
 }  // namespace
