@@ -63,6 +63,14 @@ std::string baslik(const std::string& ileti, const std::string& ad) {
 
 std::string govde(const std::string& ileti) { return base64Coz(ileti.substr(ileti.find("\r\n\r\n") + 4)); }
 
+// The amount the page shows as this month's net.
+std::string postadakiNet(const std::string& sayfa) {
+    const std::string hucre = "color=\"#800000\"><b>";
+    const auto k = sayfa.find(hucre, sayfa.find("Bu Ayki Net Aylık Maaşınız"));
+    if (k == std::string::npos) return "<yok>";
+    return sayfa.substr(k + hucre.size(), sayfa.find("</b>", k) - k - hucre.size());
+}
+
 fs::path gecici(const std::string& ad) {
     return fs::temp_directory_path() / ("qx-mail-" + std::to_string(::getpid()) + "-" + ad);
 }
@@ -314,12 +322,33 @@ TEST_F(MaasEPostaCalismasi, NetDigerOdemelerinKullandigiIstisnayiDusuler) {
     const qx::MaasEPostaOzeti o = qx::maasEPostalariniGonder(demo_.kabuk->veri(), demo_.kabuk->parametreler(), s);
     ASSERT_EQ(o.gonderilen, 1);
     ASSERT_EQ(govdeler.size(), 1u);
-    const std::string hucre = "color=\"#800000\"><b>";
-    const std::string& h = govdeler[0];
-    const auto k = h.find(hucre, h.find("Bu Ayki Net Aylık Maaşınız"));
-    ASSERT_NE(k, std::string::npos);
-    EXPECT_EQ(h.substr(k + hucre.size(), h.find("</b>", k) - k - hucre.size()),
-              qx::TutarYaz("###,###,###,##0.00", "-", net));
+    EXPECT_EQ(postadakiNet(govdeler[0]), qx::TutarYaz("###,###,###,##0.00", "-", net));
+}
+
+TEST_F(MaasEPostaCalismasi, NetBordroEkranininSecenekleriyleHesaplanir) {
+    // The payroll was run without taking the union dues off the tax base.
+    qx::MaasBordrosuSecenekleri bordro;
+    bordro.sendikaVergidenDus = false;
+    auto net = [&](const qx::MaasBordrosuSecenekleri& b, int64_t kod) {
+        qx::Hesapla motor(demo_.kabuk->parametreler());
+        qx::gosterimMotoruHazirla(motor, qx::kDemoAyi, qx::kDemoYili);
+        qx::BordroSecenekleriniUygula(motor, b);
+        qx::Imlec per(demo_.kabuk->veri(), perTablo(), "(PerKodu= " + std::to_string(kod) + ")");
+        motor.MaasHesapla(per);
+        return motor.Sonuc.NetMaas;
+    };
+    int64_t kod = 0;
+    for (int64_t k : kisiler_)
+        if (net(bordro, k) != net({}, k) && net({}, k) > 0) kod = k;
+    ASSERT_NE(kod, 0) << "no union member among the persons";
+
+    std::vector<std::string> govdeler;
+    auto s = secenekler([&](const qx::EPosta& e, const std::string&) { govdeler.push_back(e.govde); });
+    s.yalnizKisiler = {kod};
+    s.bordro = bordro;
+    qx::maasEPostalariniGonder(demo_.kabuk->veri(), demo_.kabuk->parametreler(), s);
+    ASSERT_EQ(govdeler.size(), 1u);
+    EXPECT_EQ(postadakiNet(govdeler[0]), qx::TutarYaz("###,###,###,##0.00", "-", net(bordro, kod)));
 }
 
 }  // namespace

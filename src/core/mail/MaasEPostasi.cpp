@@ -191,6 +191,7 @@ MaasEPostaOzeti maasEPostalariniGonder(Depo& veri, const Parametreler& p,
 
     Hesapla motor(p);
     gosterimMotoruHazirla(motor, s.ay, s.yil);
+    BordroSecenekleriniUygula(motor, s.bordro);
     Imlec per(veri, s.perTablo, s.filtre, "SiraNo, PerKodu");
     // As the payroll does: the salary takes only the minimum-wage exemption the month's
     // other payments left, or the mailed net would not be the net paid.

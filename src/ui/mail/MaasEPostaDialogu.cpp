@@ -27,8 +27,9 @@ void bilgi(QWidget* w, const std::string& m) { QMessageBox::information(w, w->wi
 
 }  // namespace
 
-MaasEPostaDialogu::MaasEPostaDialogu(Kabuk& kabuk, std::string filtre, QWidget* ebeveyn)
-    : QDialog(ebeveyn), kabuk_(kabuk), filtre_(std::move(filtre)) {
+MaasEPostaDialogu::MaasEPostaDialogu(Kabuk& kabuk, std::string filtre, QWidget* ebeveyn,
+                                     MaasBordrosuSecenekleri bordro)
+    : QDialog(ebeveyn), kabuk_(kabuk), filtre_(std::move(filtre)), bordro_(std::move(bordro)) {
     setWindowTitle(QString::fromUtf8(kMaasEPostaEkrani));
     hesap_ = new EditQX(this);
     hesap_->setObjectName(QStringLiteral("hesapAdi"));
@@ -134,6 +135,7 @@ void MaasEPostaDialogu::gonder(const std::string& ca, bool sessiz) {
         s.yil = d->SeciliYil;
         s.perTablo = d->PerTabloAdi;
         s.filtre = filtre_;
+        s.bordro = bordro_;
         s.kimden = adres_->text().trimmed().toStdString();
         s.gonder = smtpGondericisi(a);
         s.durdurulduMu = [this] { return durdurulsun_; };

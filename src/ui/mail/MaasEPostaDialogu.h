@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <string>
 
+#include "payroll/MaasBordrosu.h"
+
 class QLabel;
 class QListWidget;
 class QProgressBar;
@@ -21,8 +23,10 @@ class EditQX;
 class MaasEPostaDialogu : public QDialog {
     Q_OBJECT
   public:
-    // `filtre`: the persons, as the payroll screen selected them.
-    MaasEPostaDialogu(Kabuk& kabuk, std::string filtre, QWidget* ebeveyn = nullptr);
+    // `filtre`: the persons, as the payroll screen selected them; `bordro` that screen's
+    // check boxes, so that each net is computed as the payroll computed it.
+    MaasEPostaDialogu(Kabuk& kabuk, std::string filtre, QWidget* ebeveyn = nullptr,
+                      MaasBordrosuSecenekleri bordro = {});
 
     EditQX* hesap() const { return hesap_; }
     EditQX* parola() const { return parola_; }
@@ -51,6 +55,7 @@ class MaasEPostaDialogu : public QDialog {
   private:
     Kabuk& kabuk_;
     std::string filtre_;
+    MaasBordrosuSecenekleri bordro_;
     EditQX *hesap_, *parola_, *sunucu_, *adres_;
     QListWidget *gonderilenler_, *digerleri_;
     QLabel* etiket_;
