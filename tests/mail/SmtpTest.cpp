@@ -12,6 +12,8 @@
 #include "mail/SmtpIstemcisi.h"
 #include "payroll/MaasBordrosu.h"
 #include "payroll/MaasGosterimi.h"
+#include "records/IstisnaKaydi.h"
+#include "records/KesintiKaydi.h"
 #include "store/Depo.h"
 #include "store/Imlec.h"
 
@@ -60,6 +62,14 @@ std::string baslik(const std::string& ileti, const std::string& ad) {
 }
 
 std::string govde(const std::string& ileti) { return base64Coz(ileti.substr(ileti.find("\r\n\r\n") + 4)); }
+
+// The amount the page shows as this month's net.
+std::string postadakiNet(const std::string& sayfa) {
+    const std::string hucre = "color=\"#800000\"><b>";
+    const auto k = sayfa.find(hucre, sayfa.find("Bu Ayki Net Aylık Maaşınız"));
+    if (k == std::string::npos) return "<yok>";
+    return sayfa.substr(k + hucre.size(), sayfa.find("</b>", k) - k - hucre.size());
+}
 
 fs::path gecici(const std::string& ad) {
     return fs::temp_directory_path() / ("qx-mail-" + std::to_string(::getpid()) + "-" + ad);
@@ -283,6 +293,62 @@ TEST_F(MaasEPostaCalismasi, DenemeKlasoreYazarAdresiOlmayaniVeHatayiSayar) {
     }
     EXPECT_EQ(dosya, 6u);
     fs::remove_all(klasor);
+}
+
+TEST_F(MaasEPostaCalismasi, NetDigerOdemelerinKullandigiIstisnayiDusuler) {
+    // Extra lessons of the month used the whole minimum-wage exemption: the salary gets
+    // none of it, as in the payroll and the pay slip view.
+    const int64_t kod = kisiler_[0];
+    const double oncekiNet = [&] {
+        qx::MaasGosterici g(demo_.kabuk->veri(), demo_.kabuk->parametreler(), qx::kDemoAyi, qx::kDemoYili,
+                            perTablo(), "");
+        EXPECT_TRUE(g.perKodunaGit(kod));
+        return g.sonuc().NetMaas;
+    }();
+    {
+        qx::KesintiYazici y(demo_.kabuk->veri());
+        qx::IstisnaKullaniminiYaz(y, kod, qx::kDemoYili, qx::kDemoAyi, qx::IstisnaOdemesi::EkDers,
+                                  {100000.0, 10000.0});
+    }
+    qx::MaasGosterici g(demo_.kabuk->veri(), demo_.kabuk->parametreler(), qx::kDemoAyi, qx::kDemoYili,
+                        perTablo(), "");
+    ASSERT_TRUE(g.perKodunaGit(kod));
+    const double net = g.sonuc().NetMaas;
+    ASSERT_LT(net, oncekiNet);  // the exemption mattered for this person
+
+    std::vector<std::string> govdeler;
+    auto s = secenekler([&](const qx::EPosta& e, const std::string&) { govdeler.push_back(e.govde); });
+    s.yalnizKisiler = {kod};
+    const qx::MaasEPostaOzeti o = qx::maasEPostalariniGonder(demo_.kabuk->veri(), demo_.kabuk->parametreler(), s);
+    ASSERT_EQ(o.gonderilen, 1);
+    ASSERT_EQ(govdeler.size(), 1u);
+    EXPECT_EQ(postadakiNet(govdeler[0]), qx::TutarYaz("###,###,###,##0.00", "-", net));
+}
+
+TEST_F(MaasEPostaCalismasi, NetBordroEkranininSecenekleriyleHesaplanir) {
+    // The payroll was run without taking the union dues off the tax base.
+    qx::MaasBordrosuSecenekleri bordro;
+    bordro.sendikaVergidenDus = false;
+    auto net = [&](const qx::MaasBordrosuSecenekleri& b, int64_t kod) {
+        qx::Hesapla motor(demo_.kabuk->parametreler());
+        qx::gosterimMotoruHazirla(motor, qx::kDemoAyi, qx::kDemoYili);
+        qx::BordroSecenekleriniUygula(motor, b);
+        qx::Imlec per(demo_.kabuk->veri(), perTablo(), "(PerKodu= " + std::to_string(kod) + ")");
+        motor.MaasHesapla(per);
+        return motor.Sonuc.NetMaas;
+    };
+    int64_t kod = 0;
+    for (int64_t k : kisiler_)
+        if (net(bordro, k) != net({}, k) && net({}, k) > 0) kod = k;
+    ASSERT_NE(kod, 0) << "no union member among the persons";
+
+    std::vector<std::string> govdeler;
+    auto s = secenekler([&](const qx::EPosta& e, const std::string&) { govdeler.push_back(e.govde); });
+    s.yalnizKisiler = {kod};
+    s.bordro = bordro;
+    qx::maasEPostalariniGonder(demo_.kabuk->veri(), demo_.kabuk->parametreler(), s);
+    ASSERT_EQ(govdeler.size(), 1u);
+    EXPECT_EQ(postadakiNet(govdeler[0]), qx::TutarYaz("###,###,###,##0.00", "-", net(bordro, kod)));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include "../mail/YerelSunucular.h"
@@ -37,6 +38,21 @@ class PostaEkrani : public qxtest::DemoEkranTesti {
         kabuk_->donemeGir(qx::kDemoAyi, std::to_string(qx::kDemoYili));
     }
     fs::path sunucuKlasoru(const char* ad) { return kok_ / ad; }
+    // Should a message box open, it is closed again, so that a test never hangs on it.
+    void kutulariKapat() {
+        QObject::connect(&kapatici_, &QTimer::timeout, [] {
+            if (QWidget* m = QApplication::activeModalWidget()) m->close();
+        });
+        kapatici_.start(200);
+    }
+    QTimer kapatici_;
+    // The institution's account on the local server.
+    static void hesapYaz(qx::ui::MaasEPostaDialogu& d, const qxtest::SmtpSunucusu& sunucu) {
+        d.hesap()->setText(QStringLiteral("kurum@example.org"));
+        d.adres()->setText(QStringLiteral("kurum@example.org"));
+        d.sunucu()->setText(QStringLiteral("127.0.0.1:%1").arg(sunucu.port()));
+        d.parola()->setText(QStringLiteral("gizli-parola"));
+    }
 };
 
 TEST_F(PostaEkrani, HesapKurallariVeGonderim) {
@@ -71,6 +87,54 @@ TEST_F(PostaEkrani, HesapKurallariVeGonderim) {
     EXPECT_EQ(ini.find("gizli-parola"), std::string::npos);
 }
 
+TEST_F(PostaEkrani, CalisirkenKapatilirsaGondermeDurur) {
+    qxtest::SmtpSunucusu sunucu(sunucuKlasoru("kapat"), true);
+    ASSERT_GT(sunucu.port(), 0) << sunucu.gunluk();
+    qx::ui::MaasEPostaDialogu d(*kabuk_, qx::maasBordrosuFiltresi(false));
+    d.show();
+    hesapYaz(d, sunucu);
+    // The clerk closes the screen (Esc, Kapat or the title bar) right after the first person.
+    QTimer::singleShot(0, &d, [&d] { d.reject(); });
+    d.gonder(sunucu.sertifika(), true);
+    EXPECT_LE(sunucu.iletiler().size(), 1u);
+    EXPECT_EQ(d.sonMesaj(), qx::kEPostaIptal);
+    EXPECT_TRUE(d.isHidden());
+    EXPECT_EQ(d.result(), QDialog::Rejected);
+}
+
+TEST_F(PostaEkrani, ListedeEnterGondermeyiBaslatmaz) {
+    qxtest::SmtpSunucusu sunucu(sunucuKlasoru("enter"), true);
+    ASSERT_GT(sunucu.port(), 0) << sunucu.gunluk();
+    qx::ui::MaasEPostaDialogu d(*kabuk_, qx::maasBordrosuFiltresi(false));
+    d.show();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    hesapYaz(d, sunucu);
+    d.gonder(sunucu.sertifika(), true);
+    const std::size_t giden = sunucu.iletiler().size();
+    ASSERT_GT(giden, 0u);
+    const int digerleri = d.digerleri()->count();
+    // Enter on a name of the lists is no order to send everyone the month's mail again.
+    kutulariKapat();
+    for (QListWidget* l : {d.gonderilenler(), d.digerleri()}) {
+        l->setFocus();
+        l->setCurrentRow(0);
+        QTest::keyClick(l, Qt::Key_Return);
+        QTest::keyClick(l, Qt::Key_Enter);
+    }
+    EXPECT_EQ(sunucu.iletiler().size(), giden);
+    EXPECT_EQ(d.sonMesaj(), qx::kEPostaTamam);
+    EXPECT_EQ(d.digerleri()->count(), digerleri);
+    EXPECT_TRUE(d.isVisible());
+    // A button with the focus still answers to Enter.
+    for (QPushButton* b : d.findChildren<QPushButton*>())
+        if (b->text() == QStringLiteral("Kapat")) {
+            b->setFocus();
+            QTest::keyClick(b, Qt::Key_Return);
+        }
+    EXPECT_FALSE(d.isVisible());
+}
+
 TEST_F(PostaEkrani, GeriBildirimAyarsizGonderilmezAyarliysaEkiyleGider) {
     {
         auto* d = new qx::ui::GeriBildirimDialogu(*kabuk_);
@@ -99,6 +163,12 @@ TEST_F(PostaEkrani, GeriBildirimAyarsizGonderilmezAyarliysaEkiyleGider) {
     d->mesaj()->setPlainText(QStringLiteral("Merhaba"));
     d->dosyalar()->setChecked(true);
     EXPECT_TRUE(d->mesaj()->toPlainText().contains(QStringLiteral("BordroVeri.tar.gz")));
+    // Enter on the ticked box (the mouse left the focus there) does not send the data
+    // before the clerk has finished the message.
+    kutulariKapat();
+    const QString durum = d->durum()->text();
+    QTest::keyClick(d->dosyalar(), Qt::Key_Return);
+    EXPECT_EQ(d->durum()->text(), durum);
     d->gonder(sunucu.sertifika(), true);
     EXPECT_EQ(d->durum()->text(), QStringLiteral("E_MAİL GÖNDERİLDİ. TEŞEKKÜR EDERİZ"));
     const auto iletiler = sunucu.iletiler();
@@ -140,6 +210,13 @@ TEST_F(PostaEkrani, AnaEkranKomutlariAcik) {
     EXPECT_TRUE(seridi.isaret(0)->text().contains(QStringLiteral("Aralık zammı")));
     EXPECT_TRUE(seridi.isaret(1)->isHidden());
     EXPECT_TRUE(seridi.yeniSurumEtiketi()->text().contains(QStringLiteral("YENİ Versiyonu")));
+    // A later check that cannot read the end date leaves the marker as it was.
+    seridi.sonuclariGoster(s, qx::Duyuru{}, qx::Duyuru{}, qx::Duyuru{});
+    EXPECT_FALSE(seridi.isaret(0)->isHidden());
+    EXPECT_TRUE(seridi.isaret(0)->text().contains(QStringLiteral("Aralık zammı")));
+    program.goster = false;  // a readable date that has passed hides it
+    seridi.sonuclariGoster(s, program, qx::Duyuru{}, qx::Duyuru{});
+    EXPECT_TRUE(seridi.isaret(0)->isHidden());
 }
 
 }  // namespace

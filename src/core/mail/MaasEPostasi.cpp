@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "engine/GuncelHukuk.h"
 #include "engine/Hesapla.h"
 #include "foundation/Hata.h"
 #include "foundation/MetinIslemleri.h"
@@ -11,6 +12,7 @@
 #include "foundation/TamYazma.h"
 #include "foundation/Utf8.h"
 #include "payroll/MaasGosterimi.h"
+#include "records/IstisnaKaydi.h"
 #include "store/Depo.h"
 #include "store/Imlec.h"
 
@@ -189,7 +191,13 @@ MaasEPostaOzeti maasEPostalariniGonder(Depo& veri, const Parametreler& p,
 
     Hesapla motor(p);
     gosterimMotoruHazirla(motor, s.ay, s.yil);
+    BordroSecenekleriniUygula(motor, s.bordro);
     Imlec per(veri, s.perTablo, s.filtre, "SiraNo, PerKodu");
+    // As the payroll does: the salary takes only the minimum-wage exemption the month's
+    // other payments left, or the mailed net would not be the net paid.
+    const auto digerIstisnalar = AsgUcretIstisnasiVar(s.yil)
+                                     ? AyinDigerIstisnalari(veri, s.yil, s.ay, IstisnaOdemesi::Maas)
+                                     : std::unordered_map<int64_t, IstisnaTutari>{};
 
     // The persons first, so the gauge knows its maximum.
     std::vector<std::size_t> siralar;
@@ -213,7 +221,8 @@ MaasEPostaOzeti maasEPostalariniGonder(Depo& veri, const Parametreler& p,
         k.adSoyad = per.metin("Adi") + " " + per.metin("SoyAdi");
         k.adres = per.metin("EMailAdresi");
         // Viewing computes only: the values the engine would write back are not applied.
-        motor.MaasHesapla(per);
+        const auto diger = digerIstisnalar.find(k.perKodu);
+        motor.MaasHesapla(per, diger == digerIstisnalar.end() ? IstisnaTutari{} : diger->second);
         if (!o.durduruldu && s.durdurulduMu && s.durdurulduMu()) o.durduruldu = true;
         if (o.durduruldu) {
             k.durum = EPostaDurumu::Durduruldu;

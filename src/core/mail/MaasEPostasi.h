@@ -19,6 +19,7 @@
 #include "foundation/Satir.h"
 #include "mail/EPosta.h"
 #include "mail/SmtpIstemcisi.h"
+#include "payroll/MaasBordrosu.h"
 #include "settings/Parametreler.h"
 
 namespace qx {
@@ -88,6 +89,9 @@ struct MaasEPostaSecenekleri {
     std::function<bool()> durdurulduMu;
     // Only these persons (PerKodu), when not empty.
     std::vector<int64_t> yalnizKisiler;
+    // The payroll screen's check boxes (union dues and the tax, ...): the net mailed is
+    // the net the payroll computed with them.
+    MaasBordrosuSecenekleri bordro;
 };
 
 // The progress label after the i-th person: i + ".   E-Posta Gitti.   " + (n - i) +

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -135,6 +136,14 @@ void GeriBildirimDialogu::gonder(const std::string& ca, bool sessiz) {
         durum_->setText(QString::fromUtf8(kMesajGonderilemedi));
         if (!sessiz) QMessageBox::warning(this, windowTitle(), q(e.what()));
     }
+}
+
+void GeriBildirimDialogu::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
 }
 
 }  // namespace qx::ui

@@ -35,6 +35,11 @@ class GeriBildirimDialogu : public QDialog {
 
     void gonder(const std::string& ca = {}, bool sessiz = false);
 
+  protected:
+    // Enter outside a button does nothing: on the ticked box it would otherwise send the
+    // message (and the data) before it is finished. A focused button still takes it.
+    void keyPressEvent(QKeyEvent* e) override;
+
   private:
     void arsivHazirla();
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -26,8 +27,9 @@ void bilgi(QWidget* w, const std::string& m) { QMessageBox::information(w, w->wi
 
 }  // namespace
 
-MaasEPostaDialogu::MaasEPostaDialogu(Kabuk& kabuk, std::string filtre, QWidget* ebeveyn)
-    : QDialog(ebeveyn), kabuk_(kabuk), filtre_(std::move(filtre)) {
+MaasEPostaDialogu::MaasEPostaDialogu(Kabuk& kabuk, std::string filtre, QWidget* ebeveyn,
+                                     MaasBordrosuSecenekleri bordro)
+    : QDialog(ebeveyn), kabuk_(kabuk), filtre_(std::move(filtre)), bordro_(std::move(bordro)) {
     setWindowTitle(QString::fromUtf8(kMaasEPostaEkrani));
     hesap_ = new EditQX(this);
     hesap_->setObjectName(QStringLiteral("hesapAdi"));
@@ -109,6 +111,7 @@ MaasEPostaDialogu::MaasEPostaDialogu(Kabuk& kabuk, std::string filtre, QWidget* 
 
 void MaasEPostaDialogu::gonder(const std::string& ca, bool sessiz) {
     durdurulsun_ = false;
+    kapatilsin_ = false;
     gonderilenler_->clear();
     digerleri_->clear();
     etiket_->clear();
@@ -132,6 +135,7 @@ void MaasEPostaDialogu::gonder(const std::string& ca, bool sessiz) {
         s.yil = d->SeciliYil;
         s.perTablo = d->PerTabloAdi;
         s.filtre = filtre_;
+        s.bordro = bordro_;
         s.kimden = adres_->text().trimmed().toStdString();
         s.gonder = smtpGondericisi(a);
         s.durdurulduMu = [this] { return durdurulsun_; };
@@ -161,17 +165,21 @@ void MaasEPostaDialogu::gonder(const std::string& ca, bool sessiz) {
         durdur_->setEnabled(true);
         QApplication::setOverrideCursor(Qt::BusyCursor);
         MaasEPostaOzeti o;
-        try {
-            o = maasEPostalariniGonder(kabuk_.veri(), kabuk_.parametreler(), s);
-        } catch (...) {
+        calisiyor_ = true;
+        auto bitti = [this] {
+            calisiyor_ = false;
             QApplication::restoreOverrideCursor();
             gonder_->setEnabled(true);
             durdur_->setEnabled(false);
+        };
+        try {
+            o = maasEPostalariniGonder(kabuk_.veri(), kabuk_.parametreler(), s);
+        } catch (...) {
+            bitti();
+            if (kapatilsin_) QDialog::reject();
             throw;
         }
-        QApplication::restoreOverrideCursor();
-        gonder_->setEnabled(true);
-        durdur_->setEnabled(false);
+        bitti();
         // The account is remembered for next time, never the password.
         IletisimAyarlari ia = iletisimAyarlariOku(iletisimIni(kabuk_.klasorler()));
         ia.ePostaSunucusu = sunucu_->text().trimmed().toStdString();
@@ -183,11 +191,32 @@ void MaasEPostaDialogu::gonder(const std::string& ca, bool sessiz) {
             // Not remembering the account loses nothing of the run.
         }
         sonMesaj_ = o.sonMesaj();
+        if (kapatilsin_) {
+            QDialog::reject();
+            return;
+        }
         if (!sessiz) bilgi(this, sonMesaj_);
     } catch (const std::exception& e) {
         sonMesaj_ = e.what();
-        if (!sessiz) QMessageBox::warning(this, windowTitle(), q(sonMesaj_));
+        if (!sessiz && !kapatilsin_) QMessageBox::warning(this, windowTitle(), q(sonMesaj_));
     }
+}
+
+void MaasEPostaDialogu::reject() {
+    if (calisiyor_) {
+        durdurulsun_ = true;
+        kapatilsin_ = true;
+        return;
+    }
+    QDialog::reject();
+}
+
+void MaasEPostaDialogu::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
 }
 
 }  // namespace qx::ui

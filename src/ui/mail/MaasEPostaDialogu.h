@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <string>
 
+#include "payroll/MaasBordrosu.h"
+
 class QLabel;
 class QListWidget;
 class QProgressBar;
@@ -21,8 +23,10 @@ class EditQX;
 class MaasEPostaDialogu : public QDialog {
     Q_OBJECT
   public:
-    // `filtre`: the persons, as the payroll screen selected them.
-    MaasEPostaDialogu(Kabuk& kabuk, std::string filtre, QWidget* ebeveyn = nullptr);
+    // `filtre`: the persons, as the payroll screen selected them; `bordro` that screen's
+    // check boxes, so that each net is computed as the payroll computed it.
+    MaasEPostaDialogu(Kabuk& kabuk, std::string filtre, QWidget* ebeveyn = nullptr,
+                      MaasBordrosuSecenekleri bordro = {});
 
     EditQX* hesap() const { return hesap_; }
     EditQX* parola() const { return parola_; }
@@ -39,15 +43,26 @@ class MaasEPostaDialogu : public QDialog {
     void gonder(const std::string& ca = {}, bool sessiz = false);
     const std::string& sonMesaj() const { return sonMesaj_; }
 
+    // Closing the screen during a run stops the run first: no message goes out behind a
+    // closed window. The screen closes when the run has ended.
+    void reject() override;
+
+  protected:
+    // Enter outside a button does nothing: in a list it would otherwise press the first
+    // button and send everyone the month's mail again. A focused button still takes it.
+    void keyPressEvent(QKeyEvent* e) override;
+
   private:
     Kabuk& kabuk_;
     std::string filtre_;
+    MaasBordrosuSecenekleri bordro_;
     EditQX *hesap_, *parola_, *sunucu_, *adres_;
     QListWidget *gonderilenler_, *digerleri_;
     QLabel* etiket_;
     QProgressBar* gosterge_;
     QPushButton *gonder_, *durdur_;
     bool durdurulsun_ = false;
+    bool calisiyor_ = false, kapatilsin_ = false;
     std::string sonMesaj_;
 };
 

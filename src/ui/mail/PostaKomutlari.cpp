@@ -179,7 +179,8 @@ void GuncellemeSeridi::sonuclariGoster(const SurumDurumu& s, const Duyuru& progr
     const Duyuru* d[3] = {&program, &genel, &ozel};
     for (int i = 0; i < 3; ++i) {
         // Without a readable end date the marker keeps its state.
-        if (!d[i]->tarihOkundu && isaretler_[i]->isVisible()) continue;
+        // (isHidden: the marker's own state, whether or not the window is on screen.)
+        if (!d[i]->tarihOkundu && !isaretler_[i]->isHidden()) continue;
         isaretler_[i]->setVisible(d[i]->goster);
         isaretler_[i]->setText(QStringLiteral("<a href=\"%1\"><b>%2</b></a>  %3")
                                    .arg(q(d[i]->sayfa).toHtmlEscaped(), q(d[i]->isaret).toHtmlEscaped(),
