@@ -254,7 +254,7 @@ MaasBordrosuDialogu::MaasBordrosuDialogu(Kabuk& kabuk, QWidget* ebeveyn)
     connect(katsayi_, &QPushButton::clicked, this, [this] { ayarEkrani(AyarEkraniTuru::KatSayi); });
     auto* eposta = new QPushButton(QStringLiteral("Personele Maaşını EMail ile Gönder"), this);
     connect(eposta, &QPushButton::clicked, this, [this, &kabuk] {
-        MaasEPostaDialogu d(kabuk, maasBordrosuFiltresi(secili_->isChecked()), this);
+        MaasEPostaDialogu d(kabuk, maasBordrosuFiltresi(secili_->isChecked()), this, secenekler());
         d.exec();
     });
     auto* kapat = new QPushButton(QStringLiteral("Kapat"), this);
