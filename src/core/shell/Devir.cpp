@@ -21,6 +21,13 @@ void tasi(YazilirSatir& per, const char* hedef, const char* kaynak) {
     per.yaz(hedef, per.deger(kaynak));
 }
 
+// The months an instalment was withheld: a month that withheld nothing (unpaid leave, no
+// payroll saved) paid nothing off and is not counted; no instalment left starts it again.
+int64_t kesAyi(int64_t sayilan, double taksit, double kesilen) {
+    if (!(taksit > 0)) return 0;
+    return kesilen > 0 ? sayilan + 1 : sayilan;
+}
+
 }  // namespace
 
 bool devirGerekliMi(const Satir& per, int ay, int yil) {
@@ -116,7 +123,7 @@ DevirSonucu YeniAyYilIslemleriniYap(YazilirSatir& per, int ay, int yil, double m
         if (!(kalan > i)) i = k;
         per.yaz("Icra", Deger(i));
         per.yaz("KalanIcra", Deger(k));
-        per.yaz("IcraKesAyi", Deger(i > 0 ? per.tamsayi("IcraKesAyi") + 1 : int64_t{0}));
+        per.yaz("IcraKesAyi", Deger(kesAyi(per.tamsayi("IcraKesAyi"), i, kesilen.icra)));
     }
 
     // 11. Service purchase, the same way.
@@ -127,7 +134,7 @@ DevirSonucu YeniAyYilIslemleriniYap(YazilirSatir& per, int ay, int yil, double m
         if (!(kalan > a)) a = k;
         per.yaz("AskBorcu", Deger(a));
         per.yaz("KalanAskBorcu", Deger(k));
-        per.yaz("AskBorKesAyi", Deger(a > 0 ? per.tamsayi("AskBorKesAyi") + 1 : int64_t{0}));
+        per.yaz("AskBorKesAyi", Deger(kesAyi(per.tamsayi("AskBorKesAyi"), a, kesilen.askBorcu)));
     }
     return DevirSonucu::Devredildi;
 }
