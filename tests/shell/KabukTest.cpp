@@ -189,3 +189,45 @@ TEST(Kabuk, VerisiOlanKurumYoksaTemelKlasor) {
     EXPECT_FALSE(kabuk.donemeGir(3, "2026").tabloVar);
     EXPECT_FALSE(kabuk.donem());
 }
+
+// An institution whose rows hold another month than the open period: switching to it would
+// skip months (promotions then never found) or make the payrolls from later values. It is
+// refused with what to do, unless asked for on purpose.
+TEST(Kabuk, KurumDegisirkenAyAtlanmazGeriGidilmez) {
+    struct Durum {
+        int liseAyi;
+        const char* mesaj;
+    };
+    for (const Durum& c : {Durum{1, "Şubat 2026 atlanır"}, Durum{4, "Nisan 2026 dönemini seçiniz"}}) {
+        Kurulum k("siradisi");
+        kurumEkle(k, "LISE", "Lise", false);
+        k.personelTablosu(2026);
+        k.kisiEkle(2026, Kurulum::kisi(1, 2, 2026));
+        {
+            Depo d(k.klasorler.kurumKlasoru("LISE"));
+            d.olustur(PersonelTablosu(), "Per2026.DB");
+            qxtest::satirEkle(d, "Per2026.DB", Kurulum::kisi(1, c.liseAyi, 2026));
+        }
+        k.veri.reset();
+        k.bordro->hepsiniKapat();
+        Kabuk kabuk(k.klasorler, Tarih{2026, 3, 1});
+        ASSERT_TRUE(kabuk.donemeGir(3, "2026").tabloVar);
+        try {
+            kabuk.kurumSec(1);
+            ADD_FAILURE() << c.liseAyi;
+        } catch (const Hata& e) {
+            EXPECT_NE(std::string(e.what()).find(c.mesaj), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("Kurum değiştirilmedi"), std::string::npos);
+        }
+        EXPECT_EQ(kabuk.KurumKlasoru(), "OKUL");
+        {
+            Depo d(k.klasorler.kurumKlasoru("LISE"));
+            EXPECT_EQ(d.sorgu("SELECT Ay FROM \"Per2026.DB\"").satirlar[0][0].tamsayi(), c.liseAyi);
+        }
+        // Asked for on purpose: the rows are carried (never back) as the period panel does.
+        kabuk.kurumSec(1, true);
+        EXPECT_EQ(kabuk.KurumKlasoru(), "LISE");
+        EXPECT_EQ(kabuk.veri().sorgu("SELECT Ay FROM \"Per2026.DB\"").satirlar[0][0].tamsayi(),
+                  std::max(3, c.liseAyi));
+    }
+}

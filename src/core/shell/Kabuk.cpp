@@ -2,7 +2,9 @@
 
 #include "foundation/DosyaIslemleri.h"
 #include "foundation/Hata.h"
+#include "foundation/MetinIslemleri.h"
 #include "settings/ParametreYukle.h"
+#include "shell/DonemDenetimi.h"
 #include "shell/Sifre.h"
 #include "shell/Yukseltme.h"
 #include "store/Depo.h"
@@ -123,12 +125,12 @@ bool Kabuk::sifreDene(std::string_view girilen) {
     return SifreDogru;
 }
 
-void Kabuk::kurumSec(std::size_t k) {
+void Kabuk::kurumSec(std::size_t k, bool zorla) {
     if (k >= kurumlar_.size()) throw Hata("Seçilen kurum listede yok.");
-    kurumKlasorunuSec(kurumlar_[k].KlasorAdi);
+    kurumKlasorunuSec(kurumlar_[k].KlasorAdi, zorla);
 }
 
-void Kabuk::kurumKlasorunuSec(const std::string& klasorAdi) {
+void Kabuk::kurumKlasorunuSec(const std::string& klasorAdi, bool zorla) {
     kurumKlasorAdiDenetle(klasorAdi);
     const std::string eski = kurumKlasoru_;
     const Parametreler eskiP = p_;
@@ -141,6 +143,15 @@ void Kabuk::kurumKlasorunuSec(const std::string& klasorAdi) {
         // screens never work on a period its rows were not carried into.
         if (donem_) {
             const Donem d = *donem_;
+            const DonemSirasi sira = donemSirasiniDenetle(
+                tutulanDonem(veri(), d.SeciliAy, d.SeciliYil), d.SeciliAy, d.SeciliYil);
+            if (!zorla && sira.durum != DonemSirasi::Durum::Uygun) {
+                const int uygun =
+                    *sira.tutulan + (sira.durum == DonemSirasi::Durum::Atlama ? 1 : 0);
+                throw Hata(sira.mesaj + "\nKurum değiştirilmedi. Bu kurumla çalışmak için önce " +
+                           AyAdi(uygun % 12 + 1) + " " + std::to_string(uygun / 12) +
+                           " dönemini seçiniz.");
+            }
             if (!donemeGir(d.SeciliAy, d.YilMetni).tabloVar)
                 throw Hata("Seçilen kurumda " + d.YilMetni + " yılının personel tablosu (" +
                            d.PerTabloAdi + ") yok; kurum değiştirilmedi.");

@@ -88,10 +88,12 @@ class Kabuk {
     // Makes the k-th institution current (repoints the folder store, reloads the
     // institution's parameters); when a period is open it is entered again there. When
     // that cannot be done the current institution stays as it was and the error is thrown.
-    void kurumSec(std::size_t k);
+    // Its rows are not carried past skipped months, nor is a period earlier than the one
+    // they hold entered, unless `zorla` (the period panel's own check, asked there).
+    void kurumSec(std::size_t k, bool zorla = false);
     // Makes the institution with this folder name current, whether listed or not ("" =
     // the base data folder).
-    void kurumKlasorunuSec(const std::string& klasorAdi);
+    void kurumKlasorunuSec(const std::string& klasorAdi, bool zorla = false);
     // Reads the institutions again (after a new one was created); the current one stays.
     void kurumlariYenile();
 
