@@ -208,3 +208,16 @@ TEST(Devir, OcakIadeEsasKurali) {
         EXPECT_DOUBLE_EQ(r.sayi("IadeEsasTutA"), x.sonra);
     }
 }
+
+TEST(Devir, CocukSayisiSiniraIndirilirSinirGirilmemisseKorunur) {
+    struct {
+        double sinir;
+        int sonra;
+    } const d[] = {{3, 3}, {10, 4}, {0, 4}};  // 0: the setting left empty
+    for (const auto& x : d) {
+        HaritaSatir r = subatSatiri();  // 4 children
+        HaritaYazilirSatir s(r);
+        YeniAyYilIslemleriniYap(s, 3, 2026, x.sinir);
+        EXPECT_EQ(r.tamsayi("CocukSay"), x.sonra) << x.sinir;
+    }
+}

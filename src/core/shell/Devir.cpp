@@ -76,9 +76,11 @@ DevirSonucu YeniAyYilIslemleriniYap(YazilirSatir& per, int ay, int yil, double m
     per.yaz("ToplamRapor", Deger(per.tamsayi("ToplamRapor") + per.tamsayi("BuAykiRapor")));
     per.yaz("BuAykiRapor", Deger(0));
 
-    // 6.
+    // 6. A limit of 0 is an empty setting, not "no child is paid": it would wipe every
+    // person's count for good at the next rollover.
     const double cocuk = per.sayi("CocukSay");
-    per.yaz("CocukSay", Deger(static_cast<int64_t>(std::min(cocuk, maxCocukSay))));
+    if (maxCocukSay > 0)
+        per.yaz("CocukSay", Deger(static_cast<int64_t>(std::min(cocuk, maxCocukSay))));
 
     // 7.
     per.yaz("IlkGiris", Deger("Hayır"));
