@@ -231,3 +231,31 @@ TEST(Kabuk, KurumDegisirkenAyAtlanmazGeriGidilmez) {
                   std::max(3, c.liseAyi));
     }
 }
+
+// What the period entry in the chosen institution must tell the clerk reaches the caller.
+TEST(Kabuk, KurumDegisirkenYukseltmeSorunuBildirilir) {
+    Kurulum k("kurumuyari");
+    kurumEkle(k, "LISE", "Lise", false);
+    k.personelTablosu(2026);
+    k.kisiEkle(2026, Kurulum::kisi(1, 2, 2026));
+    {
+        // Deductions copied in from elsewhere: no key, and two rows that share one.
+        Depo d(k.klasorler.kurumKlasoru("LISE"));
+        d.olustur(PersonelTablosu(), "Per2026.DB");
+        qxtest::satirEkle(d, "Per2026.DB", Kurulum::kisi(1, 2, 2026));
+        TabloTanimi t = KesintiTablosu();
+        t.anahtar.clear();
+        d.olustur(t, "Kesinti.DB");
+        const HaritaSatir r{{"Kodu", 1}, {"Yil", 2026}, {"KesintiTuru", "Trd"}};
+        qxtest::satirEkle(d, "Kesinti.DB", r);
+        qxtest::satirEkle(d, "Kesinti.DB", r);
+    }
+    k.veri.reset();
+    k.bordro->hepsiniKapat();
+    Kabuk kabuk(k.klasorler, Tarih{2026, 3, 1});
+    ASSERT_TRUE(kabuk.donemeGir(3, "2026").tabloVar);
+    const std::vector<std::string> uyarilar = kabuk.kurumSec(1);
+    EXPECT_EQ(kabuk.KurumKlasoru(), "LISE");
+    ASSERT_EQ(uyarilar.size(), 1u);
+    EXPECT_NE(uyarilar[0].find("Kesinti.DB"), std::string::npos) << uyarilar[0];
+}

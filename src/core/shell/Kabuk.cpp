@@ -125,12 +125,13 @@ bool Kabuk::sifreDene(std::string_view girilen) {
     return SifreDogru;
 }
 
-void Kabuk::kurumSec(std::size_t k, bool zorla) {
+std::vector<std::string> Kabuk::kurumSec(std::size_t k, bool zorla) {
     if (k >= kurumlar_.size()) throw Hata("Seçilen kurum listede yok.");
-    kurumKlasorunuSec(kurumlar_[k].KlasorAdi, zorla);
+    return kurumKlasorunuSec(kurumlar_[k].KlasorAdi, zorla);
 }
 
-void Kabuk::kurumKlasorunuSec(const std::string& klasorAdi, bool zorla) {
+std::vector<std::string> Kabuk::kurumKlasorunuSec(const std::string& klasorAdi, bool zorla) {
+    std::vector<std::string> uyarilar;
     kurumKlasorAdiDenetle(klasorAdi);
     const std::string eski = kurumKlasoru_;
     const Parametreler eskiP = p_;
@@ -152,9 +153,11 @@ void Kabuk::kurumKlasorunuSec(const std::string& klasorAdi, bool zorla) {
                            AyAdi(uygun % 12 + 1) + " " + std::to_string(uygun / 12) +
                            " dönemini seçiniz.");
             }
-            if (!donemeGir(d.SeciliAy, d.YilMetni).tabloVar)
+            DonemGirisi g = donemeGir(d.SeciliAy, d.YilMetni);
+            if (!g.tabloVar)
                 throw Hata("Seçilen kurumda " + d.YilMetni + " yılının personel tablosu (" +
                            d.PerTabloAdi + ") yok; kurum değiştirilmedi.");
+            uyarilar = std::move(g.uyarilar);
         }
     } catch (...) {
         kurumKlasoru_ = eski;
@@ -162,6 +165,7 @@ void Kabuk::kurumKlasorunuSec(const std::string& klasorAdi, bool zorla) {
         veriyiAc();
         throw;
     }
+    return uyarilar;
 }
 
 void Kabuk::kurumlariYenile() {

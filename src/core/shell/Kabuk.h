@@ -90,10 +90,11 @@ class Kabuk {
     // that cannot be done the current institution stays as it was and the error is thrown.
     // Its rows are not carried past skipped months, nor is a period earlier than the one
     // they hold entered, unless `zorla` (the period panel's own check, asked there).
-    void kurumSec(std::size_t k, bool zorla = false);
+    // Returns what the clerk must be told of that entry (upgrade problems it went on despite).
+    std::vector<std::string> kurumSec(std::size_t k, bool zorla = false);
     // Makes the institution with this folder name current, whether listed or not ("" =
     // the base data folder).
-    void kurumKlasorunuSec(const std::string& klasorAdi, bool zorla = false);
+    std::vector<std::string> kurumKlasorunuSec(const std::string& klasorAdi, bool zorla = false);
     // Reads the institutions again (after a new one was created); the current one stays.
     void kurumlariYenile();
 
