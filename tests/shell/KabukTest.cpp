@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "Kurulum.h"
 #include "foundation/Hata.h"
 #include "shell/Kabuk.h"
@@ -193,6 +195,22 @@ TEST(Kabuk, VerisiOlanKurumYoksaTemelKlasor) {
 // An institution whose rows hold another month than the open period: switching to it would
 // skip months (promotions then never found) or make the payrolls from later values. It is
 // refused with what to do, unless asked for on purpose.
+// OKUL with a person in February 2026 and LISE with one in `liseAyi`; `hazirla` adds to
+// LISE's folder before the stores are let go.
+static void ikiKurum(Kurulum& k, int liseAyi, const std::function<void(Depo&)>& hazirla = {}) {
+    kurumEkle(k, "LISE", "Lise", false);
+    k.personelTablosu(2026);
+    k.kisiEkle(2026, Kurulum::kisi(1, 2, 2026));
+    {
+        Depo d(k.klasorler.kurumKlasoru("LISE"));
+        d.olustur(PersonelTablosu(), "Per2026.DB");
+        qxtest::satirEkle(d, "Per2026.DB", Kurulum::kisi(1, liseAyi, 2026));
+        if (hazirla) hazirla(d);
+    }
+    k.veri.reset();
+    k.bordro->hepsiniKapat();
+}
+
 TEST(Kabuk, KurumDegisirkenAyAtlanmazGeriGidilmez) {
     struct Durum {
         int liseAyi;
@@ -200,16 +218,7 @@ TEST(Kabuk, KurumDegisirkenAyAtlanmazGeriGidilmez) {
     };
     for (const Durum& c : {Durum{1, "Şubat 2026 atlanır"}, Durum{4, "Nisan 2026 dönemini seçiniz"}}) {
         Kurulum k("siradisi");
-        kurumEkle(k, "LISE", "Lise", false);
-        k.personelTablosu(2026);
-        k.kisiEkle(2026, Kurulum::kisi(1, 2, 2026));
-        {
-            Depo d(k.klasorler.kurumKlasoru("LISE"));
-            d.olustur(PersonelTablosu(), "Per2026.DB");
-            qxtest::satirEkle(d, "Per2026.DB", Kurulum::kisi(1, c.liseAyi, 2026));
-        }
-        k.veri.reset();
-        k.bordro->hepsiniKapat();
+        ikiKurum(k, c.liseAyi);
         Kabuk kabuk(k.klasorler, Tarih{2026, 3, 1});
         ASSERT_TRUE(kabuk.donemeGir(3, "2026").tabloVar);
         try {
@@ -235,23 +244,15 @@ TEST(Kabuk, KurumDegisirkenAyAtlanmazGeriGidilmez) {
 // What the period entry in the chosen institution must tell the clerk reaches the caller.
 TEST(Kabuk, KurumDegisirkenYukseltmeSorunuBildirilir) {
     Kurulum k("kurumuyari");
-    kurumEkle(k, "LISE", "Lise", false);
-    k.personelTablosu(2026);
-    k.kisiEkle(2026, Kurulum::kisi(1, 2, 2026));
-    {
+    ikiKurum(k, 2, [](Depo& d) {
         // Deductions copied in from elsewhere: no key, and two rows that share one.
-        Depo d(k.klasorler.kurumKlasoru("LISE"));
-        d.olustur(PersonelTablosu(), "Per2026.DB");
-        qxtest::satirEkle(d, "Per2026.DB", Kurulum::kisi(1, 2, 2026));
         TabloTanimi t = KesintiTablosu();
         t.anahtar.clear();
         d.olustur(t, "Kesinti.DB");
         const HaritaSatir r{{"Kodu", 1}, {"Yil", 2026}, {"KesintiTuru", "Trd"}};
         qxtest::satirEkle(d, "Kesinti.DB", r);
         qxtest::satirEkle(d, "Kesinti.DB", r);
-    }
-    k.veri.reset();
-    k.bordro->hepsiniKapat();
+    });
     Kabuk kabuk(k.klasorler, Tarih{2026, 3, 1});
     ASSERT_TRUE(kabuk.donemeGir(3, "2026").tabloVar);
     const std::vector<std::string> uyarilar = kabuk.kurumSec(1);
