@@ -221,6 +221,10 @@ TEST(Kabuk, KurumDegisirkenAyAtlanmazGeriGidilmez) {
         ikiKurum(k, c.liseAyi);
         Kabuk kabuk(k.klasorler, Tarih{2026, 3, 1});
         ASSERT_TRUE(kabuk.donemeGir(3, "2026").tabloVar);
+        EXPECT_EQ(kabuk.kurumDonemSirasi(0).durum, DonemSirasi::Durum::Uygun);
+        const DonemSirasi sira = kabuk.kurumDonemSirasi(1);  // what a screen asks about
+        EXPECT_NE(sira.durum, DonemSirasi::Durum::Uygun);
+        EXPECT_NE(sira.mesaj.find(c.liseAyi == 1 ? "atlanır" : "önce"), std::string::npos) << sira.mesaj;
         try {
             kabuk.kurumSec(1);
             ADD_FAILURE() << c.liseAyi;

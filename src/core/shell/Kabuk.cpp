@@ -125,6 +125,23 @@ bool Kabuk::sifreDene(std::string_view girilen) {
     return SifreDogru;
 }
 
+namespace {
+
+DonemSirasi donemSirasi(Depo& veri, const Donem& d) {
+    return donemSirasiniDenetle(tutulanDonem(veri, d.SeciliAy, d.SeciliYil), d.SeciliAy,
+                                d.SeciliYil);
+}
+
+}  // namespace
+
+DonemSirasi Kabuk::kurumDonemSirasi(std::size_t k) {
+    if (k >= kurumlar_.size()) throw Hata("Seçilen kurum listede yok.");
+    if (!donem_) return {};
+    if (kurumlar_[k].KlasorAdi == kurumKlasoru_) return donemSirasi(veri(), *donem_);
+    Depo d(klasorler_.kurumKlasoru(kurumlar_[k].KlasorAdi));
+    return donemSirasi(d, *donem_);
+}
+
 std::vector<std::string> Kabuk::kurumSec(std::size_t k, bool zorla) {
     if (k >= kurumlar_.size()) throw Hata("Seçilen kurum listede yok.");
     return kurumKlasorunuSec(kurumlar_[k].KlasorAdi, zorla);
@@ -144,8 +161,7 @@ std::vector<std::string> Kabuk::kurumKlasorunuSec(const std::string& klasorAdi, 
         // screens never work on a period its rows were not carried into.
         if (donem_) {
             const Donem d = *donem_;
-            const DonemSirasi sira = donemSirasiniDenetle(
-                tutulanDonem(veri(), d.SeciliAy, d.SeciliYil), d.SeciliAy, d.SeciliYil);
+            const DonemSirasi sira = donemSirasi(veri(), d);
             if (!zorla && sira.durum != DonemSirasi::Durum::Uygun) {
                 const int uygun =
                     *sira.tutulan + (sira.durum == DonemSirasi::Durum::Atlama ? 1 : 0);

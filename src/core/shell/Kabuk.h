@@ -12,6 +12,7 @@
 #include "foundation/Tarih.h"
 #include "settings/Parametreler.h"
 #include "shell/Donem.h"
+#include "shell/DonemDenetimi.h"
 #include "tables/Klasorler.h"
 
 namespace qx {
@@ -92,6 +93,9 @@ class Kabuk {
     // they hold entered, unless `zorla` (the period panel's own check, asked there).
     // Returns what the clerk must be told of that entry (upgrade problems it went on despite).
     std::vector<std::string> kurumSec(std::size_t k, bool zorla = false);
+    // What choosing the k-th institution would do to its rows in the open period (Uygun
+    // when no period is open), so that a screen can ask before kurumSec(k, true).
+    DonemSirasi kurumDonemSirasi(std::size_t k);
     // Makes the institution with this folder name current, whether listed or not ("" =
     // the base data folder).
     std::vector<std::string> kurumKlasorunuSec(const std::string& klasorAdi, bool zorla = false);
