@@ -33,7 +33,12 @@ int calistir(qxcli::Argumanlar& a) {
     if (alt == "ekle") {
         if (!ad) throw qx::Hata("Yeni kurumun adını --ad ile veriniz.");
         const qx::YeniKurum y = qx::yeniKurumAc(kabuk->bordro(), kabuk->klasorler(), *ad, yil);
-        std::printf("Yeni kurum hazırlandı: %s\n", y.DaireAdi.c_str());
+        if (y.varOlanKlasor)
+            std::printf("Kurum, tabloları klasöründe zaten bulunduğu için hiçbir dosya "
+                        "kopyalanmadan eklendi: %s\n",
+                        y.DaireAdi.c_str());
+        else
+            std::printf("Yeni kurum hazırlandı: %s\n", y.DaireAdi.c_str());
         std::printf("Klasör: %s\n", kabuk->klasorler().kurumKlasoru(y.KlasorAdi).string().c_str());
         kabuk->kurumlariYenile();
     } else if (ad) {
@@ -59,7 +64,9 @@ const qxcli::KomutKaydi kayit({
     "       harf ve rakamları ile iki basamaklı bir sayıdır (AtaIlkOku01). Şablon tablolar\n"
     "       (PerBil.DB, KesintiDB, TerfiBrd.DB, ...) boşaltılarak kopyalanır, personel\n"
     "       tablosu Per<YIL>.DB olur (öntanımlı bu yıl). Aynı adda kurum varsa hiçbir şey\n"
-    "       yapılmaz; yarıda kalan bir kurum klasörü bırakılmaz.",
+    "       yapılmaz; yarıda kalan bir kurum klasörü bırakılmaz. Kurum satırı kaybolmuş,\n"
+    "       personel tabloları duran bir klasör bulunursa dosyalara dokunulmadan yalnız\n"
+    "       kurum satırı eklenir.",
     calistir,
 });
 

@@ -97,6 +97,10 @@ void DonemPaneli::showEvent(QShowEvent* olay) {
     }
 }
 
+namespace {
+constexpr const char* kDurduruldu = "Dönem girişi durduruldu; hiçbir kayıt değişmedi.";
+}  // namespace
+
 void DonemPaneli::tamam() {
     mesajlar_.clear();
     const int ay = aylar_->currentRow() + 1;
@@ -114,13 +118,16 @@ void DonemPaneli::tamam() {
     ilerleme.setWindowModality(Qt::WindowModal);
     ilerleme.setMinimumDuration(400);
     std::size_t sayac = 0;
+    bool durduruldu = false;
     auto kanca = [&](std::size_t sira, const Satir&) {
         if (++sayac % 50 == 0) {
             ilerleme.setLabelText(QStringLiteral("Kayıtlar yeni aya taşınıyor... %1").arg(sira + 1));
             ilerleme.setValue(0);
             QApplication::processEvents();
-            if (ilerleme.wasCanceled())
-                throw Hata("Dönem girişi durduruldu; hiçbir kayıt değişmedi.");
+            if (ilerleme.wasCanceled()) {
+                durduruldu = true;
+                throw Hata(kDurduruldu);
+            }
         }
     };
 
@@ -131,7 +138,9 @@ void DonemPaneli::tamam() {
     } catch (const std::exception& e) {
         QApplication::restoreOverrideCursor();
         ilerleme.reset();
-        QMessageBox::warning(this, windowTitle(), QString::fromUtf8(e.what()));
+        // A stop is no fault of the row the pass had reached: say only that it stopped.
+        QMessageBox::warning(this, windowTitle(),
+                             QString::fromUtf8(durduruldu ? kDurduruldu : e.what()));
         yil_->setFocus();
         return;
     }

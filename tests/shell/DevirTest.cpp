@@ -103,7 +103,7 @@ TEST(Devir, MartaSubattanGecis) {
     EXPECT_EQ(r.tamsayi("IcraKesAyi"), 3);
     EXPECT_DOUBLE_EQ(r.sayi("AskBorcu"), 50);  // the last instalment is what is left
     EXPECT_DOUBLE_EQ(r.sayi("KalanAskBorcu"), 50);
-    EXPECT_EQ(r.tamsayi("AskBorKesAyi"), 7);
+    EXPECT_EQ(r.tamsayi("AskBorKesAyi"), 6);  // nothing withheld in February: not counted
 }
 
 TEST(Devir, OcakYillikRakamlariSiler) {
@@ -146,8 +146,8 @@ TEST(Devir, IcraVeAskerlikBorcuKalanlari) {
     } const durumlar[] = {
         {250, 100, 100, 150, 100, 3},  // withheld in full
         {250, 100, 40, 210, 100, 3},   // a partial month withheld less
-        {250, 100, 0, 250, 100, 3},    // unpaid leave: nothing withheld, nothing paid off
-        {60, 100, 0, 60, 60, 3},       // less left than the instalment: the last one is what is left
+        {250, 100, 0, 250, 100, 2},    // unpaid leave: nothing withheld, nothing paid off, not counted
+        {60, 100, 0, 60, 60, 2},       // less left than the instalment: the last one is what is left
         {60, 60, 60, 0, 0, 0},         // the last instalment withheld: paid off
         {100, 100, 100, 0, 0, 0},      // paid off with this instalment
         {50, 100, 100, 0, 0, 0},       // more withheld than was owed: nothing is owed any more
@@ -206,5 +206,18 @@ TEST(Devir, OcakIadeEsasKurali) {
         HaritaYazilirSatir s(r);
         iadeEsasOcakKurali(s, x.ay, x.yil);
         EXPECT_DOUBLE_EQ(r.sayi("IadeEsasTutA"), x.sonra);
+    }
+}
+
+TEST(Devir, CocukSayisiSiniraIndirilirSinirGirilmemisseKorunur) {
+    struct {
+        double sinir;
+        int sonra;
+    } const d[] = {{3, 3}, {10, 4}, {0, 4}};  // 0: the setting left empty
+    for (const auto& x : d) {
+        HaritaSatir r = subatSatiri();  // 4 children
+        HaritaYazilirSatir s(r);
+        YeniAyYilIslemleriniYap(s, 3, 2026, x.sinir);
+        EXPECT_EQ(r.tamsayi("CocukSay"), x.sonra) << x.sinir;
     }
 }

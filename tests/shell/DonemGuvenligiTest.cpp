@@ -39,12 +39,13 @@ TEST(DonemGuvenligi, BalancesFallByWhatTheMonthsPayrollWithheld) {
         double kalan, taksit;
         std::optional<double> kesilen;  // the "Icr"/"Bor" record of February; none: not saved
         double yeniKalan, yeniTaksit;
+        int yeniKesAyi;  // months withheld so far, 2 before
     } const kisiler[] = {
-        {1, 250, 100, 100, 150, 100},  // withheld in full
-        {2, 250, 100, 40, 210, 100},   // a partial month withheld less
-        {3, 250, 100, std::nullopt, 250, 100},  // unpaid leave: nothing saved, nothing paid off
-        {4, 60, 60, 60, 0, 0},         // the last instalment
-        {5, 250, 100, 0, 250, 100},    // saved, but nothing withheld
+        {1, 250, 100, 100, 150, 100, 3},  // withheld in full
+        {2, 250, 100, 40, 210, 100, 3},   // a partial month withheld less
+        {3, 250, 100, std::nullopt, 250, 100, 2},  // unpaid leave: nothing saved, nothing paid off
+        {4, 60, 60, 60, 0, 0, 0},         // the last instalment
+        {5, 250, 100, 0, 250, 100, 2},    // saved, but nothing withheld
     };
     for (const auto& c : kisiler) {
         auto r = Kurulum::kisi(c.kodu, 2, 2026);
@@ -52,6 +53,8 @@ TEST(DonemGuvenligi, BalancesFallByWhatTheMonthsPayrollWithheld) {
         r.yaz("Icra", Deger(c.taksit));
         r.yaz("KalanAskBorcu", Deger(c.kalan));
         r.yaz("AskBorcu", Deger(c.taksit));
+        r.yaz("IcraKesAyi", Deger(2));
+        r.yaz("AskBorKesAyi", Deger(2));
         k.kisiEkle(2026, r);
         if (c.kesilen) {
             KesintiYaz(k.kurumDepo(), c.kodu, "Icr", 2026, 2, *c.kesilen);
@@ -70,6 +73,8 @@ TEST(DonemGuvenligi, BalancesFallByWhatTheMonthsPayrollWithheld) {
         EXPECT_DOUBLE_EQ(r.sayi("Icra"), c.yeniTaksit) << c.kodu;
         EXPECT_DOUBLE_EQ(r.sayi("KalanAskBorcu"), c.yeniKalan) << c.kodu;
         EXPECT_DOUBLE_EQ(r.sayi("AskBorcu"), c.yeniTaksit) << c.kodu;
+        EXPECT_EQ(r.tamsayi("IcraKesAyi"), c.yeniKesAyi) << c.kodu;
+        EXPECT_EQ(r.tamsayi("AskBorKesAyi"), c.yeniKesAyi) << c.kodu;
     }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "Kurulum.h"
 #include "foundation/Hata.h"
 #include "shell/Kabuk.h"
@@ -188,4 +190,77 @@ TEST(Kabuk, VerisiOlanKurumYoksaTemelKlasor) {
     // No personnel table for the year: nothing is entered, the panel stays.
     EXPECT_FALSE(kabuk.donemeGir(3, "2026").tabloVar);
     EXPECT_FALSE(kabuk.donem());
+}
+
+// An institution whose rows hold another month than the open period: switching to it would
+// skip months (promotions then never found) or make the payrolls from later values. It is
+// refused with what to do, unless asked for on purpose.
+// OKUL with a person in February 2026 and LISE with one in `liseAyi`; `hazirla` adds to
+// LISE's folder before the stores are let go.
+static void ikiKurum(Kurulum& k, int liseAyi, const std::function<void(Depo&)>& hazirla = {}) {
+    kurumEkle(k, "LISE", "Lise", false);
+    k.personelTablosu(2026);
+    k.kisiEkle(2026, Kurulum::kisi(1, 2, 2026));
+    {
+        Depo d(k.klasorler.kurumKlasoru("LISE"));
+        d.olustur(PersonelTablosu(), "Per2026.DB");
+        qxtest::satirEkle(d, "Per2026.DB", Kurulum::kisi(1, liseAyi, 2026));
+        if (hazirla) hazirla(d);
+    }
+    k.veri.reset();
+    k.bordro->hepsiniKapat();
+}
+
+TEST(Kabuk, KurumDegisirkenAyAtlanmazGeriGidilmez) {
+    struct Durum {
+        int liseAyi;
+        const char* mesaj;
+    };
+    for (const Durum& c : {Durum{1, "Şubat 2026 atlanır"}, Durum{4, "Nisan 2026 dönemini seçiniz"}}) {
+        Kurulum k("siradisi");
+        ikiKurum(k, c.liseAyi);
+        Kabuk kabuk(k.klasorler, Tarih{2026, 3, 1});
+        ASSERT_TRUE(kabuk.donemeGir(3, "2026").tabloVar);
+        EXPECT_EQ(kabuk.kurumDonemSirasi(0).durum, DonemSirasi::Durum::Uygun);
+        const DonemSirasi sira = kabuk.kurumDonemSirasi(1);  // what a screen asks about
+        EXPECT_NE(sira.durum, DonemSirasi::Durum::Uygun);
+        EXPECT_NE(sira.mesaj.find(c.liseAyi == 1 ? "atlanır" : "önce"), std::string::npos) << sira.mesaj;
+        try {
+            kabuk.kurumSec(1);
+            ADD_FAILURE() << c.liseAyi;
+        } catch (const Hata& e) {
+            EXPECT_NE(std::string(e.what()).find(c.mesaj), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("Kurum değiştirilmedi"), std::string::npos);
+        }
+        EXPECT_EQ(kabuk.KurumKlasoru(), "OKUL");
+        {
+            Depo d(k.klasorler.kurumKlasoru("LISE"));
+            EXPECT_EQ(d.sorgu("SELECT Ay FROM \"Per2026.DB\"").satirlar[0][0].tamsayi(), c.liseAyi);
+        }
+        // Asked for on purpose: the rows are carried (never back) as the period panel does.
+        kabuk.kurumSec(1, true);
+        EXPECT_EQ(kabuk.KurumKlasoru(), "LISE");
+        EXPECT_EQ(kabuk.veri().sorgu("SELECT Ay FROM \"Per2026.DB\"").satirlar[0][0].tamsayi(),
+                  std::max(3, c.liseAyi));
+    }
+}
+
+// What the period entry in the chosen institution must tell the clerk reaches the caller.
+TEST(Kabuk, KurumDegisirkenYukseltmeSorunuBildirilir) {
+    Kurulum k("kurumuyari");
+    ikiKurum(k, 2, [](Depo& d) {
+        // Deductions copied in from elsewhere: no key, and two rows that share one.
+        TabloTanimi t = KesintiTablosu();
+        t.anahtar.clear();
+        d.olustur(t, "Kesinti.DB");
+        const HaritaSatir r{{"Kodu", 1}, {"Yil", 2026}, {"KesintiTuru", "Trd"}};
+        qxtest::satirEkle(d, "Kesinti.DB", r);
+        qxtest::satirEkle(d, "Kesinti.DB", r);
+    });
+    Kabuk kabuk(k.klasorler, Tarih{2026, 3, 1});
+    ASSERT_TRUE(kabuk.donemeGir(3, "2026").tabloVar);
+    const std::vector<std::string> uyarilar = kabuk.kurumSec(1);
+    EXPECT_EQ(kabuk.KurumKlasoru(), "LISE");
+    ASSERT_EQ(uyarilar.size(), 1u);
+    EXPECT_NE(uyarilar[0].find("Kesinti.DB"), std::string::npos) << uyarilar[0];
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "Kurulum.h"
 #include "demo/DemoKur.h"
@@ -124,4 +125,37 @@ TEST(KurumAcma, KisaAdVeEksikSablonHicbirSeyBirakmaz) {
     EXPECT_EQ(yeniKurumAc(kabuk.bordro(), kabuk.klasorler(), "Cumhuriyet Anadolu Lisesi", 2026)
                   .KlasorAdi,
               "CumAnaLis01");
+}
+
+TEST(KurumAcma, SatiriKaybolanKurumKlasoruylaGeriAlinir) {
+    DemoKok d("kurumgeri");
+    Kabuk kabuk(d.klasorler(), Tarih{2026, 12, 1});
+    const fs::path temel = kabuk.klasorler().bordroKlasoru();
+    // A folder of the same name without personnel tables is not taken: the next number is.
+    fs::create_directory(temel / "AtaIlkOku01");
+    std::ofstream(temel / "AtaIlkOku01" / "Notlar.DB") << "el ile bırakılmış";
+
+    YeniKurum y = yeniKurumAc(kabuk.bordro(), kabuk.klasorler(), "Atatürk İlköğretim Okulu", 2026);
+    ASSERT_EQ(y.KlasorAdi, "AtaIlkOku02");
+    EXPECT_FALSE(y.varOlanKlasor);
+    {
+        Depo yeni(kabuk.klasorler().kurumKlasoru(y.KlasorAdi));
+        qxtest::satirEkle(yeni, "Per2026.DB", qxtest::Kurulum::kisi(7, 12, 2026));
+    }
+    // The institution's row is lost; the folder and its personnel stay.
+    kabuk.bordro().calistir("DELETE FROM \"BnSnEdOn.DB\" WHERE KlasorAdi = :K",
+                            {{"K", Deger(y.KlasorAdi)}});
+    const std::size_t girdiler = d.bordroGirdiSayisi();
+
+    y = yeniKurumAc(kabuk.bordro(), kabuk.klasorler(), "atatürk ilköğretim okulu", 2026);
+    EXPECT_EQ(y.KlasorAdi, "AtaIlkOku02");
+    EXPECT_TRUE(y.varOlanKlasor);
+    EXPECT_EQ(d.bordroGirdiSayisi(), girdiler);  // no folder made, nothing copied
+    Depo geri(kabuk.klasorler().kurumKlasoru(y.KlasorAdi));
+    EXPECT_EQ(geri.sorgu("SELECT COUNT(*) FROM \"Per2026.DB\"").satirlar[0][0].tamsayi(), 1);
+    EXPECT_EQ(fs::file_size(temel / "AtaIlkOku01" / "Notlar.DB"), std::string("el ile bırakılmış").size());
+    kabuk.kurumlariYenile();
+    ASSERT_FALSE(kabuk.KurumKlasorleri().empty());
+    EXPECT_EQ(kabuk.KurumKlasorleri().back().KlasorAdi, "AtaIlkOku02");
+    EXPECT_EQ(kabuk.KurumKlasorleri().back().DaireAdi, "Atatürk İlköğretim Okulu");
 }

@@ -21,6 +21,13 @@ void tasi(YazilirSatir& per, const char* hedef, const char* kaynak) {
     per.yaz(hedef, per.deger(kaynak));
 }
 
+// The months an instalment was withheld: a month that withheld nothing (unpaid leave, no
+// payroll saved) paid nothing off and is not counted; no instalment left starts it again.
+int64_t kesAyi(int64_t sayilan, double taksit, double kesilen) {
+    if (!(taksit > 0)) return 0;
+    return kesilen > 0 ? sayilan + 1 : sayilan;
+}
+
 }  // namespace
 
 bool devirGerekliMi(const Satir& per, int ay, int yil) {
@@ -69,9 +76,11 @@ DevirSonucu YeniAyYilIslemleriniYap(YazilirSatir& per, int ay, int yil, double m
     per.yaz("ToplamRapor", Deger(per.tamsayi("ToplamRapor") + per.tamsayi("BuAykiRapor")));
     per.yaz("BuAykiRapor", Deger(0));
 
-    // 6.
+    // 6. A limit of 0 is an empty setting, not "no child is paid": it would wipe every
+    // person's count for good at the next rollover.
     const double cocuk = per.sayi("CocukSay");
-    per.yaz("CocukSay", Deger(static_cast<int64_t>(std::min(cocuk, maxCocukSay))));
+    if (maxCocukSay > 0)
+        per.yaz("CocukSay", Deger(static_cast<int64_t>(std::min(cocuk, maxCocukSay))));
 
     // 7.
     per.yaz("IlkGiris", Deger("Hayır"));
@@ -116,7 +125,7 @@ DevirSonucu YeniAyYilIslemleriniYap(YazilirSatir& per, int ay, int yil, double m
         if (!(kalan > i)) i = k;
         per.yaz("Icra", Deger(i));
         per.yaz("KalanIcra", Deger(k));
-        per.yaz("IcraKesAyi", Deger(i > 0 ? per.tamsayi("IcraKesAyi") + 1 : int64_t{0}));
+        per.yaz("IcraKesAyi", Deger(kesAyi(per.tamsayi("IcraKesAyi"), i, kesilen.icra)));
     }
 
     // 11. Service purchase, the same way.
@@ -127,7 +136,7 @@ DevirSonucu YeniAyYilIslemleriniYap(YazilirSatir& per, int ay, int yil, double m
         if (!(kalan > a)) a = k;
         per.yaz("AskBorcu", Deger(a));
         per.yaz("KalanAskBorcu", Deger(k));
-        per.yaz("AskBorKesAyi", Deger(a > 0 ? per.tamsayi("AskBorKesAyi") + 1 : int64_t{0}));
+        per.yaz("AskBorKesAyi", Deger(kesAyi(per.tamsayi("AskBorKesAyi"), a, kesilen.askBorcu)));
     }
     return DevirSonucu::Devredildi;
 }

@@ -23,6 +23,7 @@ struct AyKesintileri {
 
 // The balances KalanIcra and KalanAskBorcu fall by what was withheld, not by the
 // instalment: a month not paid (unpaid leave, a partial month) leaves the debt standing.
+// CocukSay is cut down to maxCocukSay when that is set (above 0).
 DevirSonucu YeniAyYilIslemleriniYap(YazilirSatir& per, int ay, int yil, double maxCocukSay,
                                     const AyKesintileri& kesilen = {});
 

@@ -2,7 +2,9 @@
 
 #include "foundation/DosyaIslemleri.h"
 #include "foundation/Hata.h"
+#include "foundation/MetinIslemleri.h"
 #include "settings/ParametreYukle.h"
+#include "shell/DonemDenetimi.h"
 #include "shell/Sifre.h"
 #include "shell/Yukseltme.h"
 #include "store/Depo.h"
@@ -123,12 +125,30 @@ bool Kabuk::sifreDene(std::string_view girilen) {
     return SifreDogru;
 }
 
-void Kabuk::kurumSec(std::size_t k) {
-    if (k >= kurumlar_.size()) throw Hata("Seçilen kurum listede yok.");
-    kurumKlasorunuSec(kurumlar_[k].KlasorAdi);
+namespace {
+
+DonemSirasi donemSirasi(Depo& veri, const Donem& d) {
+    return donemSirasiniDenetle(tutulanDonem(veri, d.SeciliAy, d.SeciliYil), d.SeciliAy,
+                                d.SeciliYil);
 }
 
-void Kabuk::kurumKlasorunuSec(const std::string& klasorAdi) {
+}  // namespace
+
+DonemSirasi Kabuk::kurumDonemSirasi(std::size_t k) {
+    if (k >= kurumlar_.size()) throw Hata("Seçilen kurum listede yok.");
+    if (!donem_) return {};
+    if (kurumlar_[k].KlasorAdi == kurumKlasoru_) return donemSirasi(veri(), *donem_);
+    Depo d(klasorler_.kurumKlasoru(kurumlar_[k].KlasorAdi));
+    return donemSirasi(d, *donem_);
+}
+
+std::vector<std::string> Kabuk::kurumSec(std::size_t k, bool zorla) {
+    if (k >= kurumlar_.size()) throw Hata("Seçilen kurum listede yok.");
+    return kurumKlasorunuSec(kurumlar_[k].KlasorAdi, zorla);
+}
+
+std::vector<std::string> Kabuk::kurumKlasorunuSec(const std::string& klasorAdi, bool zorla) {
+    std::vector<std::string> uyarilar;
     kurumKlasorAdiDenetle(klasorAdi);
     const std::string eski = kurumKlasoru_;
     const Parametreler eskiP = p_;
@@ -141,9 +161,19 @@ void Kabuk::kurumKlasorunuSec(const std::string& klasorAdi) {
         // screens never work on a period its rows were not carried into.
         if (donem_) {
             const Donem d = *donem_;
-            if (!donemeGir(d.SeciliAy, d.YilMetni).tabloVar)
+            const DonemSirasi sira = donemSirasi(veri(), d);
+            if (!zorla && sira.durum != DonemSirasi::Durum::Uygun) {
+                const int uygun =
+                    *sira.tutulan + (sira.durum == DonemSirasi::Durum::Atlama ? 1 : 0);
+                throw Hata(sira.mesaj + "\nKurum değiştirilmedi. Bu kurumla çalışmak için önce " +
+                           AyAdi(uygun % 12 + 1) + " " + std::to_string(uygun / 12) +
+                           " dönemini seçiniz.");
+            }
+            DonemGirisi g = donemeGir(d.SeciliAy, d.YilMetni);
+            if (!g.tabloVar)
                 throw Hata("Seçilen kurumda " + d.YilMetni + " yılının personel tablosu (" +
                            d.PerTabloAdi + ") yok; kurum değiştirilmedi.");
+            uyarilar = std::move(g.uyarilar);
         }
     } catch (...) {
         kurumKlasoru_ = eski;
@@ -151,6 +181,7 @@ void Kabuk::kurumKlasorunuSec(const std::string& klasorAdi) {
         veriyiAc();
         throw;
     }
+    return uyarilar;
 }
 
 void Kabuk::kurumlariYenile() {

@@ -12,6 +12,7 @@
 #include "foundation/Tarih.h"
 #include "settings/Parametreler.h"
 #include "shell/Donem.h"
+#include "shell/DonemDenetimi.h"
 #include "tables/Klasorler.h"
 
 namespace qx {
@@ -88,10 +89,16 @@ class Kabuk {
     // Makes the k-th institution current (repoints the folder store, reloads the
     // institution's parameters); when a period is open it is entered again there. When
     // that cannot be done the current institution stays as it was and the error is thrown.
-    void kurumSec(std::size_t k);
+    // Its rows are not carried past skipped months, nor is a period earlier than the one
+    // they hold entered, unless `zorla` (the period panel's own check, asked there).
+    // Returns what the clerk must be told of that entry (upgrade problems it went on despite).
+    std::vector<std::string> kurumSec(std::size_t k, bool zorla = false);
+    // What choosing the k-th institution would do to its rows in the open period (Uygun
+    // when no period is open), so that a screen can ask before kurumSec(k, true).
+    DonemSirasi kurumDonemSirasi(std::size_t k);
     // Makes the institution with this folder name current, whether listed or not ("" =
     // the base data folder).
-    void kurumKlasorunuSec(const std::string& klasorAdi);
+    std::vector<std::string> kurumKlasorunuSec(const std::string& klasorAdi, bool zorla = false);
     // Reads the institutions again (after a new one was created); the current one stays.
     void kurumlariYenile();
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "foundation/Hata.h"
+#include "shell/Kabuk.h"
 #include "shell/Kirp.h"
 #include "foundation/MetinIslemleri.h"
 #include "foundation/Utf8.h"
@@ -37,6 +38,14 @@ std::vector<KurumSatiri> kurumSatirlari(Depo& bordro) {
     for (bool var = c.ilk(); var; var = c.sonraki())
         v.push_back({kirp(c.metin("KlasorAdi")), kirp(c.metin("DaireAdi"))});
     return v;
+}
+
+void kurumSatiriEkle(Depo& bordro, const YeniKurum& y) {
+    Imlec c(bordro, "BnSnEdOn.DB");
+    c.ekle();
+    c.yaz("KlasorAdi", y.KlasorAdi);
+    c.yaz("DaireAdi", y.DaireAdi);
+    c.kaydet();
 }
 
 // Removes a half-built folder; what cannot be removed is left for the next attempt, which
@@ -77,7 +86,8 @@ YeniKurum yeniKurumAc(Depo& bordro, const Klasorler& klasorler, std::string_view
             throw Hata("\"" + y.DaireAdi + "\" adlı kurum zaten var (klasörü \"" + s.klasor +
                        "\"); hiçbir dosya kopyalanmadı.");
 
-    // The first number whose folder name no institution row and no entry on disk uses.
+    // The first number whose folder name no institution row uses: a free name, or a folder
+    // whose personnel tables lost their row. Any other entry on disk is left alone.
     const std::string kok = kurumKlasorKoku(y.DaireAdi);
     for (int n = 1; n <= 99 && y.KlasorAdi.empty(); ++n) {
         char sayi[3];
@@ -85,13 +95,28 @@ YeniKurum yeniKurumAc(Depo& bordro, const Klasorler& klasorler, std::string_view
         const std::string aday = kok + sayi;
         bool kullaniliyor = false;
         for (const auto& s : satirlar) kullaniliyor = kullaniliyor || klasorAdiEsitMi(s.klasor, aday);
+        if (kullaniliyor) continue;
+        const fs::path yol = adCoz(temel, aday);
         std::error_code ec;
-        if (!kullaniliyor && !fs::exists(adCoz(temel, aday), ec)) y.KlasorAdi = aday;
+        if (!fs::exists(yol, ec)) {
+            y.KlasorAdi = aday;
+        } else if (fs::is_directory(yol, ec) && personelTablosuVarMi(yol)) {
+            y.KlasorAdi = yol.filename().string();  // as the disk spells it
+            y.varOlanKlasor = true;
+        }
     }
     if (y.KlasorAdi.empty())
         throw Hata("\"" + kok + "\" ile başlayan klasör adlarının hepsi kullanılıyor; kuruma "
                    "başka bir ad veriniz.");
     kurumKlasorAdiDenetle(y.KlasorAdi);
+
+    if (y.varOlanKlasor) {
+        // Nothing is copied over the tables found there.
+        Depo::Islem islem(bordro, {"BnSnEdOn.DB"});
+        kurumSatiriEkle(bordro, y);
+        islem.onayla();
+        return y;
+    }
 
     for (const auto& s : KurumSablonlari(yil))
         if (!fs::is_regular_file(temel / s.kaynak) && !bordro.varMi(s.kaynak))
@@ -123,11 +148,7 @@ YeniKurum yeniKurumAc(Depo& bordro, const Klasorler& klasorler, std::string_view
         // The row and the folder's final name go together: the rename is the last step
         // inside the transaction, so a failure on either side leaves neither.
         Depo::Islem islem(bordro, {"BnSnEdOn.DB"});
-        Imlec c(bordro, "BnSnEdOn.DB");
-        c.ekle();
-        c.yaz("KlasorAdi", y.KlasorAdi);
-        c.yaz("DaireAdi", y.DaireAdi);
-        c.kaydet();
+        kurumSatiriEkle(bordro, y);
         fs::rename(gecici, hedef, ec);
         if (ec)
             throw Hata("Kurum klasörü oluşturulamadı: " + hedef.string() + " (" + ec.message() +

@@ -22,9 +22,14 @@ std::string kurumKlasorKoku(std::string_view ad);
 struct YeniKurum {
     std::string DaireAdi;   // the name as stored (each word capitalised)
     std::string KlasorAdi;  // stem + two digits, unique among the institutions
+    // The folder was there already with its personnel tables and no institution row (the
+    // row was lost): only the row was added, no file was copied.
+    bool varOlanKlasor = false;
 };
 
 // Creates the institution for the year `yil` (its personnel table is "Per" + year + ".DB").
+// A folder of that name holding personnel tables but listed by no institution row is taken
+// back as it is, with a new row.
 // Refused, with nothing changed: a name of 10 characters or fewer, a name already used by
 // an institution, a missing template (named in the message), no free number left.
 YeniKurum yeniKurumAc(Depo& bordro, const Klasorler& klasorler, std::string_view ad, int yil);

@@ -60,9 +60,13 @@ void KurumAcmaDialogu::hazirla() {
         ad_->setText(QString::fromStdString(y.DaireAdi));
         ad_->setVisible(false);
         hazirla_->setVisible(false);
-        sonuc_->setText(QStringLiteral("\"%1\" kurumunun dosyaları hazırlandı (klasör %2).\n"
-                                       "Kurum, Kurum Seç menüsünde listelendi.")
-                            .arg(QString::fromStdString(y.DaireAdi), QString::fromStdString(y.KlasorAdi)));
+        sonuc_->setText((y.varOlanKlasor
+                             ? QStringLiteral("\"%1\" kurumu, tabloları %2 klasöründe zaten "
+                                              "bulunduğu için hiçbir dosya kopyalanmadan eklendi.\n")
+                             : QStringLiteral("\"%1\" kurumunun dosyaları hazırlandı (klasör %2).\n"))
+                                .arg(QString::fromStdString(y.DaireAdi),
+                                     QString::fromStdString(y.KlasorAdi)) +
+                        QStringLiteral("Kurum, Kurum Seç menüsünde listelendi."));
         emit kurumEklendi(QString::fromStdString(y.KlasorAdi));
     } catch (const std::exception& e) {
         QApplication::restoreOverrideCursor();
