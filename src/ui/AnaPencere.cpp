@@ -40,6 +40,7 @@
 #include "ui/lists/AylikListeMenusu.h"
 #include "ui/travel/YollukEkrani.h"
 #include "ui/nakit/NakitBaslatici.h"
+#include "ui/robust/Onaylar.h"
 
 namespace qx::ui {
 
@@ -605,11 +606,23 @@ void AnaPencere::donemSec() {
 }
 
 void AnaPencere::kurumSec(int k) {
+    bool zorla = false;
+    if (!ui::kurumaGecilsinMi(this, kabuk_, static_cast<std::size_t>(k), zorla)) {
+        kurumMenusunuKur();  // the menu's tick stays on the current institution
+        liste_->setFocus();
+        return;
+    }
+    std::vector<std::string> uyarilar;
     try {
         BeklemeImleci bekle;
-        kabuk_.kurumSec(static_cast<std::size_t>(k));
+        uyarilar = kabuk_.kurumSec(static_cast<std::size_t>(k), zorla);
     } catch (const std::exception& e) {
         hataGoster(e);
+    }
+    if (!uyarilar.empty()) {
+        QStringList m;
+        for (const auto& u : uyarilar) m << QString::fromStdString(u);
+        QMessageBox::warning(this, windowTitle(), m.join(QLatin1Char('\n')));
     }
     kurumMenusunuKur();
     arama_.clear();

@@ -394,6 +394,43 @@ TEST_F(AnaEkranTest, KurumAcilirMenudeGorunurIkincisiReddedilirGecilir) {
     EXPECT_GT(w.model()->rowCount(), 0);
 }
 
+// The hospital's rows still in October while December is open: switching would skip
+// November. The clerk is asked; "Hayır" keeps the school, "Evet" switches anyway.
+TEST_F(AnaEkranTest, SirasiUymayanKurumaSorularakGecilir) {
+    {
+        Depo d(Klasorler(kok_).kurumKlasoru(kDemoHastaneKlasoru));
+        d.calistir("UPDATE \"Per2026.DB\" SET Ay = 10");
+    }
+    ui::AnaPencere w(*kabuk_);
+    w.show();
+    auto hastane = [&]() -> QAction* {
+        const auto a = w.kurumMenusu()->actions();
+        for (qsizetype i = 2; i < a.size(); ++i)
+            if (!a[i]->isSeparator() && !a[i]->isChecked()) return a[i];
+        return nullptr;
+    };
+    ASSERT_NE(hastane(), nullptr);
+    QStringList sorular;
+    {
+        Yanitlayici hayir(QMessageBox::No);
+        hastane()->trigger();
+        QApplication::processEvents();
+        sorular = hayir.metinler;
+    }
+    ASSERT_EQ(sorular.size(), 1);
+    EXPECT_TRUE(sorular[0].contains(QStringLiteral("Yine de bu kuruma geçilsin mi?"))) << sorular[0].toStdString();
+    EXPECT_EQ(kabuk_->KurumKlasoru(), kDemoKurumKlasoru);
+    ASSERT_NE(hastane(), nullptr);  // the tick stayed on the school
+    {
+        Yanitlayici evet;
+        hastane()->trigger();
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(kabuk_->KurumKlasoru(), kDemoHastaneKlasoru);
+    EXPECT_EQ(kabuk_->donem()->SeciliAy, kDemoAyi);
+    EXPECT_GT(w.model()->rowCount(), 0);
+}
+
 TEST_F(AnaEkranTest, TerfiEkraniSilerVeBosKutuyuReddeder) {
     ui::AnaPencere w(*kabuk_);
     const int64_t kod = w.model()->perKodu(0);

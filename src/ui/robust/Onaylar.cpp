@@ -6,6 +6,7 @@
 
 #include "shell/BosBelge.h"
 #include "shell/DonemDenetimi.h"
+#include "shell/Kabuk.h"
 
 namespace qx::ui {
 
@@ -52,6 +53,23 @@ bool donemeGirilsinMi(QWidget* ebeveyn, Kabuk& kabuk, int ay, const QString& yil
     if (!d.eksikler.empty())
         QMessageBox::warning(ebeveyn, baslik(ebeveyn),
                              QString::fromStdString(d.eksikMesaji(yilMetni.toInt())));
+    return true;
+}
+
+bool kurumaGecilsinMi(QWidget* ebeveyn, Kabuk& kabuk, std::size_t k, bool& zorla) {
+    zorla = false;
+    DonemSirasi s;
+    try {
+        s = kabuk.kurumDonemSirasi(k);
+    } catch (const std::exception& e) {
+        QMessageBox::warning(ebeveyn, baslik(ebeveyn), QString::fromUtf8(e.what()));
+        return false;
+    }
+    if (s.durum == DonemSirasi::Durum::Uygun) return true;
+    if (!sor(ebeveyn, QString::fromStdString(s.mesaj) +
+                          QStringLiteral("\n\nYine de bu kuruma geçilsin mi?")))
+        return false;
+    zorla = true;
     return true;
 }
 
