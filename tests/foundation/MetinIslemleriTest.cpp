@@ -247,6 +247,19 @@ TEST(TarihMetniDuzenle, HerBasamakSayisi) {
         EXPECT_EQ(qx::TarihMetniDuzenle(d.yazilan), d.beklenen) << "\"" << d.yazilan << "\"";
 }
 
+// Names in Turkish order: the circumflexed vowels go with their plain letters.
+TEST(TurkceSiralama, SapkaliHarflerDuzHarfleriyle) {
+    const std::vector<std::string> sirali = {"Adem",  "Âdem",  "Ahmet", "Işık",  "İlhan",
+                                             "Îlhan", "İsmet", "Kazım", "Kâzım", "Kemal",
+                                             "Ûmit",  "Umut",  "Ümit",  "Zeynep"};
+    for (std::size_t i = 0; i < sirali.size(); ++i)
+        for (std::size_t j = 0; j < sirali.size(); ++j) {
+            const int k = qx::turkceKarsilastir(sirali[i], sirali[j]);
+            EXPECT_EQ(k < 0, i < j) << sirali[i] << " / " << sirali[j];
+            EXPECT_EQ(k == 0, i == j) << sirali[i] << " / " << sirali[j];
+        }
+}
+
 // Dates typed or kept as "GG.AA.YYYY": a short year is refused, never kept as the year 26.
 TEST(NoktaliTarih, DortHaneliYilIster) {
     struct D {
