@@ -5,31 +5,16 @@
 #include "Komutlar.h"
 #include "foundation/Hata.h"
 #include "foundation/MetinIslemleri.h"
+#include "foundation/SayiBicim.h"
 
 namespace {
 
-// "1250.75", "1250,75" and "1.250,75" all read as 1250.75: with a comma, dots group thousands.
+// "1250.75", "1250,75" and "1.250,75" all read as 1250.75; "1.000" could be either and is
+// refused rather than said as "Bir".
 long double tutarOku(const std::string& metin) {
-    std::string s;
-    const bool virgulVar = metin.find(',') != std::string::npos;
-    for (char c : metin) {
-        if (c == ',')
-            s.push_back('.');
-        else if (c == '.' && virgulVar)
-            continue;
-        else
-            s.push_back(c);
-    }
-    std::size_t son = 0;
-    long double d = 0;
-    try {
-        d = std::stold(s, &son);
-    } catch (const std::exception&) {
-        son = 0;
-    }
-    if (s.empty() || son != s.size() || s.find_first_of("eEnNiIxX") != std::string::npos)
-        throw qx::Hata("Tutar okunamadı: \"" + metin + "\" (örnek: 1250,75)");
-    return d;
+    const auto x = qx::yazilanTutar(metin);
+    if (!x) throw qx::Hata("Tutar okunamadı: \"" + metin + "\" (örnek: 1250,75 ya da 1.000,00)");
+    return *x;
 }
 
 int calistir(qxcli::Argumanlar& a) {

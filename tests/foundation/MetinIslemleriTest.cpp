@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/MetinIslemleri.h"
+#include "foundation/Tarih.h"
 #include "foundation/Utf8.h"
 
 namespace {
@@ -244,6 +245,39 @@ TEST(TarihMetniDuzenle, HerBasamakSayisi) {
     };
     for (const D& d : durumlar)
         EXPECT_EQ(qx::TarihMetniDuzenle(d.yazilan), d.beklenen) << "\"" << d.yazilan << "\"";
+}
+
+// Names in Turkish order: the circumflexed vowels go with their plain letters.
+TEST(TurkceSiralama, SapkaliHarflerDuzHarfleriyle) {
+    const std::vector<std::string> sirali = {"Adem",  "Âdem",  "Ahmet", "Işık",  "İlhan",
+                                             "Îlhan", "İsmet", "Kazım", "Kâzım", "Kemal",
+                                             "Ûmit",  "Umut",  "Ümit",  "Zeynep"};
+    for (std::size_t i = 0; i < sirali.size(); ++i)
+        for (std::size_t j = 0; j < sirali.size(); ++j) {
+            const int k = qx::turkceKarsilastir(sirali[i], sirali[j]);
+            EXPECT_EQ(k < 0, i < j) << sirali[i] << " / " << sirali[j];
+            EXPECT_EQ(k == 0, i == j) << sirali[i] << " / " << sirali[j];
+        }
+}
+
+// Dates typed or kept as "GG.AA.YYYY": a short year is refused, never kept as the year 26.
+TEST(NoktaliTarih, DortHaneliYilIster) {
+    struct D {
+        const char* metin;
+        const char* beklenen;  // ISO, "" when refused
+    };
+    const D durumlar[] = {
+        {"15.05.2026", "2026-05-15"}, {"1.5.2012", "2012-05-01"}, {"01.01.0001", "0001-01-01"},
+        {"29.02.2013", ""},           {"15.05.26", ""},           {"15.05.985", ""},
+        {"15.05.20260", ""},          {"15.05.", ""},             {"15-05-2026", ""},
+    };
+    for (const D& d : durumlar) {
+        const auto t = qx::Tarih::noktaliCoz(d.metin);
+        EXPECT_EQ(t ? t->iso() : std::string(), d.beklenen) << d.metin;
+    }
+    // What the program writes reads back, years below 1000 included.
+    for (const qx::Tarih& t : {qx::Tarih{2026, 12, 31}, qx::Tarih{26, 5, 15}})
+        EXPECT_EQ(qx::Tarih::noktaliCoz(t.noktali()), t);
 }
 
 }  // namespace

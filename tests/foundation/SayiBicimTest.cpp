@@ -2,6 +2,7 @@
 
 #include <clocale>
 #include <locale>
+#include <optional>
 #include <string>
 
 #include "foundation/SayiBicim.h"
@@ -91,6 +92,28 @@ TEST(TutarYaz, SifirVarsayilanMetniVerir) {
     EXPECT_EQ(qx::TutarVeyaTire("#,0.00", 0), "-");
     EXPECT_EQ(qx::TutarVeyaTire("#,0.00", -0.0), "-");
     EXPECT_EQ(qx::TutarVeyaTire("#,0.00", -12.5), "-12,50");
+}
+
+TEST(YazilanTutar, TurkVeNoktaliYazimlarBelirsizOlanReddedilir) {
+    struct D {
+        const char* yazilan;
+        std::optional<double> beklenen;
+    };
+    const D durumlar[] = {
+        {"1.234,56", 1234.56}, {"1234,56", 1234.56}, {"1234.56", 1234.56}, {" 12 ", 12.0},
+        {"", 0.0},           {"1.5", 1.5},         {"0.125", 0.125},     {"1234.567", 1234.567},
+        {"1.500.000,00", 1500000.0},
+        // a thousands point to the clerk, a decimal point to the reader: never 1,50
+        {"1.500", std::nullopt}, {"12.345", std::nullopt}, {"-1.500", std::nullopt},
+        {"1.500.000", std::nullopt}, {"on lira", std::nullopt}, {"inf", std::nullopt},
+    };
+    for (const D& d : durumlar) {
+        const auto x = qx::yazilanTutar(d.yazilan);
+        EXPECT_EQ(x.has_value(), d.beklenen.has_value()) << "\"" << d.yazilan << "\"";
+        if (x && d.beklenen) {
+            EXPECT_DOUBLE_EQ(*x, *d.beklenen) << "\"" << d.yazilan << "\"";
+        }
+    }
 }
 
 TEST(SayiBicimle, BosBicimGenelBicimdir) {

@@ -268,6 +268,16 @@ std::optional<double> yazilanTutar(std::string_view m) {
         s += c == ',' ? '.' : c;
     }
     if (s.empty()) return 0.0;
+    if (!virgullu) {
+        // "1.500" is a thousands point to a Turkish clerk and a decimal point to anyone else:
+        // refused rather than read as 1,50. "0.125" and "1.5" are not ambiguous.
+        const auto nokta = s.find('.');
+        std::string_view tam(s.data(), nokta == std::string::npos ? 0 : nokta);
+        if (!tam.empty() && (tam[0] == '-' || tam[0] == '+')) tam.remove_prefix(1);
+        if (nokta != std::string::npos && s.size() - nokta - 1 == 3 && !tam.empty() &&
+            tam.size() <= 3 && tam[0] != '0')
+            return std::nullopt;
+    }
     // from_chars: the clerk's locale must not change what a number reads as.
     double x = 0;
     const char* son = s.data() + s.size();

@@ -32,7 +32,7 @@ std::string TutarVeyaTire(std::string_view bicim, double tutar);
 
 // An amount as the clerk types it: "1.234,56", "1234,56" or "1234.56" (with a comma the
 // dots are thousands points); blanks are ignored and empty is 0. nullopt for anything else,
-// a number that is not finite included.
+// a number that is not finite included, and for "1.500", which could be either.
 std::optional<double> yazilanTutar(std::string_view metin);
 
 }  // namespace qx

@@ -65,6 +65,8 @@ std::optional<Tarih> Tarih::noktaliCoz(std::string_view m) {
     if (n1 == std::string_view::npos) return std::nullopt;
     auto n2 = m.find('.', n1 + 1);
     if (n2 == std::string_view::npos) return std::nullopt;
+    // The year in four digits: "15.05.26" would otherwise be kept as the year 26.
+    if (m.size() - n2 - 1 != 4) return std::nullopt;
     Tarih t;
     if (!sayiOku(m.substr(0, n1), t.gun) || !sayiOku(m.substr(n1 + 1, n2 - n1 - 1), t.ay) ||
         !sayiOku(m.substr(n2 + 1), t.yil))

@@ -16,7 +16,8 @@ struct Tarih {
     std::string iso() const;          // "" for an empty date
     std::string noktali() const;      // "GG.AA.YYYY", "" for an empty date
     static std::optional<Tarih> isoCoz(std::string_view metin);      // "YYYY-MM-DD"
-    static std::optional<Tarih> noktaliCoz(std::string_view metin);  // "G.A.YYYY" / "GG.AA.YYYY"
+    // "G.A.YYYY" / "GG.AA.YYYY"; a year not written in four digits is refused.
+    static std::optional<Tarih> noktaliCoz(std::string_view metin);
     long gunNumarasi() const;  // days since 0001-01-01, for differences
     static Tarih gunNumarasindan(long n);
 

@@ -109,9 +109,21 @@ struct Agirlik {
 Agirlik agirlik(char32_t c) {
     static const char32_t buyuk[] = U"ABCÇDEFGĞHIİJKLMNOÖPQRSŞTUÜVWXYZ";
     static const char32_t kucuk[] = U"abcçdefgğhıijklmnoöpqrsştuüvwxyz";
+    // The circumflexed vowels of names (Âdem, Kâzım) sort with their plain letter, after it
+    // when all else is equal, not after the whole alphabet.
+    uint32_t sapka = 0;
+    switch (c) {
+        case U'Â': c = U'A', sapka = 2; break;
+        case U'â': c = U'a', sapka = 2; break;
+        case U'Î': c = U'İ', sapka = 2; break;
+        case U'î': c = U'i', sapka = 2; break;
+        case U'Û': c = U'U', sapka = 2; break;
+        case U'û': c = U'u', sapka = 2; break;
+        default: break;
+    }
     for (uint32_t i = 0; buyuk[i]; ++i) {
-        if (buyuk[i] == c) return {0x10000u + i, 0};
-        if (kucuk[i] == c) return {0x10000u + i, 1};
+        if (buyuk[i] == c) return {0x10000u + i, sapka};
+        if (kucuk[i] == c) return {0x10000u + i, sapka + 1};
     }
     if (c < 0x80) return {static_cast<uint32_t>(c), 0};
     // Letters beyond the Turkish alphabet sort after it, by code point.
