@@ -101,9 +101,10 @@ QVariant PersonelModeli::data(const QModelIndex& i, int rol) const {
         }
     }
     if (i.column() == TerfiOzeti) {
-        // The marks are yellow on blue, as the clerk knows them.
-        if (rol == Qt::ForegroundRole) return QBrush(Qt::yellow);
-        if (rol == Qt::BackgroundRole) return QBrush(Qt::blue);
+        // The marks are yellow on blue, as the clerk knows them; a deep blue and a warm
+        // yellow, which read better than the pure screen colours.
+        if (rol == Qt::ForegroundRole) return QBrush(QColor(0xFF, 0xD5, 0x4A));
+        if (rol == Qt::BackgroundRole) return QBrush(QColor(0x1F, 0x3C, 0x88));
         if (rol == Qt::ToolTipRole) return QString::fromStdString(k.terfiOzeti);
         if (rol == Qt::FontRole) {
             QFont f;

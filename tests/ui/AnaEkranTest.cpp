@@ -277,8 +277,12 @@ TEST_F(AnaEkranTest, DurumIsaretleriMaviUzerineSari) {
     QTest::keyClick(w.liste(), Qt::Key_Insert);
     const QModelIndex isaret = w.model()->index(0, ui::PersonelModeli::TerfiOzeti);
     EXPECT_EQ(w.model()->data(isaret, Qt::DisplayRole).toString(), QStringLiteral("\u263A"));
-    EXPECT_EQ(w.model()->data(isaret, Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::yellow));
-    EXPECT_EQ(w.model()->data(isaret, Qt::BackgroundRole).value<QBrush>().color(), QColor(Qt::blue));
+    // Yellow (hue about 50°) on blue (about 225°), the yellow much the lighter.
+    const QColor on = w.model()->data(isaret, Qt::ForegroundRole).value<QBrush>().color();
+    const QColor arka = w.model()->data(isaret, Qt::BackgroundRole).value<QBrush>().color();
+    EXPECT_NEAR(on.hsvHue(), 50, 15);
+    EXPECT_NEAR(arka.hsvHue(), 225, 20);
+    EXPECT_GT(on.lightness(), arka.lightness() + 80);
     EXPECT_FALSE(w.model()->data(w.model()->index(0, ui::PersonelModeli::Adi), Qt::BackgroundRole).isValid());
 }
 
