@@ -75,6 +75,13 @@ TEST_F(NakitCli, VoucherMadeAndEditedFromTheCommandLine) {
     c = cli("nakit alan" + f + " --alan AdiSoyAdi='aski genel müdürlüğü' --alan DamgaVer=10");
     ASSERT_EQ(c.kod, 0) << c.metin;
     EXPECT_TRUE(var(c.metin, "AdiSoyAdi \"Aski Genel MÜDÜRLÜĞÜ\" yazıldı")) << c.metin;
+    // Numbers are told back in the Turkish format.
+    c = cli("nakit alan" + f + " --alan DamgaVer=7,5 --alan OdEsBeTutari=4860.25");
+    ASSERT_EQ(c.kod, 0) << c.metin;
+    EXPECT_TRUE(var(c.metin, "DamgaVer \"7,5\" yazıldı")) << c.metin;
+    EXPECT_TRUE(var(c.metin, "OdEsBeTutari \"4.860,25\" yazıldı")) << c.metin;
+    c = cli("nakit alan" + f + " --alan DamgaVer=10");
+    ASSERT_EQ(c.kod, 0) << c.metin;
     // The expense with its copy in the reflection part: stamp 12.50, payable 1,237.90.
     c = cli("nakit satir" + f + " --sira 1 --hesap 830 --borc 1.250,40 --satir-metni 'su giderleri' --yansit");
     ASSERT_EQ(c.kod, 0) << c.metin;

@@ -312,7 +312,7 @@ TEST(NakitFisi, HeaderFieldsAreStoredInTheirCaseAndBadInputIsRefused) {
         {"ItaAmiriGor", "okul müdürü", "Okul Müdürü"},
         {"TCVergiNo", "12345678901", "12345678901"},
         {"OdEsBeTarihi", "4122026", "04.12.2026"},
-        {"OdEsBeTutari", "4.860,25", "4860.25"},
+        {"OdEsBeTutari", "4.860,25", "4.860,25"},  // stored as 4860.25, told back as typed
         {"Aciklama", "fatura ve ekleri", "fatura ve ekleri"},
     };
     for (const Durum& c : durumlar) {

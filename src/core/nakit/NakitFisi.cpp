@@ -8,6 +8,7 @@
 
 #include "engine/Yuvarlama.h"
 #include "foundation/Hata.h"
+#include "foundation/SayiBicim.h"
 #include "foundation/MetinIslemleri.h"
 #include "foundation/Tarih.h"
 #include "foundation/Utf8.h"
@@ -356,7 +357,8 @@ std::string nakitFisiAlaniYaz(Depo& nakit, int64_t no, std::string_view alan,
             if (a.kip == Kip::Oran && *x < 0)
                 throw Hata(std::string(ad) + " eksi olamaz: \"" + std::string(metin) + "\"");
             c->yaz(a.ad, *x);
-            yazilan = Deger(*x).metin();
+            // Told back as the clerk writes it: "7,5" and "4.860,25".
+            yazilan = SayiBicimle(a.kip == Kip::Oran ? "0.##" : "#,##0.00", *x);
             break;
         }
         default:

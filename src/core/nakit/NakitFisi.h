@@ -83,7 +83,8 @@ std::string nakitFisiAlanMetni(std::string_view alan, std::string_view metin);
 // Stores one field of the voucher (after nakitFisiAlanMetni): a text longer than its column,
 // a date that is none ("OdEsBeTarihi", typed as the program's date entry takes it) and an
 // amount or rate that is not a number (or a negative rate) are refused with a message
-// naming the field. Returns the text stored ("DamgaVer" and "OdEsBeTutari" as numbers).
+// naming the field. Returns the text stored ("DamgaVer" and "OdEsBeTutari": the number in
+// the Turkish format, "7,5" and "4.860,25").
 std::string nakitFisiAlaniYaz(Depo& nakit, int64_t no, std::string_view alan,
                               std::string_view metin);
 

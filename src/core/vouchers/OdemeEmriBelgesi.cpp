@@ -220,10 +220,12 @@ void Belge::sutunBasligi(rapor::Bant& b) const {
     MetinStili h = stil(6, Hiza::Orta, true);
     h.kaydir = true;
     b.metin(kHesapX, 0, kHesapGen, yuk, "Hesap Kodu", h);
-    b.metin(kKurX, 0, 20, ust, "Kurumsal Kod", sigan(6, Hiza::Orta, true));
-    b.metin(kFonX, 0, 20, ust, "Fonksiyonel Kod", sigan(6, Hiza::Orta, true));
+    // The group captions keep clear of the column rules on either side.
+    const double pay = 0.5, grupGen = 4 * kKodGen - 2 * pay;
+    b.metin(kKurX + pay, 0, grupGen, ust, "Kurumsal Kod", sigan(6, Hiza::Orta, true));
+    b.metin(kFonX + pay, 0, grupGen, ust, "Fonksiyonel Kod", sigan(6, Hiza::Orta, true));
     b.metin(kFinX, 0, kFinGen, yuk, "Fin.", sigan(5.5, Hiza::Orta, true));
-    b.metin(kEkoX, 0, 20, ust, "Ekonomik Kod", sigan(6, Hiza::Orta, true));
+    b.metin(kEkoX + pay, 0, grupGen, ust, "Ekonomik Kod", sigan(6, Hiza::Orta, true));
     const char* romen[] = {"I", "II", "III", "IV"};
     for (double x0 : {kKurX, kFonX, kEkoX})
         for (int i = 0; i < 4; ++i)
