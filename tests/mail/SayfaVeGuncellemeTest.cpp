@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "YerelSunucular.h"
+#include "demo/DemoKur.h"
 #include "foundation/HaritaSatir.h"
 #include "foundation/Hata.h"
 #include "mail/Arsiv.h"
@@ -10,6 +11,7 @@
 #include "mail/Guncelleme.h"
 #include "mail/IletisimAyarlari.h"
 #include "mail/MaasEPostasi.h"
+#include "tables/Klasorler.h"
 
 namespace {
 
@@ -77,6 +79,20 @@ TEST(Guncelleme, SurumKarsilastirmasi) {
     d = qx::surumDenetle(program, "http://127.0.0.1:1");
     EXPECT_FALSE(d.yeniSurumVar);
     fs::remove_all(program);
+}
+
+// A demo root is installed as the running version: the main screen shows it instead of "-",
+// and a server publishing the same version announces nothing.
+TEST(Guncelleme, DemoKokuKuruluSurumuTasir) {
+    const fs::path kok = gecici("demo-surum");
+    qx::demoKur(kok);
+    const fs::path program = qx::Klasorler(kok).programKlasoru();
+    const qx::SurumDurumu d = qx::surumDenetle(program, "http://127.0.0.1:1");
+    EXPECT_NE(d.yerel, "-");
+    ASSERT_FALSE(d.yerel.empty());
+    qxtest::HttpSunucusu web(std::map<std::string, std::string>{{"/Guncelle/Versiyon.Txt", d.yerel + "\r\n"}});
+    EXPECT_FALSE(qx::surumDenetle(program, web.adres()).yeniSurumVar);
+    fs::remove_all(kok);
 }
 
 TEST(Guncelleme, DuyuruBitisTarihineKadarGosterilir) {

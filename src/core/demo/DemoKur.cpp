@@ -67,6 +67,10 @@ void kur(const fs::path& kok, int ekKisiSayisi, DemoOzeti& oz) {
     oz.olusanlar.push_back(bordroAdi + kAyarlarIniAdi);
     metinYaz(k.programKlasoru() / kSskTavaniIniAdi, demo::sskTavaniIniMetni());
     oz.olusanlar.push_back(std::string(kProgramKlasorAdi) + "/" + kSskTavaniIniAdi);
+    // The installed version text, as an installer leaves it: the main screen shows it and
+    // the update check compares it with the server's.
+    metinYaz(k.programKlasoru() / "Versiyon.Txt", std::string(QX_SURUM) + "\r\n");
+    oz.olusanlar.push_back(std::string(kProgramKlasorAdi) + "/Versiyon.Txt");
 
     // The demo institution, made as a new institution is: the templates copied byte for
     // byte and emptied where a new institution starts empty (the voucher lines stay).
