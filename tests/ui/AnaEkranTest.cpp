@@ -195,20 +195,14 @@ TEST_F(AnaEkranTest, ListeMenusununTuslariKomutlariCalistirir) {
     ui::AnaPencere w(*kabuk_);
     w.show();
     QStringList acilanlar;
-    QTimer z;
-    z.setInterval(20);
-    QObject::connect(&z, &QTimer::timeout, [&] {
-        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            acilanlar << d->windowTitle();
-            d->done(QDialog::Rejected);
-        }
-    });
-    z.start();
-    w.liste()->setFocus();
-    w.liste()->setCurrentIndex(w.model()->index(0, 1));
-    QTest::keyClick(w.liste(), Qt::Key_F6);
-    QTest::keyClick(w.liste(), Qt::Key_F7);
-    z.stop();
+    {
+        ekran_testi::DialogKapatici kapatici([](const QDialog& d) { return d.windowTitle(); });
+        w.liste()->setFocus();
+        w.liste()->setCurrentIndex(w.model()->index(0, 1));
+        QTest::keyClick(w.liste(), Qt::Key_F6);
+        QTest::keyClick(w.liste(), Qt::Key_F7);
+        acilanlar = kapatici.acilanlar;
+    }
     ASSERT_EQ(acilanlar.size(), 2);
     EXPECT_TRUE(acilanlar[0].contains(QStringLiteral("Geçici Görev Yolluğu"))) << acilanlar[0].toStdString();
     EXPECT_TRUE(acilanlar[1].contains(QStringLiteral("Sürekli Görev Yolluğu"))) << acilanlar[1].toStdString();

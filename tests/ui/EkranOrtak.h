@@ -2,6 +2,7 @@
 // Shared by the widget tests: the one application object of the test program, and a helper
 // that answers the message boxes a screen opens.
 #include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
 #include <QStringList>
 #include <QTimer>
@@ -33,6 +34,26 @@ public:
         zamanlayici_.start();
     }
     QStringList metinler;
+
+private:
+    QTimer zamanlayici_;
+};
+
+// Closes (rejects) every dialog that opens modally while it lives, keeping what `ad` says of
+// each: the commands a screen reached, without their screens staying open.
+class DialogKapatici {
+public:
+    explicit DialogKapatici(QString (*ad)(const QDialog&)) {
+        zamanlayici_.setInterval(20);
+        QObject::connect(&zamanlayici_, &QTimer::timeout, [this, ad] {
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                acilanlar << ad(*d);
+                d->done(QDialog::Rejected);
+            }
+        });
+        zamanlayici_.start();
+    }
+    QStringList acilanlar;
 
 private:
     QTimer zamanlayici_;

@@ -32,6 +32,7 @@
 #include "store/Imlec.h"
 #include "tables/Klasorler.h"
 #include "ui/AnaPencere.h"
+#include "ui/EkranOrtak.h"
 #include "ui/pension/EmekliKisiDialogu.h"
 #include "ui/pension/EmekliToplamDialogu.h"
 #include "ui/vouchers/OdemeEmriEkrani.h"
@@ -41,34 +42,6 @@ namespace fs = std::filesystem;
 using namespace qx;
 
 namespace {
-
-// The test program has one application object, whichever test makes it first.
-void uygulamayiKur() {
-    if (QCoreApplication::instance()) return;
-    static int argc = 1;
-    static char ad[] = "test_ui";
-    static char* argv[] = {ad, nullptr};
-    new QApplication(argc, argv);
-}
-
-// Answers the message boxes that open while it lives, keeping their texts.
-class Kapatici {
-public:
-    Kapatici() {
-        z_.setInterval(20);
-        QObject::connect(&z_, &QTimer::timeout, [this] {
-            if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                metinler << m->text();
-                m->accept();
-            }
-        });
-        z_.start();
-    }
-    QStringList metinler;
-
-private:
-    QTimer z_;
-};
 
 // With QX_EKRAN_KLASORU set, the screens are saved there as PNG files to be looked at.
 void goruntuKaydet(QWidget& w, const char* ad) {
@@ -80,7 +53,7 @@ void goruntuKaydet(QWidget& w, const char* ad) {
 class BelgeEkranTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        uygulamayiKur();
+        ekran_testi::uygulama();
         kok_ = fs::temp_directory_path() /
                ("qxui-belge-" + std::to_string(::getpid()) + "-" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -167,7 +140,7 @@ TEST_F(BelgeEkranTest, OdemeEmriBasligiSaklanirBelgedeCikarVeYenidenBaslayincaKa
         goruntuKaydet(e, "odeme-emri-fark");
         // A debit that is no amount is refused with the line named; the stored one stays.
         {
-            Kapatici k;
+            ekran_testi::MesajKapatici k;
             g->item(0, ui::NakitIzgarasi::Borc)->setText(QStringLiteral("bin"));
             QTest::qWait(100);
             ASSERT_EQ(k.metinler.size(), 1);
@@ -199,16 +172,8 @@ TEST_F(BelgeEkranTest, OdemeEmriBasligiSaklanirBelgedeCikarVeYenidenBaslayincaKa
 TEST_F(BelgeEkranTest, AnaEkrandanEmekliEkranlarinaUlasilir) {
     ui::AnaPencere w(*kabuk_);
     w.show();
-    QStringList acilanlar;
-    QTimer z;
-    z.setInterval(20);
-    QObject::connect(&z, &QTimer::timeout, [&] {
-        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            acilanlar << QString::fromUtf8(d->metaObject()->className());
-            d->done(QDialog::Rejected);
-        }
-    });
-    z.start();
+    ekran_testi::DialogKapatici kapatici(
+        [](const QDialog& d) { return QString::fromUtf8(d.metaObject()->className()); });
     QAction* kisi = w.komut(QStringLiteral("&Emekli Kesenekleri - Para Cezası"));
     ASSERT_NE(kisi, nullptr);
     EXPECT_TRUE(kisi->isEnabled());
@@ -219,7 +184,7 @@ TEST_F(BelgeEkranTest, AnaEkrandanEmekliEkranlarinaUlasilir) {
     ASSERT_NE(toplam, nullptr);
     EXPECT_TRUE(toplam->isEnabled());
     toplam->trigger();
-    EXPECT_EQ(acilanlar, (QStringList{"qx::ui::EmekliKisiDialogu", "qx::ui::EmekliToplamDialogu"}));
+    EXPECT_EQ(kapatici.acilanlar, (QStringList{"qx::ui::EmekliKisiDialogu", "qx::ui::EmekliToplamDialogu"}));
 }
 
 // A header box whose text is refused keeps the screen open and says why; corrected, the
@@ -231,7 +196,7 @@ TEST_F(BelgeEkranTest, OdemeEmriReddedilenAlanlaKapanmaz) {
     t->setText(QStringLiteral("31.02.2026"));
     t->setModified(true);
     {
-        Kapatici k;
+        ekran_testi::MesajKapatici k;
         e.accept();
         QTest::qWait(150);
         EXPECT_TRUE(e.isVisible());
