@@ -80,6 +80,11 @@ DonemSirasi donemSirasiniDenetle(std::optional<int> tutulan, int ay, int yil) {
     return d;
 }
 
+std::string uygunDonemAdi(const DonemSirasi& d) {
+    if (!d.tutulan) return {};
+    return donemAdi(*d.tutulan + (d.durum == DonemSirasi::Durum::Atlama ? 1 : 0));
+}
+
 std::string vergiDilimleriMetni(const Parametreler& p) {
     return sayilar({p.GelVerBirLim, p.GelVerBirOran, p.GelVerIkiLim, p.GelVerIkiOran,
                     p.GelVerUcuLim, p.GelVerUcuOran, p.GelVerDorLim, p.GelVerDorOran});

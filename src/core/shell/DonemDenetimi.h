@@ -34,6 +34,10 @@ std::optional<int> tutulanDonem(Depo& veri, int ay, int yil);
 // Compares the chosen period with the one the rows hold.
 DonemSirasi donemSirasiniDenetle(std::optional<int> tutulan, int ay, int yil);
 
+// For Geri and Atlama: the period the rows can be taken into without skipping or going back
+// (the one they hold, or the month after it), named for the clerk ("Şubat 2027").
+std::string uygunDonemAdi(const DonemSirasi& d);
+
 // The new year's figures missing in January (empty in other months and when all are there),
 // each named for the clerk. `oncekiKayit`: the figures recorded for last year (see
 // yilBilgileriMetni), empty when none was recorded.

@@ -2,7 +2,6 @@
 
 #include "foundation/DosyaIslemleri.h"
 #include "foundation/Hata.h"
-#include "foundation/MetinIslemleri.h"
 #include "settings/ParametreYukle.h"
 #include "shell/DonemDenetimi.h"
 #include "shell/Sifre.h"
@@ -162,13 +161,9 @@ std::vector<std::string> Kabuk::kurumKlasorunuSec(const std::string& klasorAdi, 
         if (donem_) {
             const Donem d = *donem_;
             const DonemSirasi sira = donemSirasi(veri(), d);
-            if (!zorla && sira.durum != DonemSirasi::Durum::Uygun) {
-                const int uygun =
-                    *sira.tutulan + (sira.durum == DonemSirasi::Durum::Atlama ? 1 : 0);
+            if (!zorla && sira.durum != DonemSirasi::Durum::Uygun)
                 throw Hata(sira.mesaj + "\nKurum değiştirilmedi. Bu kurumla çalışmak için önce " +
-                           AyAdi(uygun % 12 + 1) + " " + std::to_string(uygun / 12) +
-                           " dönemini seçiniz.");
-            }
+                           uygunDonemAdi(sira) + " dönemini seçiniz.");
             DonemGirisi g = donemeGir(d.SeciliAy, d.YilMetni);
             if (!g.tabloVar)
                 throw Hata("Seçilen kurumda " + d.YilMetni + " yılının personel tablosu (" +
